@@ -1,0 +1,62 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+
+const std::string& Component::name() const {
+    static const std::string empty;
+    return owner_ ? owner_->name() : empty;
+}
+
+void Component::setEnabled(bool e) {
+    if (enabled_ == e) return;
+    enabled_ = e;
+    if (!owner_ || !owner_->activeInHierarchy() || !awoken_ || owner_->building_) return;
+    Handle<Component> self(this);
+    if (e) {
+        onEnableCalled_ = true;
+        OnEnable();
+    } else if (onEnableCalled_) {
+        onEnableCalled_ = false;
+        OnDisable();
+    }
+    (void)self;
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
+void Component::SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate) {
+    wantsUpdate_ = update;
+    wantsLate_ = lateUpdate;
+    wantsFixed_ = fixedUpdate;
+}
+
+void Component::RegisterMethod(const std::string& name, std::function<void()> fn) { methods_[name] = std::move(fn); }
+
+void Component::Invoke(const std::string& method, float delay) {
+    World::Get().scheduler().Invoke(this, method, delay, 0, false);
+}
+
+void Component::InvokeRepeating(const std::string& method, float delay, float period) {
+    World::Get().scheduler().Invoke(this, method, delay, period, true);
+}
+
+void Component::CancelInvoke(const std::string& method) { World::Get().scheduler().CancelInvoke(this, method); }
+void Component::CancelInvoke() { World::Get().scheduler().CancelInvoke(this, ""); }
+bool Component::IsInvoking(const std::string& method) const {
+    return World::Get().scheduler().IsInvoking(this, method);
+}
+
+RoutineId Component::StartCoroutine(Routine routine) {
+    if (!owner_ || !owner_->activeInHierarchy()) return 0;  // as the engine does: inactive objects run none
+    return World::Get().scheduler().StartRoutine(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineId id) { World::Get().scheduler().StopRoutine(id); }
+void Component::StopAllCoroutines() { World::Get().scheduler().StopRoutines(this); }
+
+}  // namespace engine

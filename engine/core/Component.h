@@ -1,0 +1,81 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The life cycle runs in this order:
+// Awake (when created on an active object, or at first activation), OnEnable, Start (before
+// the first Update), Update / LateUpdate / FixedUpdate each frame, OnDisable, OnDestroy.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool e);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Repeating and delayed invocation of methods registered by name (scaled game time).
+    // An unknown name logs an error and does nothing.
+    void Invoke(const std::string& method, float delay);
+    void InvokeRepeating(const std::string& method, float delay, float period);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+
+    // Routines run on this component; they end with it and when its object goes inactive.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    // Life-cycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool focus) {}
+    virtual void OnApplicationPause(bool pause) {}
+    virtual void OnApplicationQuit() {}
+
+    // Marks which per-frame hooks the component wants; the frame skips the others.
+    // Defaults to all three; components that need none can switch them off for speed.
+    void SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate);
+
+protected:
+    // Makes a method reachable by name for Invoke / InvokeRepeating.
+    void RegisterMethod(const std::string& name, std::function<void()> fn);
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Scheduler;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false;
+    bool wantsUpdate_ = true, wantsLate_ = true, wantsFixed_ = true;
+    size_t worldIndex_ = static_cast<size_t>(-1);
+    std::map<std::string, std::function<void()>> methods_;
+};
+
+}  // namespace engine

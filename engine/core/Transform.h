@@ -1,0 +1,77 @@
+#pragma once
+// Placement of a scene object. Every object has exactly one, created with it; canvas
+// elements have a RectTransform instead.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Transform() { SetFrameHooks(false, false, false); }
+
+    Vector3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void setPosition(Vector3 p);
+    Quaternion rotation() const;
+    void setRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void setEulerAngles(Vector3 e) { setRotation(Quaternion::Euler(e)); }
+    Vector3 lossyScale() const;
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+
+    // Rotation by degrees about an axis, in local space by default (self) or world space.
+    void Rotate(Vector3 eulerDegrees, bool worldSpace = false);
+    void Translate(Vector3 delta) { setPosition(position() + delta); }
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Transform* parent() const;
+    // Re-parents the object. With worldPositionStays the world placement is kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    size_t childCount() const;
+    Transform* GetChild(size_t index) const;
+    Transform* Find(const std::string& path) const;  // "a/b/c" below this transform
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+private:
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_ = Vector3::One();
+};
+
+// A canvas element's rectangle, relative to its parent's rectangle.
+class RectTransform : public Transform {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100, 100};
+
+    Vector2 anchoredPosition() const { return {localPosition().x, localPosition().y}; }
+    void setAnchoredPosition(Vector2 p) { setLocalPosition({p.x, p.y, localPosition().z}); }
+    // Offsets of the rectangle's corners from its anchors.
+    Vector2 offsetMin() const;
+    Vector2 offsetMax() const;
+    void setOffsetMin(Vector2 v);
+    void setOffsetMax(Vector2 v);
+    // The rectangle's size, from the parent's size and the anchors.
+    Vector2 rectSize() const;
+    float rectWidth() const { return rectSize().x; }
+    float rectHeight() const { return rectSize().y; }
+};
+
+}  // namespace engine

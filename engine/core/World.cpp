@@ -1,0 +1,380 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> ReadSceneFile(const std::string& name) {
+    std::ifstream in(Application::DataPath() + "/Scenes/" + name + ".json", std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::World() {
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    active_ = scenes_.back().get();
+    sceneSource_ = ReadSceneFile;
+}
+
+void World::Reset() {
+    scheduler_.Clear();
+    for (auto& s : scenes_)
+        while (!s->roots_.empty()) DestroyNow(s->roots_.back().get());
+    while (!persistent_->roots_.empty()) DestroyNow(persistent_->roots_.back().get());
+    scheduler_.Clear();
+    scenes_.clear();
+    scenes_.push_back(std::make_unique<Scene>("Untitled"));
+    active_ = scenes_.back().get();
+    components_.clear();
+    freeSlots_ = 0;
+    pendingStart_.clear();
+    destroyQueue_.clear();
+    destroyComponentQueue_.clear();
+    hooks_.clear();
+    sceneLoaded_.clear();
+    pendingScene_.clear();
+    sceneSource_ = ReadSceneFile;
+    fixedAccumulator_ = 0;
+    Time::Reset();
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    out.push_back(persistent_.get());
+    return out;
+}
+
+World::HookId World::AddHook(Phase phase, std::function<void()> fn) {
+    int id = nextHook_++;
+    hooks_[id] = {phase, std::move(fn)};
+    return id;
+}
+
+void World::RemoveHook(HookId id) { hooks_.erase(id); }
+
+int World::AddSceneLoadedListener(std::function<void(const std::string&)> fn) {
+    int id = nextSceneListener_++;
+    sceneLoaded_[id] = std::move(fn);
+    return id;
+}
+
+void World::RemoveSceneLoadedListener(int id) { sceneLoaded_.erase(id); }
+
+void World::Register(Component* c) {
+    c->worldIndex_ = components_.size();
+    components_.push_back(c);
+    pendingStart_.push_back(Handle<Component>(c));
+}
+
+void World::Unregister(Component* c) {
+    if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
+        components_[c->worldIndex_] = nullptr;
+        ++freeSlots_;
+    }
+    c->worldIndex_ = static_cast<size_t>(-1);
+}
+
+void World::Compact() {
+    if (freeSlots_ == 0) return;
+    size_t w = 0;
+    for (size_t r = 0; r < components_.size(); ++r) {
+        if (Component* c = components_[r]) {
+            c->worldIndex_ = w;
+            components_[w++] = c;
+        }
+    }
+    components_.resize(w);
+    freeSlots_ = 0;
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    while (go->parent_) go = go->parent_;
+    Scene* s = go->scene_;
+    if (!s || s == persistent_.get()) return;
+    auto it = std::find_if(s->roots_.begin(), s->roots_.end(), [&](auto& p) { return p.get() == go; });
+    if (it == s->roots_.end()) return;
+    auto owned = std::move(*it);
+    s->roots_.erase(it);
+    go->scene_ = persistent_.get();
+    persistent_->roots_.push_back(std::move(owned));
+}
+
+void World::Destroy(GameObject* go) {
+    if (!go || go->pendingDestroy_) return;
+    go->pendingDestroy_ = true;
+    destroyQueue_.push_back(Handle<GameObject>(go));
+}
+
+void World::Destroy(Component* c) {
+    if (!c) return;
+    if (c == c->transform()) {
+        Log::Error("Destroying the transform component is not permitted. Destroy the object instead.");
+        return;
+    }
+    destroyComponentQueue_.push_back(Handle<Component>(c));
+}
+
+void World::DestroyImmediate(GameObject* go) {
+    if (go) DestroyNow(go);
+}
+
+void World::DestroyImmediate(Component* c) {
+    if (!c) return;
+    if (c == c->transform()) {
+        Log::Error("Destroying the transform component is not permitted. Destroy the object instead.");
+        return;
+    }
+    DestroyComponentNow(c);
+}
+
+namespace {
+void CollectSubtree(GameObject* go, std::vector<Handle<GameObject>>& out) {
+    out.push_back(Handle<GameObject>(go));
+    for (auto& c : go->children()) CollectSubtree(c.get(), out);
+}
+}  // namespace
+
+void World::DestroyNow(GameObject* go) {
+    Handle<GameObject> root(go);
+    go->pendingDestroy_ = true;
+    std::vector<Handle<GameObject>> subtree;
+    CollectSubtree(go, subtree);
+    // Disable, then destroy callbacks, over the whole subtree, before anything is freed.
+    for (auto& h : subtree) {
+        GameObject* g = h.get();
+        if (!g) continue;
+        g->pendingDestroy_ = true;
+        if (g->activeInHierarchy_) {
+            g->activeInHierarchy_ = false;
+            if (!g->building_) g->RunDeactivation();
+        }
+    }
+    for (auto& h : subtree) {
+        GameObject* g = h.get();
+        if (!g) continue;
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c == g->transform_) continue;
+            scheduler_.StopRoutines(c);
+            scheduler_.CancelInvoke(c, "");
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+            if (!h) break;
+        }
+    }
+    for (auto& h : subtree)
+        if (GameObject* g = h.get())
+            for (auto& c : g->components_)
+                if (c.get() != g->transform_) Unregister(c.get());
+    go = root.get();
+    if (!go) return;
+    std::vector<std::unique_ptr<GameObject>>* list =
+        go->parent_ ? &go->parent_->children_ : (go->scene_ ? &go->scene_->roots_ : nullptr);
+    if (!list) return;
+    auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == go; });
+    if (it != list->end()) {
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        list->erase(it);
+        owned.reset();
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* g = c->owner_;
+    Handle<Component> h(c);
+    scheduler_.StopRoutines(c);
+    scheduler_.CancelInvoke(c, "");
+    if (c->onEnableCalled_) {
+        c->onEnableCalled_ = false;
+        c->OnDisable();
+    }
+    if (h && c->awoken_) {
+        c->awoken_ = false;
+        c->OnDestroy();
+    }
+    if (!h) return;
+    Unregister(c);
+    auto it = std::find_if(g->components_.begin(), g->components_.end(), [&](auto& p) { return p.get() == c; });
+    if (it != g->components_.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        g->components_.erase(it);
+    }
+}
+
+void World::FlushDestroyQueue() {
+    for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++guard) {
+        auto comps = std::move(destroyComponentQueue_);
+        destroyComponentQueue_.clear();
+        for (auto& h : comps)
+            if (Component* c = h.get()) DestroyComponentNow(c);
+        auto objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& h : objs)
+            if (GameObject* g = h.get()) DestroyNow(g);
+    }
+}
+
+void World::RunStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Handle<Component>> waiting;
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Handle<Component> h = pendingStart_[i];
+        Component* c = h.get();
+        if (!c || c->started_) continue;
+        if (!c->awoken_ || !c->isActiveAndEnabled() || c->owner_->building_) {
+            waiting.push_back(h);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_ = std::move(waiting);
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    auto text = sceneSource_ ? sceneSource_(name) : std::nullopt;
+    if (!text) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: there is no scene file of that name");
+        return false;
+    }
+    auto parsed = SceneLoader::Parse(*text, name);
+    if (!parsed) return false;
+    // Replace the loaded scenes; persistent objects stay.
+    for (auto& s : scenes_)
+        while (!s->roots_.empty()) DestroyNow(s->roots_.back().get());
+    scenes_.clear();
+    scenes_.push_back(std::make_unique<Scene>(name));
+    active_ = scenes_.back().get();
+    if (!SceneLoader::Instantiate(*parsed, nullptr, name)) {
+        Log::Error("Scene '" + name + "' was loaded with errors");
+    }
+    auto listeners = sceneLoaded_;
+    for (auto& [id, fn] : listeners)
+        if (sceneLoaded_.count(id)) fn(name);
+    return true;
+}
+
+void World::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void World::DoSceneSwitch(const std::string& name) { LoadSceneNow(name); }
+
+template <class F>
+void World::ForEachComponent(F&& f) {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(c);
+    }
+}
+
+void World::Step(float unscaledDelta) {
+    Time::unscaledDelta_ = unscaledDelta;
+    Time::delta_ = unscaledDelta * Time::timeScale_;
+    Time::time_ += Time::delta_;
+    Time::unscaledTime_ += unscaledDelta;
+    ++Time::frameCount_;
+
+    auto runHooks = [this](Phase p) {
+        if (hooks_.empty()) return;
+        auto copy = hooks_;
+        for (auto& [id, h] : copy)
+            if (h.first == p && hooks_.count(id)) h.second();
+    };
+
+    runHooks(Phase::Input);
+
+    // Fixed steps follow scaled time; a bounded catch-up keeps a long frame from spiralling.
+    const double fixed = Time::fixedDelta_;
+    int steps = 0;
+    while (fixed > 0 && Time::fixedTime_ + fixed <= Time::time_ + 1e-7 && steps < 16) {
+        Time::fixedTime_ += fixed;
+        ++steps;
+        ForEachComponent([](Component* c) {
+            if (c->wantsFixed_) c->FixedUpdate();
+        });
+    }
+    if (steps == 16) Time::fixedTime_ = Time::time_;
+
+    RunStarts();
+    runHooks(Phase::BeforeUpdate);
+    ForEachComponent([](Component* c) {
+        if (c->wantsUpdate_) c->Update();
+    });
+    scheduler_.Tick();
+    runHooks(Phase::AfterRoutines);
+    ForEachComponent([](Component* c) {
+        if (c->wantsLate_) c->LateUpdate();
+    });
+    runHooks(Phase::Tweens);
+    FlushDestroyQueue();
+    runHooks(Phase::EndOfFrame);
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        DoSceneSwitch(name);
+    }
+    Compact();
+}
+
+GameObject* World::Find(const std::string& nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    for (Scene* s : LoadedScenes()) {
+        for (auto& r : s->roots()) {
+            if (!r->activeInHierarchy() || r->PendingDestroy()) continue;
+            if (slash != std::string::npos) {
+                if (r->name() != nameOrPath.substr(0, slash)) continue;
+                Transform* t = r->transform()->Find(nameOrPath.substr(slash + 1));
+                if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+                continue;
+            }
+            std::vector<GameObject*> stack{r.get()};
+            while (!stack.empty()) {
+                GameObject* g = stack.back();
+                stack.pop_back();
+                if (g->name() == nameOrPath) return g;
+                for (auto it = g->children().rbegin(); it != g->children().rend(); ++it)
+                    if ((*it)->activeInHierarchy()) stack.push_back(it->get());
+            }
+        }
+    }
+    return nullptr;
+}
+
+void World::SendApplicationFocus(bool focus) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationFocus(focus);
+}
+
+void World::SendApplicationPause(bool pause) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(pause);
+}
+
+void World::SendApplicationQuit() {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]) c->OnApplicationQuit();
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+// The one world of the process: loaded scenes, the persistent scene, the component list the
+// frame walks, deferred destruction and scene switches, and the frame function itself.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class World {
+public:
+    static World& Get();
+
+    // Destroys every object and resets time, schedules and listeners (tests, process end).
+    void Reset();
+
+    // ---- The frame. Order: input hooks, fixed steps, Start, Update, routines and timers,
+    // LateUpdate, tweens and other late hooks, end-of-frame destruction, scene switch.
+    void Step(float unscaledDelta);
+    static constexpr float kFrameDelta = 1.0f / 60.0f;
+
+    enum class Phase { Input, BeforeUpdate, AfterRoutines, Tweens, EndOfFrame };
+    using HookId = int;
+    HookId AddHook(Phase phase, std::function<void()> fn);
+    void RemoveHook(HookId id);
+
+    // ---- Scenes.
+    Scene* ActiveScene() const { return active_; }
+    Scene* PersistentScene() const { return persistent_.get(); }
+    std::vector<Scene*> LoadedScenes() const;
+    // Replaces the loaded scenes at the end of the frame. Persistent objects survive.
+    void LoadScene(const std::string& name);
+    // Loads the named scene now (start-up and tests). Returns false when it cannot be loaded.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& PendingScene() const { return pendingScene_; }
+    // Called with the scene's name after its objects are created and awake.
+    int AddSceneLoadedListener(std::function<void(const std::string&)> fn);
+    void RemoveSceneLoadedListener(int id);
+
+    // Where scene files live: <data>/Scenes/<name>.json. Tests may replace the source.
+    using SceneSource = std::function<std::optional<std::string>(const std::string& name)>;
+    void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+
+    // ---- Objects.
+    void DontDestroyOnLoad(GameObject* go);
+    void Destroy(GameObject* go);
+    void Destroy(Component* c);
+    void DestroyImmediate(GameObject* go);
+    void DestroyImmediate(Component* c);
+
+    // Components of type T in every loaded scene (persistent one included), in scene order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Scene* s : LoadedScenes())
+            for (auto& r : s->roots())
+                for (T* t : r->template GetComponentsInChildren<T>(includeInactive))
+                    if (!t->gameObject()->PendingDestroy()) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        auto all = FindObjectsOfType<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    // An active object by name (first match, depth first), or by path "a/b".
+    GameObject* Find(const std::string& nameOrPath) const;
+
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Focus, pause and quit notifications to every component.
+    void SendApplicationFocus(bool focus);
+    void SendApplicationPause(bool pause);
+    void SendApplicationQuit();
+
+    size_t ComponentCount() const { return components_.size() - freeSlots_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    World();
+
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void FlushDestroyQueue();
+    void Compact();
+    void DoSceneSwitch(const std::string& name);
+    void RunStarts();
+    template <class F>
+    void ForEachComponent(F&& f);
+
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* active_ = nullptr;
+    std::string pendingScene_;
+    SceneSource sceneSource_;
+
+    std::vector<Component*> components_;  // creation order; null slots are compacted at frame end
+    size_t freeSlots_ = 0;
+    std::vector<Handle<Component>> pendingStart_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> destroyComponentQueue_;
+
+    std::map<int, std::pair<Phase, std::function<void()>>> hooks_;
+    int nextHook_ = 1;
+    std::map<int, std::function<void(const std::string&)>> sceneLoaded_;
+    int nextSceneListener_ = 1;
+    Scheduler scheduler_;
+    double fixedAccumulator_ = 0;
+};
+
+}  // namespace engine
