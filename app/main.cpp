@@ -1,6 +1,51 @@
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/GameApp.h"
+#include "engine/Application.h"
 
 int main(int argc, char** argv) {
-    std::puts("idlemall");
-    return 0;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto cl = ParseCommandLine(args, error);
+    if (!cl) {
+        std::fprintf(stderr, "idlemall: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl->help) {
+        std::fputs(UsageText(), stdout);
+        return 0;
+    }
+    if (cl->dataDir.empty()) {
+        std::error_code ec;
+        auto exe = std::filesystem::canonical("/proc/self/exe", ec);
+        cl->dataDir = ec ? std::string("data") : (exe.parent_path() / "data").string();
+    }
+    if (!std::filesystem::is_directory(cl->dataDir + "/Scenes")) {
+        std::fprintf(stderr, "idlemall: no game data in %s (expected a Scenes folder)\n", cl->dataDir.c_str());
+        return 2;
+    }
+    GameApp app(*cl);
+    if (!app.Boot(error)) {
+        std::fprintf(stderr, "idlemall: %s\n", error.c_str());
+        return 1;
+    }
+    Console console(app);
+    int rc = 0;
+    if (cl->minutes) {
+        app.RunFor(*cl->minutes * 60.0, [&](double) { std::puts(app.StatusLine().c_str()); std::fflush(stdout); });
+    } else if (!cl->script.empty()) {
+        rc = console.RunScript(cl->script) ? 0 : 1;
+    } else {
+        console.RunInteractive(std::cin, isatty(STDIN_FILENO) != 0);
+    }
+    app.Shutdown();
+    return rc;
 }

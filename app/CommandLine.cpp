@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+const char* UsageText() {
+    return "usage: idlemall [options]\n"
+           "  --save-dir DIR   folder of the saves (default $XDG_DATA_HOME/idlemall or ~/.local/share/idlemall)\n"
+           "  --data-dir DIR   folder of the built game data (default: data beside the executable)\n"
+           "  --seed N         seed of the game's random source\n"
+           "  --minutes N      play N minutes of game time unattended, then save and exit\n"
+           "  --script FILE    run play-console commands from FILE, one per line\n"
+           "  --release        release mode: logging off\n"
+           "  --help           this text\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--release") {
+            cl.release = true;
+        } else if (a == "--save-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.saveDir = *v;
+        } else if (a == "--data-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.dataDir = *v;
+        } else if (a == "--script") {
+            auto v = value("a file");
+            if (!v) return std::nullopt;
+            cl.script = *v;
+        } else if (a == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            errno = 0;
+            unsigned long long s = std::strtoull(v->c_str(), &end, 10);
+            if (errno || *end || (*v)[0] == '-') {
+                error = "--seed needs a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.seed = s;
+        } else if (a == "--minutes") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            double m = std::strtod(v->c_str(), &end);
+            if (*end || !std::isfinite(m) || m < 0 || m > 100000) {
+                error = "--minutes needs a number from 0 to 100000, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.minutes = m;
+        } else {
+            error = "unknown argument '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}

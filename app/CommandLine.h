@@ -1,0 +1,20 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    std::string saveDir;   // empty: the default persistent folder
+    std::string dataDir;   // empty: "data" beside the executable
+    std::optional<uint64_t> seed;
+    std::optional<double> minutes;
+    std::string script;
+    bool release = false;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns none and sets `error` to a one-line reason.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* UsageText();

@@ -1,0 +1,65 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "framework/GameConfig.h"
+#include "framework/GameEntry.h"
+
+GameApp::GameApp(const CommandLine& cl) {
+    if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
+    if (!cl.saveDir.empty()) engine::Application::SetPersistentDataPath(cl.saveDir);
+    engine::Random::Seed(cl.seed.value_or(20261231));
+    if (cl.release) Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
+    engine::Log::SetEcho(true);
+    RegisterComponents();
+}
+
+GameApp::~GameApp() { Shutdown(); }
+
+void GameApp::RegisterComponents() { GameEntry::Register(); }
+
+bool GameApp::Boot(std::string& error) {
+    if (!engine::World::Get().LoadSceneNow("Loading")) {
+        error = "cannot load the scene \"Loading\" from " + engine::Application::DataPath() + "/Scenes";
+        return false;
+    }
+    return true;
+}
+
+void GameApp::Frame() { engine::World::Get().Step(engine::World::kFrameDelta); }
+
+void GameApp::RunFor(double seconds, const std::function<void(double)>& perMinute) {
+    double start = engine::Time::timeAsDouble();
+    double nextMinute = start + 60.0;
+    // Bounded by frames as well, so a time scale of 0 cannot hang the run.
+    const int64_t maxFrames = static_cast<int64_t>(seconds * 60.0 / 0.01) + 60;
+    for (int64_t f = 0; f < maxFrames && !engine::Application::QuitRequested(); ++f) {
+        double now = engine::Time::timeAsDouble();
+        if (now - start >= seconds - 1e-9) break;
+        Frame();
+        if (perMinute && engine::Time::timeAsDouble() >= nextMinute - 1e-9) {
+            perMinute(engine::Time::timeAsDouble());
+            nextMinute += 60.0;
+        }
+    }
+}
+
+std::string GameApp::StatusLine() const {
+    int total = static_cast<int>(engine::Time::timeAsDouble());
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "time %d:%02d:%02d  scene %s  frame %lld", total / 3600, (total / 60) % 60,
+                  total % 60, engine::World::Get().ActiveScene()->name().c_str(),
+                  static_cast<long long>(engine::Time::frameCount()));
+    return buf;
+}
+
+void GameApp::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    engine::World::Get().SendApplicationQuit();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The process around the game: folders, seed, component registration, the first scene and
+// the frame loop. Frames step 1/60 s of game time as fast as the machine allows.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/CommandLine.h"
+
+class GameApp {
+public:
+    // Applies the command line's folders, seed and mode; registers every component type.
+    explicit GameApp(const CommandLine& cl);
+    ~GameApp();
+
+    // Loads "Loading" (which runs the start-up). False with a logged reason when it cannot.
+    bool Boot(std::string& error);
+    // Runs frames until `seconds` of game time have passed or a quit is asked for.
+    void RunFor(double seconds, const std::function<void(double gameSeconds)>& perMinute = {});
+    void Frame();
+    // Saves and waits for pending writes; then the components hear the quit.
+    void Shutdown();
+
+    std::string StatusLine() const;
+
+    static void RegisterComponents();
+
+private:
+    bool shutDown_ = false;
+};

@@ -1,0 +1,34 @@
+#include "framework/LogMgr.h"
+
+#include "engine/Resources.h"
+#include "engine/core/SceneLoader.h"
+#include "framework/GameConfig.h"
+#include "framework/TransformExtension.h"
+
+namespace TessoraFramework {
+
+void LogMgr::Init() {
+    engine::World::Get().DontDestroyOnLoad(gameObject());
+    if (!Vantor::GameConfig::IsDebugModel()) {
+        engine::Log::SetEnabled(false);
+        return;
+    }
+    engine::Log::SetEnabled(true);
+    LoadDebugPanel();
+}
+
+void LogMgr::LoadDebugPanel() {
+    auto text = engine::Resources::LoadText(kDebugPanelPath);
+    engine::Template tmpl;
+    if (text) tmpl = engine::SceneLoader::ParseTemplate(*text, kDebugPanelPath);
+    if (!tmpl) {
+        engine::Log::Error("找不到调试面板预制体");
+        return;
+    }
+    engine::GameObject* panel = engine::SceneLoader::Instantiate(tmpl, transform());
+    if (!panel) return;
+    TransformExtension::Identity(panel->transform());
+    // The debug console's own component is initialised here once it exists in the build.
+}
+
+}  // namespace TessoraFramework

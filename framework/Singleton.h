@@ -1,0 +1,88 @@
+#pragma once
+// The two singleton bases of every manager. `Inst()` finds the one instance in the loaded
+// scenes or creates one named after the type; extras are destroyed at once with an error.
+// Singleton managers live with the scene that was active when they were created (unless
+// their Init keeps them); SDKSingleton managers live for the whole process.
+#include <mutex>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace Vantor {
+
+namespace detail {
+
+template <class T>
+T* FindOrCreate(engine::Handle<T>& inst, const std::string& duplicateSuffix, bool persistent) {
+    if (T* live = inst.get()) return live;
+    engine::World& world = engine::World::Get();
+    std::vector<T*> found = world.FindObjectsOfType<T>();
+    if (found.size() == 1) {
+        inst = engine::Handle<T>(found[0]);
+        return found[0];
+    }
+    if (found.size() >= 2) {
+        engine::Log::Error("场景出现多个单例实例：" + engine::TypeName<T>() + duplicateSuffix);
+        std::vector<engine::Handle<engine::GameObject>> extras;
+        for (size_t i = found.size() - 1; i >= 1; --i) extras.emplace_back(found[i]->gameObject());
+        engine::Handle<T> first(found[0]);
+        for (auto& h : extras)
+            if (h) world.DestroyImmediate(h.get());
+        inst = first;
+        return first.get();
+    }
+    engine::GameObject* go = engine::GameObject::Create(engine::TypeName<T>());
+    engine::Handle<engine::GameObject> hgo(go);
+    if (persistent) world.DontDestroyOnLoad(go);
+    T* created = go->AddComponent<T>();
+    engine::Handle<T> hc(created);
+    if (!inst.get()) inst = hc;
+    return inst.get();
+}
+
+}  // namespace detail
+
+template <class T>
+class Singleton : public engine::Component {
+public:
+    static T* Inst() {
+        std::lock_guard<std::recursive_mutex> lock(Lock());
+        return detail::FindOrCreate<T>(Remembered(), "", false);
+    }
+    // The instance if one is remembered and alive, without creating one.
+    static T* Existing() { return Remembered().get(); }
+
+private:
+    static engine::Handle<T>& Remembered() {
+        static engine::Handle<T> inst;
+        return inst;
+    }
+    static std::recursive_mutex& Lock() {
+        static std::recursive_mutex m;
+        return m;
+    }
+};
+
+template <class T>
+class SDKSingleton : public engine::Component {
+public:
+    static T* Inst() {
+        std::lock_guard<std::recursive_mutex> lock(Lock());
+        return detail::FindOrCreate<T>(Remembered(), "，请修复该问题，否则会造成不可预估的后果", true);
+    }
+    static T* Existing() { return Remembered().get(); }
+
+private:
+    static engine::Handle<T>& Remembered() {
+        static engine::Handle<T> inst;
+        return inst;
+    }
+    static std::recursive_mutex& Lock() {
+        static std::recursive_mutex m;
+        return m;
+    }
+};
+
+}  // namespace Vantor

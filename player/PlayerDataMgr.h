@@ -1,0 +1,16 @@
+#pragma once
+// The one gateway to the player's state. Loading and saving come with the saved graph.
+#include "framework/Singleton.h"
+
+class PlayerDataMgr : public Vantor::Singleton<PlayerDataMgr> {
+public:
+    PlayerDataMgr() { SetFrameHooks(false, false, false); }
+    void Init();
+};
+
+// Saves when the app loses focus; reacts to focus returning.
+class SaveDataMgr : public Vantor::Singleton<SaveDataMgr> {
+public:
+    SaveDataMgr() { SetFrameHooks(false, false, false); }
+    void Init() {}
+};

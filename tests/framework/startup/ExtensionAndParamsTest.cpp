@@ -1,0 +1,108 @@
+#include <filesystem>
+
+#include "StartupFixture.h"
+#include "engine/Log.h"
+#include "framework/EncryptHelpTools.h"
+#include "framework/GameObjectExtension.h"
+#include "framework/SdkParamLoader.h"
+#include "framework/TransformExtension.h"
+
+using namespace engine;
+
+namespace {
+class Extensions : public StartupTest {};
+class ServiceParams : public StartupTest {
+protected:
+    const std::string pass = "a-pass-phrase-of-28-bytes!!!";
+    void Ship(const std::string& phrase, const std::string& record) {
+        WriteResource("ModulesAssets/GameData1.bytes",
+                      Vantor::EncryptHelpTools::GetSimpleEncyptStr(phrase, Vantor::EncryptHelpTools::GetKey()));
+        WriteResource("ModulesAssets/GameData2.txt", record);
+    }
+};
+}  // namespace
+
+TEST_F(Extensions, DestroyAllChildTakesEveryDepthButNotItself) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root->transform());
+    GameObject* b = GameObject::Create("b", a->transform());
+    b->SetActive(false);
+    Handle<GameObject> ha(a), hb(b), hr(root);
+    GameObject* lone = GameObject::Create("lone");
+    TransformExtension::DestroyAllChild(lone->transform());
+    TransformExtension::DestroyAllChild(root->transform());
+    Frames(1);
+    EXPECT_TRUE(hr);
+    EXPECT_FALSE(ha);
+    EXPECT_FALSE(hb);
+    EXPECT_NE(World::Get().Find("lone"), nullptr);
+}
+
+TEST_F(Extensions, IdentityAndCanvasHelpers) {
+    GameObject* parent = GameObject::Create("p");
+    parent->transform()->setPosition({5, 5, 5});
+    GameObject* child = GameObject::Create("c", parent->transform(), true);
+    child->transform()->setLocalScale({3, 3, 3});
+    TransformExtension::Identity(child->transform());
+    EXPECT_EQ(child->transform()->position(), Vector3::Zero());
+    EXPECT_EQ(child->transform()->localScale(), Vector3::One());
+    TransformExtension::LocalIdentity(child->transform());
+    EXPECT_EQ(child->transform()->position(), (Vector3{5, 5, 5}));
+    RectTransform* rt = child->rectTransform();
+    rt->sizeDelta = {10, 20};
+    GameObjectExtension::SetSizeWidth(rt, 7);
+    GameObjectExtension::AnchorPosY(rt, 3);
+    EXPECT_EQ(rt->sizeDelta, (Vector2{7, 20}));
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{0, 3}));
+    GameObjectExtension::Hide(child);
+    EXPECT_FALSE(child->activeSelf());
+    Handle<GameObject> h(child);
+    GameObjectExtension::DestroySelfGracefully(h);
+    Frames(1);
+    EXPECT_EQ(GameObjectExtension::DestroySelfGracefully(h), nullptr);  // gone: nothing happens
+}
+
+TEST_F(ServiceParams, LoadsOnceAndCaches) {
+    std::string record = R"({"maxSDKey": "k1", "fbAppID": "app", "maxAndoridRewardID": "r"})";
+    Ship(pass, Vantor::EncryptHelpTools::AES_Encrypt(record, pass));
+    const SDK_JiaMi_Parm* p = SdkParamLoader::GetSdkParam();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->maxSDKey, "k1");
+    EXPECT_EQ(p->fbAppID, "app");
+    EXPECT_EQ(p->maxAndoridRewardID, "r");
+    EXPECT_EQ(SdkParamLoader::GetSdkParam(), p);
+}
+
+TEST_F(ServiceParams, BadParametersGiveNoneAndNeverLogThePassPhrase) {
+    struct Case {
+        const char* what;
+        std::string phrase;
+        std::string record;
+        bool logs;
+    };
+    std::string good = Vantor::EncryptHelpTools::AES_Encrypt(R"({"maxSDKey": "k"})", pass);
+    std::string otherKey = Vantor::EncryptHelpTools::AES_Encrypt(R"({"maxSDKey": "k"})", "another-phrase-of-24-byte");
+    for (const Case& c : {Case{"short pass phrase", "short", good, true}, Case{"bad base64", pass, "@@@", true},
+                          Case{"wrong key", pass, otherKey, true}, Case{"empty record", pass, "", false}}) {
+        SdkParamLoader::ResetForTests();
+        Ship(c.phrase, c.record);
+        LogCapture log;
+        EXPECT_EQ(SdkParamLoader::GetSdkParam(), nullptr) << c.what;
+        if (c.logs) EXPECT_GE(log.CountLevel(LogLevel::Error), 1u) << c.what;
+        for (auto& t : log.Texts()) EXPECT_EQ(t.find(pass), std::string::npos) << c.what;
+    }
+    SdkParamLoader::ResetForTests();
+    std::filesystem::remove_all(dir / "Resources" / "ModulesAssets");
+    EXPECT_EQ(SdkParamLoader::GetSdkParam(), nullptr);
+    // A later call tries again and succeeds once the resources are there.
+    std::filesystem::create_directories(dir / "Resources" / "ModulesAssets");
+    Ship(pass, good);
+    ASSERT_NE(SdkParamLoader::GetSdkParam(), nullptr);
+}
+
+TEST_F(ServiceParams, ShippedPlaceholdersDecipher) {
+    Application::SetDataPath(IDLEMALL_SOURCE_DIR "/data");
+    const SDK_JiaMi_Parm* p = SdkParamLoader::GetSdkParam();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->maxSDKey.empty());
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/core/World.h"
+#include "framework/GameConfig.h"
+#include "framework/SdkParamLoader.h"
+
+// A fresh world, an in-memory scene source and a temporary data folder for resources.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        namespace fs = std::filesystem;
+        dir = fs::temp_directory_path() / ("idlemall-startup-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Resources" / "ModulesAssets");
+        engine::Application::SetDataPath(dir.string());
+        engine::Application::SetPersistentDataPath((dir / "save").string());
+        engine::World::Get().Reset();
+        engine::World::Get().SetSceneSource([this](const std::string& n) -> std::optional<std::string> {
+            auto it = scenes.find(n);
+            if (it == scenes.end()) return std::nullopt;
+            return it->second;
+        });
+        Vantor::GameConfig::ResetForTests();
+        SdkParamLoader::ResetForTests();
+    }
+    void TearDown() override {
+        engine::World::Get().Reset();
+        Vantor::GameConfig::ResetForTests();
+        SdkParamLoader::ResetForTests();
+        engine::Log::SetEnabled(true);
+        std::filesystem::remove_all(dir);
+    }
+    void WriteResource(const std::string& rel, const std::string& content) {
+        std::ofstream(dir / "Resources" / rel, std::ios::binary) << content;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::World::Get().Step(engine::World::kFrameDelta);
+    }
+    std::filesystem::path dir;
+    std::map<std::string, std::string> scenes;
+};
