@@ -31,7 +31,7 @@ const std::vector<GameStarter::Step>& GameStarter::Steps() {
         {"SecureClock", [] { engine::SecureClock::Init(); }},
         {"ResMgr", [] { ResMgr::Inst()->Init(); }},
         {"PoolMgr", [] { PoolMgr::Inst()->Init(); }},
-        {"PlayerDataMgr", [] { PlayerDataMgr::Inst()->Init(); }},
+        {"PlayerDataMgr", [] { Vantor::PlayerDataMgr::Inst()->Init(); }},
         {"PhoneLocation", [] { PhoneLocation::Inst()->Init(); }},
         {"SaveDataMgr", [] { SaveDataMgr::Inst()->Init(); }},
         {"GlobalMethod", [] { GlobalMethod::Inst()->Init(); }},

@@ -1,3 +1,3 @@
 #include "player/PlayerDataMgr.h"
 
-void PlayerDataMgr::Init() { engine::World::Get().DontDestroyOnLoad(gameObject()); }
+void Vantor::PlayerDataMgr::Init() { engine::World::Get().DontDestroyOnLoad(gameObject()); }
