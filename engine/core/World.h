@@ -30,6 +30,8 @@ public:
     using HookId = int;
     HookId AddHook(Phase phase, std::function<void()> fn);
     void RemoveHook(HookId id);
+    // Whether a hook is still registered (Reset drops every hook; lazy users re-register).
+    bool HasHook(HookId id) const { return hooks_.count(id) != 0; }
 
     // ---- Scenes.
     Scene* ActiveScene() const { return active_; }
