@@ -1,13 +1,8 @@
 #pragma once
 // Managers of the start-up sequence whose full behaviour is built later: each Init does only
 // what its own subsystem will keep doing (staying alive across scene loads where it should).
+#include "framework/ResMgr.h"
 #include "framework/Singleton.h"
-
-class ResMgr : public Vantor::Singleton<ResMgr> {
-public:
-    ResMgr() { SetFrameHooks(false, false, false); }
-    void Init();
-};
 
 class PoolMgr : public Vantor::Singleton<PoolMgr> {
 public:

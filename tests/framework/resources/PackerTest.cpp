@@ -1,0 +1,74 @@
+// tools/pack_bundles.py and the bundles built into the data folder.
+#include <cstdlib>
+
+#include "ResourcesFixture.h"
+#include "engine/assets/AssetBundle.h"
+
+namespace {
+
+int RunPacker(const std::filesystem::path& src, const std::filesystem::path& out, int offset,
+              const std::string& extra = "") {
+    std::string cmd = "python3 '" + std::string(IDLEMALL_SOURCE_DIR) + "/tools/pack_bundles.py' '" + src.string() +
+                      "' '" + out.string() + "' --offset " + std::to_string(offset) + " " + extra + " 2>/dev/null";
+    return std::system(cmd.c_str());
+}
+
+void WriteFile(const std::filesystem::path& p, const std::string& text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+}  // namespace
+
+TEST_F(ResourcesTest, PackedBundlesOpenWithTheirDependencies) {
+    auto src = dir / "src";
+    WriteFile(src / "LotteryIcon" / "Star.texture.json", R"({"width": 12, "height": 6})");
+    WriteFile(src / "Atlas" / "Frame.texture.json", R"({"width": 2, "height": 2})");
+    WriteFile(src / "Normal_Font" / "Normal_Font.font.json", "{}");
+    WriteFile(src / "dependencies.json", R"({"LotteryIcon": ["Atlas"]})");
+    WriteFile(bundleDir / "gamedatas.ab", "written by the table packer");
+    ASSERT_EQ(RunPacker(src, bundleDir, Key(), "--also extra.ab"), 0);
+    EXPECT_TRUE(std::filesystem::exists(bundleDir / "lotteryicon.ab"));
+
+    ResMgr* mgr = Init();
+    ASSERT_TRUE(mgr->manifest());
+    EXPECT_EQ(mgr->GetDependenciesAssets("lotteryicon.ab"), (std::vector<std::string>{"atlas.ab"}));
+    auto all = mgr->manifest()->GetAllAssetBundles();
+    EXPECT_EQ(all, (std::vector<std::string>{"atlas.ab", "extra.ab", "gamedatas.ab", "lotteryicon.ab", "normal_font.ab"}));
+    EXPECT_TRUE(mgr->GetDependenciesAssets("gamedatas.ab").empty());
+    EXPECT_TRUE(mgr->NormalFont);
+    EXPECT_EQ(mgr->LoadTexture("LotteryIcon", "Star").size.x, 12);
+    EXPECT_NE(mgr->GetAssetBundCache("atlas.ab"), nullptr);
+}
+
+TEST_F(ResourcesTest, PackerRefusesBadDependencies) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cycle", R"({"A": ["B"], "B": ["A"]})"},
+        {"unknown dependency", R"({"A": ["Missing"]})"},
+        {"unknown bundle", R"({"Missing": ["A"]})"},
+    };
+    for (auto [what, deps] : cases) {
+        auto src = dir / (std::string("src-") + what);
+        WriteFile(src / "A" / "x.txt", "x");
+        WriteFile(src / "B" / "y.txt", "y");
+        WriteFile(src / "dependencies.json", deps);
+        EXPECT_NE(RunPacker(src, dir / "out", Key()), 0) << what;
+    }
+}
+
+TEST(BuiltBundles, ShippedBundlesOpenAtTheKeyOffset) {
+    std::string folder = std::string(IDLEMALL_BINARY_DIR) + "/data/StreamingAssets/AllAssetBundles/Andriod/";
+    auto manifestBundle = engine::AssetBundle::LoadFromFile(folder + "Andriod", 0, Vantor::EncryptHelpTools::GetKey());
+    ASSERT_NE(manifestBundle, nullptr);
+    auto manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    ASSERT_TRUE(manifest);
+    auto all = manifest->GetAllAssetBundles();
+    EXPECT_NE(std::find(all.begin(), all.end(), "gamedatas.ab"), all.end());
+    for (const char* font : {"Normal_Font", "ES_FR_Font", "JP_KR_Font", "Thai_Font"}) {
+        std::string file;
+        for (const char* c = font; *c; ++c) file += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        auto bundle = engine::AssetBundle::LoadFromFile(folder + file + ".ab", 0, Vantor::EncryptHelpTools::GetKey());
+        ASSERT_NE(bundle, nullptr) << font;
+        EXPECT_TRUE(bundle->LoadAsset<engine::Font>(font)) << font;
+    }
+}
