@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "framework/GameConfig.h"
+#include "engine/world/WorldComponents.h"
 #include "framework/GameEntry.h"
+#include "framework/TapTargets.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -21,7 +23,11 @@ GameApp::GameApp(const CommandLine& cl) {
 
 GameApp::~GameApp() { Shutdown(); }
 
-void GameApp::RegisterComponents() { GameEntry::Register(); }
+void GameApp::RegisterComponents() {
+    engine::RegisterWorldComponents();
+    GameEntry::Register();
+    TapTargets::RegisterComponents();
+}
 
 bool GameApp::Boot(std::string& error) {
     if (!engine::World::Get().LoadSceneNow("Loading")) {

@@ -1,0 +1,71 @@
+#include "engine/world/Camera.h"
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+}
+
+Camera* Camera::main() {
+    for (Camera* c : World::Get().FindObjectsOfType<Camera>())
+        if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+int Camera::pixelWidth() const { return Application::ScreenWidth(); }
+int Camera::pixelHeight() const { return Application::ScreenHeight(); }
+float Camera::aspect() const {
+    int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+Vector2 Camera::ToViewport(Vector3 screen) const {
+    float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
+    return {w > 0 ? screen.x / w * 2 - 1 : 0, h > 0 ? screen.y / h * 2 - 1 : 0};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Transform* t = transform();
+    Vector3 local = t->rotation().Inverse() * (world - t->position());
+    float halfH, halfW;
+    if (orthographic) {
+        halfH = orthographicSize;
+    } else {
+        // A point in the camera's plane has no projection; keep the result finite.
+        float z = std::fabs(local.z) < 1e-6f ? 1e-6f : local.z;
+        halfH = std::tan(fieldOfView * 0.5f * kDegToRad) * z;
+    }
+    halfW = halfH * aspect();
+    float vx = halfW != 0 ? local.x / halfW : 0, vy = halfH != 0 ? local.y / halfH : 0;
+    return {(vx + 1) * 0.5f * pixelWidth(), (vy + 1) * 0.5f * pixelHeight(), local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Transform* t = transform();
+    Vector2 v = ToViewport(screen);
+    float halfH = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * kDegToRad) * screen.z;
+    float halfW = halfH * aspect();
+    return t->position() + t->rotation() * Vector3{v.x * halfW, v.y * halfH, screen.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Transform* t = transform();
+    Vector2 v = ToViewport(screen);
+    if (orthographic) {
+        Vector3 o = t->position() +
+                    t->rotation() * Vector3{v.x * orthographicSize * aspect(), v.y * orthographicSize, nearClipPlane};
+        return Ray(o, t->forward());
+    }
+    float tanHalf = std::tan(fieldOfView * 0.5f * kDegToRad);
+    Vector3 localDir{v.x * tanHalf * aspect(), v.y * tanHalf, 1};
+    Vector3 o = t->position() + t->rotation() * (localDir * nearClipPlane);
+    return Ray(o, t->rotation() * localDir);
+}
+
+}  // namespace engine

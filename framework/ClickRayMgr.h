@@ -1,0 +1,37 @@
+#pragma once
+// Tells a tap on the mall scene from a drag or a long press, casts a ray from the main camera
+// through the tapped point and acts on the tag of the first object hit.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+class ClickRayMgr : public engine::Component {
+public:
+    bool WX_GameOr_DY_Game = false;
+    bool init = false;
+    bool isPhone = true;
+    bool isMouseMoved = false;
+    float mouseMoveDist = 0.02f;
+    engine::Vector2 m_enterPos{0, 0};
+    float m_enterTime = 0;
+    float m_fingerMoveDist = 20;
+    float m_clickTime = 1.5f;
+
+    static constexpr float kRayLength = 500;
+    static constexpr float kClickGuardSeconds = 1;  // after GlobalMethodClock::clickTime
+
+    void Start() override;
+    void Update() override;
+
+    // The detection on the first touch, once per frame.
+    void ShootRayByTouch();
+    // The ray through a screen point (z 0).
+    void StartShoot(engine::Vector3 screenPos);
+    // The action on the object hit.
+    void HandleShoot(engine::Transform* hit);
+
+    static void Register();
+
+private:
+    int64_t startFrame_ = -1;
+};
