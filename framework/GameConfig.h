@@ -5,12 +5,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/LoadModes.h"
 
 namespace Vantor {
 
 enum class GameModel { Debug = 0, Release = 1 };
-enum class AssetLoadMode { EditorMode = 0, AssetBundleMode = 1 };
-enum class ExcleLoadMode { AssetBundle = 0, Resources = 1 };
 
 class GameConfig {
 public:

@@ -1,5 +1,7 @@
 #include "framework/ResMgr.h"
 
+#include "tables/TableLoadSettings.h"
+
 #include "engine/Log.h"
 #include "engine/core/World.h"
 #include "framework/EncryptHelpTools.h"
@@ -26,7 +28,10 @@ ResMgr::~ResMgr() = default;
 
 void ResMgr::Init() {
     // Every later reader of the setting (languages, tables) sees the bundle mode.
-    Vantor::GameConfig::GameSetting()->assetLoadMode = Vantor::AssetLoadMode::AssetBundleMode;
+    Vantor::GameConfig* cfg = Vantor::GameConfig::GameSetting();
+    cfg->assetLoadMode = Vantor::AssetLoadMode::AssetBundleMode;
+    TableLoadSettings::SetAssetLoadMode(cfg->assetLoadMode);
+    TableLoadSettings::SetExcleLoadMode(cfg->excleLoadMode);
     engine::World::Get().DontDestroyOnLoad(gameObject());
     _resLoader = std::make_unique<ResBundleLoader>(this);
     LoadManifest();

@@ -5,8 +5,10 @@
 // Resources (built-in text resources) and AssetBundleMode.
 #include <string>
 
-enum class ExcleLoadMode { AssetBundle = 0, Resources = 1 };
-enum class AssetLoadMode { EditorMode = 0, AssetBundleMode = 1 };
+#include "framework/LoadModes.h"
+
+using ExcleLoadMode = Vantor::ExcleLoadMode;
+using AssetLoadMode = Vantor::AssetLoadMode;
 
 class TableLoadSettings {
 public:
