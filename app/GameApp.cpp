@@ -11,6 +11,9 @@
 #include "engine/world/WorldComponents.h"
 #include "framework/GameEntry.h"
 #include "framework/TapTargets.h"
+#include "framework/UIMgrLoader.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/world/Input.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -27,6 +30,15 @@ void GameApp::RegisterComponents() {
     engine::RegisterWorldComponents();
     GameEntry::Register();
     TapTargets::RegisterComponents();
+    UIMgrLoader::RegisterUiTypes();
+    // A touch that begins over a widget is the UI's, not the world's.
+    engine::Input::SetPointerOverUiQuery([](int fingerId) {
+        for (int i = 0; i < engine::Input::touchCount(); ++i) {
+            engine::Touch t = engine::Input::GetTouch(i);
+            if (t.fingerId == fingerId) return !engine::ui::EventSystem::RaycastAll(t.position).empty();
+        }
+        return engine::ui::EventSystem::IsPointerOverGameObject(fingerId);
+    });
 }
 
 bool GameApp::Boot(std::string& error) {

@@ -7,10 +7,7 @@
 #include "framework/QualityMgr.h"
 #include "framework/SdkStarter.h"
 #include "framework/StartupManagers.h"
-#if __has_include("framework/UIMgrLoader.h")
 #include "framework/UIMgrLoader.h"
-#define IDLEMALL_HAVE_UIMGR 1
-#endif
 #include "player/PlayerDataMgr.h"
 #include "services/AnalyticsMgrs.h"
 #include "services/DeviceMgrs.h"
@@ -38,12 +35,7 @@ const std::vector<GameStarter::Step>& GameStarter::Steps() {
         {"SdkStarter", [] { SdkStarter::Inst()->InitSdks(); }},
         {"LanguageMgr", [] { LanguageMgr::Init(); }},
         {"AudioMgr", [] { AudioMgr::Inst()->Init(); }},
-        {"UIMgrLoader",
-         [] {
-#ifdef IDLEMALL_HAVE_UIMGR
-             UIMgrLoader::Init();
-#endif
-         }},
+        {"UIMgrLoader", [] { UIMgrLoader::Init(); }},
         {"GameLoadingMgr", [] { GameLoadingMgr::Inst()->BegainLoading(); }},
     };
     return steps;

@@ -106,3 +106,21 @@ TEST_F(ServiceParams, ShippedPlaceholdersDecipher) {
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->maxSDKey.empty());
 }
+
+#include "framework/Main.h"
+
+TEST_F(Extensions, MainFeedsTheTargetPositionToTheMaterial) {
+    GameObject* target = GameObject::Create("target");
+    target->transform()->setPosition({1, 2, 3});
+    auto* m = GameObject::Create("main")->AddComponent<Main>();
+    m->mat = std::make_shared<engine::ui::Material>(nullptr);
+    m->m_targetObj = Handle<Transform>(target->transform());
+    Frames(2);
+    auto v = m->mat->GetVector(Main::kProperty);
+    EXPECT_EQ(v.x, 1);
+    EXPECT_EQ(v.z, 3);
+    EXPECT_EQ(v.w, 0);
+    World::Get().DestroyImmediate(target);
+    Frames(1);  // a gone target leaves the last value
+    EXPECT_EQ(m->mat->GetVector(Main::kProperty).y, 2);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Drives the shown panels as a player would, for tests and the play console: find a panel and a
+// widget by name, press or hold it, type into a field, switch a toggle, read texts and looks.
+// A player's press reaches only an active widget that can be hit (a raycast target on it or
+// below, no canvas group above shutting raycasts off); the widget's own handlers then decide
+// (a button ignores a click while it or a group above is not interactable). A programmatic
+// click (button->onClick().Invoke()) bypasses all of this.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::ui {
+
+enum class PressResult { Pressed, NoPanel, NoWidget, Inactive, NotHittable, NotInteractable, NotPressable };
+const char* PressResultText(PressResult r);
+
+struct WidgetLook {
+    bool found = false;
+    bool activeInHierarchy = false;
+    bool interactable = false;  // a selectable on the widget, and the groups above
+    std::string sprite;         // the image on the widget
+    std::string texture;
+    bool grey = false;          // its material uses the grey shader with "_IsGray" set
+    float fillAmount = 1;
+    Color color;
+    std::string text;           // a text on the widget or below
+    std::string state;          // filled by look readers (a game button's look name)
+};
+
+class UiDriver {
+public:
+    // The panel manager tells the driver which panel objects are shown, in showing order.
+    using PanelLister = std::function<std::vector<GameObject*>()>;
+    static void SetPanelLister(PanelLister lister);
+    // Extra readers fill game-specific parts of a look; one per name (set again to replace).
+    using LookReader = std::function<void(GameObject* widget, WidgetLook& look)>;
+    static void SetLookReader(const std::string& name, LookReader reader);
+    // The material shader whose "_IsGray" property marks the grey look.
+    static void SetGreyShaderName(std::string name);
+
+    static std::vector<std::string> ShownPanels();
+    // A shown panel by object name (case does not matter).
+    static GameObject* FindPanel(const std::string& panel);
+    // A widget below a shown panel by name or by path "a/b" (inactive ones included).
+    static GameObject* FindWidget(const std::string& panel, const std::string& widget);
+    static GameObject* FindWidget(GameObject* root, const std::string& widget);
+
+    static PressResult Press(const std::string& panel, const std::string& widget);
+    static PressResult Press(GameObject* widget);
+    // Pointer down, then frames of game time pass (World::Step, 1/60 s each), then pointer up.
+    static PressResult Hold(const std::string& panel, const std::string& widget, float seconds);
+    static PressResult Hold(GameObject* widget, float seconds);
+    // Types the whole text (change event), then ends the edit (end-edit event).
+    static PressResult SetInput(const std::string& panel, const std::string& widget, const std::string& text);
+    // Taps the toggle when it is not already in that state.
+    static PressResult SetToggle(const std::string& panel, const std::string& widget, bool on);
+
+    static std::optional<std::string> ReadText(const std::string& panel, const std::string& widget);
+    static WidgetLook Look(const std::string& panel, const std::string& widget);
+    static WidgetLook Look(GameObject* widget);
+
+    static void Reset();  // forgets the lister and readers (tests)
+};
+
+}  // namespace engine::ui
