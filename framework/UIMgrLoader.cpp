@@ -1,5 +1,7 @@
 #include "framework/UIMgrLoader.h"
 
+#include "framework/BundlePanelLoader.h"
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/core/ComponentRegistry.h"
@@ -83,6 +85,8 @@ void UIMgrLoader::RegisterUiTypes() {
 
 void UIMgrLoader::Init() {
     RegisterUiTypes();
+    // Templates the panel factory does not build come from the asset bundles.
+    Vantor::UIMgr::SetPanelLoader(std::make_shared<BundlePanelLoader>());
     engine::World& world = engine::World::Get();
     if (world.Find("UIRoot")) {
         Vantor::UIMgr::Inst()->Init();

@@ -1,0 +1,108 @@
+#include "engine/serial/Codec.h"
+#include "engine/serial/CodecContainers.h"
+
+namespace engine::serial {
+
+const Value* FindMember(const ReadContext& c, const Node& n, std::string_view name) {
+    if (n.kind != Node::Kind::Class) return nullptr;
+    const ClassMeta& meta = c.Doc().Meta(n);
+    for (size_t i = 0; i < meta.memberNames.size(); ++i)
+        if (meta.memberNames[i] == name) return &c.Doc().Values(n)[i];
+    return nullptr;
+}
+
+bool IsClassNamed(const ReadContext& c, const Node& n, std::string_view prefix) {
+    return n.kind == Node::Kind::Class && c.Doc().Meta(n).name.starts_with(prefix);
+}
+
+int32_t DictionaryHashSize(size_t count) {
+    // The runtime's bucket counts are primes of at least 3.
+    size_t p = count < 3 ? 3 : count;
+    for (;; ++p) {
+        bool prime = p % 2 != 0;
+        for (size_t d = 3; prime && d * d <= p; d += 2) prime = p % d != 0;
+        if (prime) return static_cast<int32_t>(p);
+    }
+}
+
+bool Codec<engine::DateTime>::Read(ReadContext& c, const Value& v, engine::DateTime& out) {
+    uint64_t raw = 0;
+    if (v.kind == Value::Kind::Primitive && v.prim == PrimType::DateTime) {
+        raw = v.bits;
+    } else if (v.kind == Value::Kind::Object) {
+        // A boxed date-time is a class with its packed field.
+        const Node* n = c.Object(v);
+        if (!n) return false;
+        const Value* data = IsClassNamed(c, *n, "System.DateTime") ? FindMember(c, *n, "dateData") : nullptr;
+        if (!data || data->kind != Value::Kind::Primitive) return Mismatch(c, "a date-time");
+        raw = data->bits;
+    } else {
+        return Mismatch(c, "a date-time");
+    }
+    const int64_t ticks = static_cast<int64_t>(raw & 0x3fffffffffffffffull);
+    if (ticks > engine::DateTime::MaxTicks) return c.Fail("date-time out of range");
+    out = engine::DateTime::FromBinaryRaw(raw);
+    return true;
+}
+
+const ClassShape& Codec<engine::BigInteger>::Shape() {
+    static const ClassShape s{Name(), std::string(kNumericsLibrary), {"_sign", "_bits"},
+                              {Codec<int32_t>::Type(), ArrayTypeOf<uint32_t>()}};
+    return s;
+}
+
+void Codec<engine::BigInteger>::Write(NrbfWriter& w, const engine::BigInteger& v) {
+    engine::BigInteger::Words words = v.ToWords();
+    w.ClassHeader(Shape(), w.NewValueId());
+    w.I32(words.sign);
+    if (words.bits.empty()) {
+        w.Null();
+        return;
+    }
+    w.Reference(w.Enqueue([bits = std::move(words.bits)](NrbfWriter& wa, int32_t id) {
+        WriteArrayRecord<uint32_t>(wa, id, bits);
+    }));
+}
+
+bool Codec<engine::BigInteger>::Read(ReadContext& c, const Value& v, engine::BigInteger& out) {
+    const Node* n = c.Object(v);
+    if (!n) return false;
+    if (!IsClassNamed(c, *n, "System.Numerics.BigInteger")) return Mismatch(c, "a big integer");
+    const Value* sign = FindMember(c, *n, "_sign");
+    const Value* bits = FindMember(c, *n, "_bits");
+    int32_t s = 0;
+    if (!sign || !Codec<int32_t>::Read(c, *sign, s)) return c.Fail("big integer without sign");
+    std::vector<uint32_t> words;
+    if (bits && bits->kind != Value::Kind::Null) {
+        const Node* array = c.Object(*bits);
+        if (!array || !ReadArrayElements(c, *array, array->length, words)) return false;
+    }
+    if (!words.empty() && s == 0) return c.Fail("big integer with words but no sign");
+    out = engine::BigInteger::FromWords(s, words);
+    return true;
+}
+
+bool ReadEnumValue(ReadContext& c, const Value& v, const std::string& name, int64_t& out) {
+    const Value* inner = &v;
+    if (v.kind == Value::Kind::Object) {
+        const Node* n = c.Object(v);
+        if (!n) return false;
+        if (n->kind != Node::Kind::Class || c.Doc().Meta(*n).name != name) return Mismatch(c, name.c_str());
+        inner = FindMember(c, *n, "value__");
+        if (!inner) return c.Fail("enum without value__");
+    }
+    if (inner->kind != Value::Kind::Primitive) return Mismatch(c, name.c_str());
+    switch (inner->prim) {
+        case PrimType::SByte:
+        case PrimType::Byte:
+        case PrimType::Int16:
+        case PrimType::UInt16:
+        case PrimType::Int32:
+        case PrimType::UInt32:
+        case PrimType::Int64:
+        case PrimType::UInt64: out = inner->AsInt64(); return true;
+        default: return Mismatch(c, name.c_str());
+    }
+}
+
+}  // namespace engine::serial

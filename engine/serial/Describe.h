@@ -1,0 +1,141 @@
+#pragma once
+// The declaration of a serialisable class: its .NET full name and its fields in declared
+// order. One declaration drives both writing and reading (see README.md):
+//
+//   struct Inner {
+//       int32_t x = 0;
+//       std::optional<std::string> name;
+//       static const engine::serial::ClassDesc<Inner>& Describe() {
+//           using namespace engine::serial;
+//           static const ClassDesc<Inner> d("Vantor.Inner", {
+//               Field("x", &Inner::x),
+//               Field("name", &Inner::name),
+//           });
+//           return d;
+//       }
+//   };
+#include "engine/serial/Codec.h"
+
+#include <concepts>
+#include <functional>
+#include <initializer_list>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::serial {
+
+template <class C>
+struct FieldDesc {
+    std::string name;
+    const TypeRef& (*type)();
+    std::function<void(NrbfWriter&, const C&)> write;
+    std::function<bool(ReadContext&, const Value&, C&)> read;
+    std::function<void(C&)> reset;
+};
+
+// A field before it is tied to its class: a member of a base class (M B::*) then binds to the
+// derived class that lists it.
+template <class Cd, class B, class M>
+struct FieldSpec {
+    std::string name;
+    M B::*member;
+
+    template <class C>
+        requires std::derived_from<C, B>
+    operator FieldDesc<C>() const {
+        M B::*m = member;
+        return FieldDesc<C>{name, &Cd::Type, [m](NrbfWriter& w, const C& o) { Cd::Write(w, o.*m); },
+                            [m](ReadContext& c, const Value& v, C& o) { return Cd::Read(c, v, o.*m); },
+                            [m](C& o) { o.*m = M{}; }};
+    }
+};
+
+// A field of any supported type; std::vector<T> is a List<T>.
+template <class B, class M>
+FieldSpec<Codec<M>, B, M> Field(std::string name, M B::*member) {
+    return {std::move(name), member};
+}
+
+// A std::vector<T> field that is a .NET array T[] (std::optional of it for a nullable array).
+template <class B, class T>
+FieldSpec<ArrayCodec<T>, B, std::vector<T>> ArrayField(std::string name, std::vector<T> B::*member) {
+    return {std::move(name), member};
+}
+template <class B, class T>
+FieldSpec<NullableArrayCodec<T>, B, std::optional<std::vector<T>>> ArrayField(std::string name,
+                                                                             std::optional<std::vector<T>> B::*member) {
+    return {std::move(name), member};
+}
+
+template <class C>
+class ClassDesc {
+public:
+    ClassDesc(std::string fullName, std::initializer_list<FieldDesc<C>> fields) : name_(std::move(fullName)), fields_(fields) {
+        for (size_t i = 0; i < fields_.size(); ++i) index_.emplace(fields_[i].name, i);
+    }
+    ClassDesc(const ClassDesc&) = delete;
+    ClassDesc& operator=(const ClassDesc&) = delete;
+
+    const std::string& Name() const { return name_; }
+    const std::vector<FieldDesc<C>>& Fields() const { return fields_; }
+
+    const ClassShape& Shape() const {
+        std::call_once(shapeOnce_, [this] {
+            shape_.name = name_;
+            shape_.library = std::string(kUserLibrary);
+            for (const auto& f : fields_) {
+                shape_.memberNames.push_back(f.name);
+                shape_.memberTypes.push_back(f.type());
+            }
+        });
+        return shape_;
+    }
+
+    void WriteObject(NrbfWriter& w, int32_t id, const C& obj) const {
+        w.ClassHeader(Shape(), id);
+        for (const auto& f : fields_) f.write(w, obj);
+    }
+
+    // Binds a class node: members matched by name, unknown members skipped, absent members
+    // left at their zero value (constructors' values are not kept, as the runtime does).
+    bool ReadObject(ReadContext& c, const Node& n, C& obj) const {
+        if (n.kind != Node::Kind::Class) return c.Fail("expected an object of class " + name_);
+        const ClassMeta& meta = c.Doc().Meta(n);
+        if (meta.name != name_) return c.Fail("expected class " + name_ + ", found " + meta.name);
+        if (!c.Enter(&n)) return false;
+        bool ok = c.Charge(sizeof(C) + 16);
+        if (ok) {
+            for (const auto& f : fields_) f.reset(obj);
+            const std::vector<int32_t>& map = MemberMap(c, n.meta, meta);
+            for (size_t i = 0; i < map.size() && ok; ++i) {
+                if (map[i] < 0) continue;
+                if (!fields_[static_cast<size_t>(map[i])].read(c, c.Doc().Values(n)[i], obj))
+                    ok = c.Context(name_ + "." + meta.memberNames[i]);
+            }
+        }
+        c.Leave(&n);
+        return ok;
+    }
+
+private:
+    const std::vector<int32_t>& MemberMap(ReadContext& c, int32_t metaIndex, const ClassMeta& meta) const {
+        if (auto* known = c.MemberMap(this, metaIndex)) return *known;
+        auto& map = c.AddMemberMap(this, metaIndex);
+        for (const auto& name : meta.memberNames) {
+            auto it = index_.find(name);
+            map.push_back(it == index_.end() ? -1 : static_cast<int32_t>(it->second));
+        }
+        return map;
+    }
+
+    std::string name_;
+    std::vector<FieldDesc<C>> fields_;
+    std::unordered_map<std::string, size_t> index_;
+    mutable std::once_flag shapeOnce_;
+    mutable ClassShape shape_;
+};
+
+}  // namespace engine::serial
