@@ -20,7 +20,6 @@ GameApp::GameApp(const CommandLine& cl) {
     if (!cl.saveDir.empty()) engine::Application::SetPersistentDataPath(cl.saveDir);
     engine::Random::Seed(cl.seed.value_or(20261231));
     if (cl.release) Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
-    engine::Log::SetEcho(true);
     RegisterComponents();
 }
 

@@ -10,6 +10,7 @@
 #include "app/Console.h"
 #include "app/GameApp.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idlemall: no game data in %s (expected a Scenes folder)\n", cl->dataDir.c_str());
         return 2;
     }
+    engine::Log::SetEcho(true);
     GameApp app(*cl);
     if (!app.Boot(error)) {
         std::fprintf(stderr, "idlemall: %s\n", error.c_str());
