@@ -44,12 +44,14 @@ T* FindOrCreate(engine::Handle<T>& inst, const std::string& duplicateSuffix, boo
 
 }  // namespace detail
 
-template <class T>
-class Singleton : public engine::Component {
+// The remembered instance and the lock, one of each per manager type.
+template <class T, bool Persistent>
+class SingletonBase : public engine::Component {
 public:
     static T* Inst() {
         std::lock_guard<std::recursive_mutex> lock(Lock());
-        return detail::FindOrCreate<T>(Remembered(), "", false);
+        return detail::FindOrCreate<T>(
+            Remembered(), Persistent ? "，请修复该问题，否则会造成不可预估的后果" : "", Persistent);
     }
     // The instance if one is remembered and alive, without creating one.
     static T* Existing() { return Remembered().get(); }
@@ -65,24 +67,12 @@ private:
     }
 };
 
+// Scene-level managers: they live with the scene that was active when they were created.
 template <class T>
-class SDKSingleton : public engine::Component {
-public:
-    static T* Inst() {
-        std::lock_guard<std::recursive_mutex> lock(Lock());
-        return detail::FindOrCreate<T>(Remembered(), "，请修复该问题，否则会造成不可预估的后果", true);
-    }
-    static T* Existing() { return Remembered().get(); }
+class Singleton : public SingletonBase<T, false> {};
 
-private:
-    static engine::Handle<T>& Remembered() {
-        static engine::Handle<T> inst;
-        return inst;
-    }
-    static std::recursive_mutex& Lock() {
-        static std::recursive_mutex m;
-        return m;
-    }
-};
+// Process-wide managers: a created instance is kept across scene loads at once.
+template <class T>
+class SDKSingleton : public SingletonBase<T, true> {};
 
 }  // namespace Vantor

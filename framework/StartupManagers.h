@@ -1,29 +1,18 @@
 #pragma once
 // Managers of the start-up sequence whose full behaviour is built later: each Init does only
 // what its own subsystem will keep doing (staying alive across scene loads where it should).
+#include "framework/AudioMgr.h"
+#include "framework/LanguageMgr.h"
+#include "framework/PoolMgr.h"
 #include "framework/ResMgr.h"
 #include "framework/Singleton.h"
 
-class PoolMgr : public Vantor::Singleton<PoolMgr> {
-public:
-    PoolMgr() { SetFrameHooks(false, false, false); }
-    void Init();
-};
+// The start-up sequence names the pool manager without its namespace.
+using Vantor::PoolMgr;
 
 class GlobalMethod : public Vantor::Singleton<GlobalMethod> {
 public:
     GlobalMethod() { SetFrameHooks(false, false, false); }
-    void Init();
-};
-
-class LanguageMgr {
-public:
-    static void Init();
-};
-
-class AudioMgr : public Vantor::Singleton<AudioMgr> {
-public:
-    AudioMgr() { SetFrameHooks(false, false, false); }
     void Init();
 };
 

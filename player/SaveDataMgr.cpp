@@ -1,0 +1,104 @@
+#include "player/SaveDataMgr.h"
+
+#include "engine/Log.h"
+#include "engine/core/World.h"
+#include "framework/BinarySerializHelp.h"
+#include "framework/GameEntry.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMgr.h"
+#include "player/PlayerSeams.h"
+#include "player/SaveMath.h"
+#include "tables/AppConst.h"
+
+using Vantor::PlayerDataMgr;
+using Vantor::PlayerSeams;
+
+namespace {
+bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
+void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+}  // namespace
+
+SaveDataMgr::SaveDataMgr() {
+    SetFrameHooks(false, false, false);
+    RegisterMethod("OpenOfflineUI", [this] { OpenOfflineUI(); });
+}
+
+void SaveDataMgr::Init() {
+    engine::World::Get().DontDestroyOnLoad(gameObject());
+    PlayerDataMgr::Inst()->StartSaveTimers();
+}
+
+void SaveDataMgr::OnApplicationFocus(bool focus) {
+    PlayerDataMgr* mgr = PlayerDataMgr::Inst();
+    if (!focus) {
+        if (mgr->data && mgr->data->battleData && mgr->data->battleData->battleSystemOpen) {
+            mgr->data->battleData->battleOfflineDate = Vantor::SaveMath::Now();
+            engine::Log::Error("失去焦点");
+        }
+        if (Ask(PlayerSeams::ChapterSceneColl_IsGameBegin) && !Ask(PlayerSeams::OfflineEarningsPanel_IsShow) &&
+            !Ask(PlayerSeams::ShutdownGamePanel_IsShow))
+            mgr->SetOfflineTime(-1);
+        mgr->SaveData();
+        BinarySerializHelp::WaitForPendingWrites();
+        return;
+    }
+    CaculatBattleOffline();
+    focusExecute = true;
+    GameEntry* entry = GameEntry::Existing();
+    const bool loading = !entry || entry->m_isLoadingScene;
+    if (!loading) ShowOfflinePanel();
+}
+
+void SaveDataMgr::OnApplicationQuit() { BinarySerializHelp::WaitForPendingWrites(); }
+
+void SaveDataMgr::CaculatBattleOffline() {
+    PlayerDataMgr* mgr = PlayerDataMgr::Inst();
+    if (!mgr->data || !mgr->data->battleData || !mgr->data->battleData->battleSystemOpen) return;
+    BattleData& battle = *mgr->data->battleData;
+    const int A = Const_DataGetter::Data().AddBattleCount;
+    if (A <= 0) {
+        engine::Log::Error("AddBattleCount 无效:" + std::to_string(A));
+        return;
+    }
+    const long long full = static_cast<long long>(A) * 300;
+    int t = Vantor::SaveMath::TimeDuration(Vantor::SaveMath::Now(), battle.battleOfflineDate);
+    if (t < 0) t = 0;
+    battle.battleOfflineTime += static_cast<float>(t);
+    long long banked = static_cast<long long>(battle.battleCountTime) + t;
+    if (banked > full) banked = full;
+    battle.battleCountTime = static_cast<int>(banked);
+    battle.joinCount = static_cast<int>(banked / (static_cast<long long>(A) * 60));
+    if (battle.joinCount < 0) {
+        battle.joinCount = 0;
+        battle.battleCountTime = 0;
+    }
+    if (battle.joinCount >= 6) {
+        battle.joinCount = 5;
+        battle.battleCountTime = static_cast<int>(full);
+    }
+}
+
+void SaveDataMgr::ShowOfflinePanel() {
+    PlayerDataMgr* mgr = PlayerDataMgr::Inst();
+    if (!mgr->data) return;
+    if (mgr->data->curChapter == 1 && static_cast<int>(mgr->GetCurGuideRate()) < 5) return;
+    const int away = Vantor::SaveMath::TimeDuration(Vantor::SaveMath::Now(), mgr->GetOfflineTime(-1));
+    if (away < Const_DataGetter::Data().OfflineTime) return;
+    if (Ask(PlayerSeams::OfflineEarningsPanel_IsShow)) {
+        Call(PlayerSeams::OfflineEarningsPanel_Refresh);
+        return;
+    }
+    Call(PlayerSeams::OverlayPanel_Show);
+    Invoke("OpenOfflineUI", 0.2f);
+}
+
+void SaveDataMgr::OpenOfflineUI() {
+    Call(PlayerSeams::OverlayPanel_Hide);
+    if (static_cast<int>(PlayerDataMgr::Inst()->GetCurGuideRate()) <= 4) return;
+    if (Ask(PlayerSeams::OfflineEarningsPanel_IsShow))
+        Call(PlayerSeams::OfflineEarningsPanel_Refresh);
+    else
+        Call(PlayerSeams::OfflineEarningsPanel_Show);
+}
