@@ -13,6 +13,7 @@ struct CommandLine {
     std::string script;
     bool release = false;
     bool help = false;
+    bool validate = false;  // check the game data and exit
 };
 
 // Parses argv; on a bad argument returns none and sets `error` to a one-line reason.

@@ -9,11 +9,23 @@
 #include "engine/core/World.h"
 #include "framework/GameConfig.h"
 #include "engine/world/WorldComponents.h"
+#include "framework/AudioMgr.h"
+#include "framework/AutoDespawn.h"
+#include "framework/AutoSetFont.h"
 #include "framework/GameEntry.h"
+#include "framework/GameLoadingMgr.h"
+#include "framework/LoadingProgress.h"
+#include "framework/PoolMgr.h"
+#include "mall/JumpSceneMgr.h"
 #include "framework/TapTargets.h"
 #include "framework/UIMgrLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Input.h"
+#include "app/Console.h"
+#include "framework/BinarySerializHelp.h"
+#include "framework/PlayerDataPath.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMgr.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -21,6 +33,17 @@ GameApp::GameApp(const CommandLine& cl) {
     engine::Random::Seed(cl.seed.value_or(20261231));
     if (cl.release) Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
     RegisterComponents();
+    Console::SetSaveAction(SaveNow);
+}
+
+std::string GameApp::SaveNow() {
+    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
+    if (!mgr || !mgr->data) return "save: the game has no save yet";
+    // Queued writes first, so this one is the last to reach the file.
+    BinarySerializHelp::WaitForPendingWrites();
+    const std::string& path = PlayerDataPath::PlayerDataSavePath();
+    if (!BinarySerializHelp::WriteFileByBinary(path, mgr->data.get())) return "save: writing " + path + " failed";
+    return "save: written to " + path;
 }
 
 GameApp::~GameApp() { Shutdown(); }
@@ -28,6 +51,12 @@ GameApp::~GameApp() { Shutdown(); }
 void GameApp::RegisterComponents() {
     engine::RegisterWorldComponents();
     GameEntry::Register();
+    GameLoadingMgr::Register();
+    JumpSceneMgr::Register();
+    Vantor::PoolMgr::Register();
+    AutoDespawn::Register();
+    AudioMgr::Register();
+    AutoSetFont::Register();
     TapTargets::RegisterComponents();
     UIMgrLoader::RegisterUiTypes();
     // A touch that begins over a widget is the UI's, not the world's.
@@ -50,7 +79,8 @@ bool GameApp::Boot(std::string& error) {
 
 void GameApp::Frame() { engine::World::Get().Step(engine::World::kFrameDelta); }
 
-void GameApp::RunFor(double seconds, const std::function<void(double)>& perMinute) {
+void GameApp::RunFor(double seconds, const std::function<void(double)>& perMinute,
+                     const std::function<void()>& perFrame) {
     double start = engine::Time::timeAsDouble();
     double nextMinute = start + 60.0;
     // Bounded by frames as well, so a time scale of 0 cannot hang the run.
@@ -59,6 +89,7 @@ void GameApp::RunFor(double seconds, const std::function<void(double)>& perMinut
         double now = engine::Time::timeAsDouble();
         if (now - start >= seconds - 1e-9) break;
         Frame();
+        if (perFrame) perFrame();
         if (perMinute && engine::Time::timeAsDouble() >= nextMinute - 1e-9) {
             perMinute(engine::Time::timeAsDouble());
             nextMinute += 60.0;
@@ -72,11 +103,24 @@ std::string GameApp::StatusLine() const {
     std::snprintf(buf, sizeof buf, "time %d:%02d:%02d  scene %s  frame %lld", total / 3600, (total / 60) % 60,
                   total % 60, engine::World::Get().ActiveScene()->name().c_str(),
                   static_cast<long long>(engine::Time::frameCount()));
-    return buf;
+    std::string line = buf;
+    if (auto progress = LoadingValue()) line += "  " + LoadingProgress::Label(*progress);
+    return line;
+}
+
+std::optional<float> GameApp::LoadingValue() {
+    // Only loading scenes have a bar; this keeps the per-frame check cheap in a busy mall.
+    const engine::Scene* scene = engine::World::Get().ActiveScene();
+    if (!scene || !GameEntry::IsLoadingScene(scene->name())) return std::nullopt;
+    if (GameLoadingMgr* g = GameLoadingMgr::Existing(); g && g->startLoad) return g->m_curLoadedValue;
+    if (auto* j = engine::World::Get().FindObjectOfType<JumpSceneMgr>(); j && j->startLoad) return j->curLoadedValue;
+    return std::nullopt;
 }
 
 void GameApp::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    if (Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing()) mgr->SaveData();
+    BinarySerializHelp::WaitForPendingWrites();
     engine::World::Get().SendApplicationQuit();
 }

@@ -9,8 +9,10 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameApp.h"
+#include "app/ValidateCommand.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/core/World.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
         auto exe = std::filesystem::canonical("/proc/self/exe", ec);
         cl->dataDir = ec ? std::string("data") : (exe.parent_path() / "data").string();
     }
+    if (cl->validate) return RunValidate(cl->dataDir);
     if (!std::filesystem::is_directory(cl->dataDir + "/Scenes")) {
         std::fprintf(stderr, "idlemall: no game data in %s (expected a Scenes folder)\n", cl->dataDir.c_str());
         return 2;
@@ -42,7 +45,22 @@ int main(int argc, char** argv) {
     Console console(app);
     int rc = 0;
     if (cl->minutes) {
-        app.RunFor(*cl->minutes * 60.0, [&](double) { std::puts(app.StatusLine().c_str()); std::fflush(stdout); });
+        // The loading screen's progress in steps of ten percent and the frame each scene arrives,
+        // then a line every game minute.
+        std::string lastScene = engine::World::Get().ActiveScene()->name();
+        int lastTenth = -1;
+        auto perFrame = [&] {
+            const std::string& scene = engine::World::Get().ActiveScene()->name();
+            auto progress = GameApp::LoadingValue();
+            const int tenth = progress ? static_cast<int>(*progress) / 10 : -1;
+            if (scene == lastScene && tenth == lastTenth) return;
+            lastScene = scene;
+            lastTenth = tenth;
+            std::puts(app.StatusLine().c_str());
+            std::fflush(stdout);
+        };
+        app.RunFor(
+            *cl->minutes * 60.0, [&](double) { std::puts(app.StatusLine().c_str()); std::fflush(stdout); }, perFrame);
     } else if (!cl->script.empty()) {
         rc = console.RunScript(cl->script) ? 0 : 1;
     } else {

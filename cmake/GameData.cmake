@@ -62,6 +62,13 @@ function(_idlemall_gamedata_dependencies)
   if(TARGET test_tables)
     add_dependencies(test_tables gamedata_test_tables)
   endif()
+  # The validator tests check the built data folder and pack broken copies of the sources.
+  if(TARGET test_tables_validate)
+    add_dependencies(test_tables_validate gamedata idlemall_pack_data)
+    if(TARGET bundles)
+      add_dependencies(test_tables_validate bundles)
+    endif()
+  endif()
   # idlemall_files copies data/Resources too: pack after it so the two never write one file at once.
   if(TARGET idlemall_files)
     add_dependencies(gamedata idlemall_files)

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "framework/ImageExtension.h"
 #include "framework/UiSeams.h"
+#include "player/PlayerDataMgr.h"
 
 using namespace engine::ui;
 
@@ -11,6 +12,16 @@ namespace {
 // Frame times summed in single precision fall a hair short of a whole interval; without this
 // slack a repeat would slip a frame later each time.
 constexpr float kTimerSlack = 1e-4f;
+
+// The gateway's checks without spending; with no save loaded there is nothing to compare with.
+bool CanPayGold(const engine::BigInteger& num) {
+    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
+    return !mgr || !mgr->data || mgr->CheckGold(num, false);
+}
+bool CanPayJewel(int num) {
+    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
+    return !mgr || !mgr->data || mgr->CheckJewel(num, false);
+}
 }  // namespace
 
 Image* ComButton::image() {
@@ -70,12 +81,12 @@ void ComButton::SetMaxLevSprite() {
 }
 
 void ComButton::CheckGold(const engine::BigInteger& num) {
-    bool enough = UiSeams::CheckGold ? UiSeams::CheckGold(num) : true;
+    bool enough = UiSeams::CheckGold ? UiSeams::CheckGold(num) : CanPayGold(num);
     if (!enough) SetGray();
 }
 
 void ComButton::CheckJewel(int num) {
-    bool enough = UiSeams::CheckJewel ? UiSeams::CheckJewel(num) : true;
+    bool enough = UiSeams::CheckJewel ? UiSeams::CheckJewel(num) : CanPayJewel(num);
     if (!enough) SetGray();
 }
 

@@ -13,12 +13,10 @@ class Transform;
 
 struct GameStateSeams {
     // ---- player state -----------------------------------------------------------------------
-    // PlayerDataMgr.GetFreeOfAds. Unset: the saved advert-free purchase, or a weekly pass
-    // younger than 604800 s (read only; the gateway clears an expired pass).
+    // Stand-ins for PlayerDataMgr.GetFreeOfAds / GetAdministrator / GetWorkerAllValue(staff id)
+    // (tests). Unset: the gateway's own answers.
     static inline std::function<bool()> GetFreeOfAds;
-    // PlayerDataMgr.GetAdministrator. Unset: the saved administrator purchase.
     static inline std::function<bool()> GetAdministrator;
-    // PlayerDataMgr.GetWorkerAllValue(staff id): the sum of the four attributes. Unset: 0.
     static inline std::function<int(int workerId)> GetWorkerAllValue;
 
     // ---- screens of later subsystems ----------------------------------------------------------

@@ -11,9 +11,10 @@ const Vantor::PlayerData* SavedGraph() {
     return mgr ? mgr->data.get() : nullptr;
 }
 
-const Vantor::GameSetting* SavedSetting() {
-    const Vantor::PlayerData* data = SavedGraph();
-    return data ? data->gameSettingSave.get() : nullptr;
+// Through the gateway, which gives a save without the record a new one (both switches on).
+std::shared_ptr<Vantor::GameSetting> SavedSetting() {
+    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
+    return mgr ? mgr->GetGameSetting() : nullptr;
 }
 
 }  // namespace
@@ -26,12 +27,18 @@ int PlayerSettingsSource::PlayerGameLanguageID() {
 
 bool PlayerSettingsSource::IsMusicOn() {
     if (isMusicOn) return isMusicOn();
-    const Vantor::GameSetting* s = SavedSetting();
+    auto s = SavedSetting();
     return s ? s->isMusicOn : true;
 }
 
 bool PlayerSettingsSource::IsEffectOn() {
     if (isEffectOn) return isEffectOn();
-    const Vantor::GameSetting* s = SavedSetting();
+    auto s = SavedSetting();
     return s ? s->isEffectOn : true;
+}
+
+int PlayerSettingsSource::CurChapter() {
+    if (curChapter) return curChapter();
+    const Vantor::PlayerData* data = SavedGraph();
+    return data ? data->curChapter : 1;
 }

@@ -60,6 +60,7 @@ Transform* PoolMgr::Spawn(const std::string& objName, Transform* parent, Vector3
         item->dispawnedQue.pop_front();
         if (Transform* t = head.get()) {
             item->spwanedList.push_back(head);
+            ++uses_[t->InstanceId()];
             t->gameObject()->SetActive(true);
             if (parent) t->SetParent(parent, true);
             t->setPosition(pos);
@@ -92,6 +93,7 @@ Transform* PoolMgr::LoadAi(const std::string& pathName, const std::string& objNa
         item->dispawnedQue.pop_front();
         if (Transform* t = head.get()) {
             item->spwanedList.push_back(head);
+            ++uses_[t->InstanceId()];
             t->gameObject()->SetActive(true);
             return t;
         }
@@ -154,13 +156,13 @@ void PoolMgr::Despawn(Transform* trans, float delayTime) {
         return;
     }
     Handle<Transform> target(trans);
-    const uint32_t handBacksAtCall = HandBackCount(trans);
+    const uint32_t useAtCall = UseCount(trans);
     engine::World::Get().scheduler().Delay(
         delayTime,
-        [this, target, handBacksAtCall] {
+        [this, target, useAtCall] {
             Transform* t = target.get();
-            // Handed back since the call (and perhaps reused): this return belongs to an earlier use.
-            if (t && HandBackCount(t) != handBacksAtCall) return;
+            // Reused since the call: this return belonged to the earlier use, which has ended.
+            if (t && UseCount(t) != useAtCall) return;
             Despawn(t);
         },
         this);
@@ -172,7 +174,6 @@ void PoolMgr::DespawnAll() {
         for (const Handle<Transform>& h : item.spwanedList) {
             if (Transform* t = h.get()) {
                 item.dispawnedQue.push_back(h);
-                ++handBacks_[t->InstanceId()];
                 t->gameObject()->SetActive(false);
             }
         }
@@ -190,7 +191,7 @@ void PoolMgr::ClearPool() {
             Handle<Transform> h = item.dispawnedQue.front();
             item.dispawnedQue.pop_front();
             if (Transform* t = h.get()) {
-                handBacks_.erase(t->InstanceId());
+                uses_.erase(t->InstanceId());
                 engine::World::Get().Destroy(t->gameObject());
             }
         }
@@ -215,15 +216,12 @@ void PoolMgr::HandBack(PoolItem& item, size_t index) {
     Handle<Transform> h = item.spwanedList[index];
     item.spwanedList.erase(item.spwanedList.begin() + static_cast<std::ptrdiff_t>(index));
     item.dispawnedQue.push_back(h);
-    if (Transform* t = h.get()) {
-        ++handBacks_[t->InstanceId()];
-        t->gameObject()->SetActive(false);
-    }
+    if (Transform* t = h.get()) t->gameObject()->SetActive(false);
 }
 
-uint32_t PoolMgr::HandBackCount(const Transform* t) const {
-    auto it = handBacks_.find(t->InstanceId());
-    return it == handBacks_.end() ? 0 : it->second;
+uint32_t PoolMgr::UseCount(const Transform* t) const {
+    auto it = uses_.find(t->InstanceId());
+    return it == uses_.end() ? 0 : it->second;
 }
 
 }  // namespace Vantor

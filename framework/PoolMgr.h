@@ -65,14 +65,14 @@ private:
     PoolItem* Find(const std::string& name);
     void AddPool(const std::string& name, std::unique_ptr<PoolItem> item);
     void HandBack(PoolItem& item, size_t index);
-    uint32_t HandBackCount(const engine::Transform* t) const;
+    uint32_t UseCount(const engine::Transform* t) const;
 
     // Insertion order, as the pools are walked.
     std::unordered_map<std::string, std::unique_ptr<PoolItem>> poolItemDic;
     std::vector<std::string> poolOrder_;
-    // How often each instance has been handed back: a delayed return made before a later hand-back
-    // must not take away the instance's next use.
-    std::unordered_map<uint64_t, uint32_t> handBacks_;
+    // How often each instance has been handed out again from its queue: a delayed return asked
+    // for during one use must not take away a later use (a reused effect would vanish mid-use).
+    std::unordered_map<uint64_t, uint32_t> uses_;
 };
 
 }  // namespace Vantor

@@ -2,5 +2,3 @@
 
 #include "framework/GameConfig.h"
 
-void GlobalMethod::Init() { engine::World::Get().DontDestroyOnLoad(gameObject()); }
-void GameLoadingMgr::BegainLoading() {}

@@ -19,7 +19,7 @@ struct SkeletonDataAsset;
 
 struct UiSeams {
     // PlayerDataMgr.CheckGold / CheckJewel: can the player pay this (without spending)?
-    // Unset: yes.
+    // Unset: the gateway's own checks (yes while no save is loaded).
     static inline std::function<bool(const engine::BigInteger&)> CheckGold;
     static inline std::function<bool(int)> CheckJewel;
 

@@ -1,6 +1,7 @@
 #include "player/PlayerData.h"
 
 #include "engine/Log.h"
+#include "framework/PhoneLanguageMgr.h"
 #include "player/PlayerSeams.h"
 #include "player/SaveMath.h"
 #include "tables/AllTables.h"
@@ -28,7 +29,8 @@ void PlayerData::Init() {
     curChapter = 1;
     gameSettingSave = std::make_shared<GameSetting>(0);
     moduleRequest = std::make_shared<ModuleRequest>(0);
-    playerGameLanguageID = PlayerSeams::GetDefaultLanguageID ? PlayerSeams::GetDefaultLanguageID() : 1;
+    playerGameLanguageID =
+        PlayerSeams::GetDefaultLanguageID ? PlayerSeams::GetDefaultLanguageID() : PhoneLanguageMgr::GetDefaultLanguageID();
     engine::Log::Info("当前语言:  " + std::to_string(playerGameLanguageID) + "  :" +
                       LanguageConfig_DataGetter::GetDataByID(playerGameLanguageID).CountryName);
     fountainSave = std::make_shared<FountainSave>();
@@ -51,7 +53,15 @@ void PlayerData::AddChapter(int chapterid) {
         engine::Log::Error("当前已有第" + std::to_string(chapterid) + "章,请检查");
         return;
     }
+    // The new mall's first room and starting stars come from its own data set: the chapter
+    // switch adds the mall before it moves curChapterID, and the chapter set-up does not
+    // rebuild a new mall's room.
+    const bool ownDataSet =
+        moduleRequest && (chapterid == 1 || chapterid == 2) && moduleRequest->curChapterID != chapterid;
+    const int32_t servedChapter = moduleRequest ? moduleRequest->curChapterID : 0;
+    if (ownDataSet) moduleRequest->curChapterID = chapterid;
     auto mall = std::make_shared<ChapterData>(chapterid);
+    if (ownDataSet) moduleRequest->curChapterID = servedChapter;
     DictSet(*chapterData, chapterid, std::move(mall));
 }
 

@@ -106,10 +106,13 @@ void PlayerDataMgr::RepairLoadedGraph() {
     if (!data->moduleRequest) {
         engine::Log::Error("存档缺少 moduleRequest，已重建");
         data->moduleRequest = std::make_shared<ModuleRequest>();
+        data->moduleRequest->isNewUser = false;  // a player with a save is not new
+        data->moduleRequest->curChapterID = data->curChapter;
     }
     if (data->curChapter != 1 && data->curChapter != 2) {
         engine::Log::Error("存档当前章节无效:" + std::to_string(data->curChapter) + "，已改为第1章");
         data->curChapter = 1;
+        data->moduleRequest->curChapterID = 1;  // the tables serve the mall being played
     }
     const int tableChapter = data->moduleRequest->curChapterID;
     if (tableChapter != 1 && tableChapter != 2) {

@@ -1,9 +1,13 @@
-// Derived values of shop rooms and food courts, from their levels and the tables.
+// Shop rooms: derived values from their levels and the tables, unlocking, levels, browse-time
+// levels, capacity, cashiers and clerks; and the derived times of food courts.
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "player/GatewaySeams.h"
 #include "player/MallRoomRecords.h"
+#include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
+#include "player/SaveMath.h"
 #include "tables/AllTables.h"
 
 namespace Vantor {
@@ -76,6 +80,154 @@ void PlayerDataMgr::CheckCanteenTime3(CanteenSave& shopSave) {
     float time = row.Time;
     for (int i = 0; i < levels; ++i) time -= row.ReduceTime;
     shopSave.storllTime = time;
+}
+
+}  // namespace Vantor
+
+// ---- shop room operations ----------------------------------------------------------------------
+
+namespace Vantor {
+
+std::vector<std::shared_ptr<ClassRoomSave>>& PlayerDataMgr::GetAllShopRoomData(int chapter) {
+    static std::vector<std::shared_ptr<ClassRoomSave>> none;
+    auto mall = GetChapterData(chapter);
+    if (!mall) {
+        none.clear();
+        return none;
+    }
+    return mall->classRoomSave;
+}
+
+bool PlayerDataMgr::CanUnlockShopRoomSave(int index, int chapter) {
+    auto mall = GetChapterData(chapter);
+    if (!mall) {
+        engine::Log::Error("找不到章节数据:" + std::to_string(chapter));
+        return false;
+    }
+    const int allRoom = GatewaySeams::ShopRoomLvMgr_AllRoomCount ? GatewaySeams::ShopRoomLvMgr_AllRoomCount()
+                                                                 : StoreAreaBasic_DataGetter::GetArrayLenth();
+    if (index < 0 || index >= allRoom) {
+        engine::Log::Error("当前解锁的建筑越界，下标为" + std::to_string(index));
+        return false;
+    }
+    const int count = static_cast<int>(mall->classRoomSave.size());
+    if (index < count) {
+        engine::Log::Error("当前下标的商店已存在");
+        return false;
+    }
+    // Rooms open in index order: a record at any other place would shift every later lookup.
+    if (index > count) {
+        engine::Log::Error("商店需按顺序解锁，下标为" + std::to_string(index) + "，当前数量" + std::to_string(count));
+        return false;
+    }
+    return true;
+}
+
+void PlayerDataMgr::UnlockShopRoomSave(int index, int chapter) {
+    if (!CanUnlockShopRoomSave(index, chapter)) return;
+    auto mall = GetChapterData(chapter);
+    const int id = index + 1;
+    auto room = std::make_shared<ClassRoomSave>(id);
+    mall->classRoomSave.push_back(room);
+    const auto& basic = StoreAreaBasic_DataGetter::GetDataByID(id);
+    SetMallStar(basic.OpenStoreLevel, -1);
+    SetMallStar(basic.UnlockSeatLevel, -1);
+
+    const int mallId = ResolveChapter(chapter);
+    if (mallId != 1 && mallId != 2) return;
+    for (auto& [workerId, worker] : GetAllWorkerSave(mallId)) {
+        if (!worker) continue;
+        const auto& row = Worker_DataGetter::GetDataByID(worker->id);
+        if ((mallId == 1 ? row.roomId1 : row.roomId2) != id) continue;
+        if (!worker->_classRoomId) worker->_classRoomId = Dict<int32_t, int32_t>{};
+        DictSet(*worker->_classRoomId, mallId, id);
+        room->shopMgrId = worker->id;
+        break;
+    }
+}
+
+void PlayerDataMgr::UpShopRoomLevel(int index, int chapter) {
+    auto room = GetShopRoomData_toIndex(index, chapter);
+    if (!room) {
+        engine::Log::Error("当前升级的商店不存在" + std::to_string(index));
+        return;
+    }
+    room->roomLevel += 1;
+    ComputUpRoomGold(*room);
+}
+
+void PlayerDataMgr::UpShopRoomTime(int index, int chapter) {
+    // The record is looked for first: a missing one cannot be compared with the top level.
+    auto room = GetShopRoomData_toIndex(index, chapter);
+    if (!room) {
+        engine::Log::Error("当前升级的商店不存在" + std::to_string(index));
+        return;
+    }
+    const auto& row = ShoppingTime_DataGetter::GetDataByIndex(index);
+    if (room->CurTimeLv >= row.MaxLevel) return;
+    room->CurTimeLv += 1;
+    room->CurTime = row.ShoppingTime - row.LevelTimeReduction * static_cast<float>(room->CurTimeLv - 1);
+    room->upTimeGold = row.BaseCost +
+                       SaveMath::Multiplication(engine::BigInteger(room->CurTimeLv) * row.Growth, row.GrowthFactor + 1.0f);
+}
+
+void PlayerDataMgr::UpShopRoomTime2(int index, int chapter) {
+    (void)index;
+    (void)chapter;
+}
+
+void PlayerDataMgr::UpCustomersNum(ClassRoomSave& roomSave) {
+    roomSave.customersLv += 1;
+    const auto& row = ShelfUnlock_DataGetter::GetDataBySameID(roomSave.id, roomSave.customersLv - 1);
+    roomSave.customersNum = row.VisitorCapacity;
+    SetMallStar(row.StarBonus, -1);
+}
+
+void PlayerDataMgr::UpOrUnlockCashier(ClassRoomSave& roomSave, int index) {
+    const int count = static_cast<int>(roomSave.cashierLv.size());
+    // A slot needs its place in the time array (two cashiers at most).
+    if (index < 0 || index > count || static_cast<size_t>(index) >= roomSave.cashierTime.size()) {
+        engine::Log::Error("收营员升级有误");
+        return;
+    }
+    if (index < count)
+        roomSave.cashierLv[static_cast<size_t>(index)] += 1;
+    else
+        roomSave.cashierLv.push_back(1);
+    const int rowId = 2 * roomSave.id - 1 + index;
+    roomSave.cashierTime[static_cast<size_t>(index)] =
+        CashierLevel_DataGetter::GetDataBySameID(rowId, roomSave.cashierLv[static_cast<size_t>(index)] - 1).Skill1Effect;
+}
+
+void PlayerDataMgr::UpOrUnlockSalesLv(ClassRoomSave& roomSave, int index) {
+    const int count = static_cast<int>(roomSave.salesLv.size());
+    const size_t i = static_cast<size_t>(index);
+    if (index < 0 || index > count || i >= roomSave.salesTime.size() || i >= roomSave.salesCD.size() ||
+        i >= roomSave.salesMul.size()) {
+        engine::Log::Error("店员升级有误");
+        return;
+    }
+    const auto& clerks = StoreAreaBasic_DataGetter::GetDataByID(roomSave.id).ClerkID;
+    if (i >= clerks.size()) {
+        engine::Log::Error("店员升级有误");
+        return;
+    }
+    if (index < count)
+        roomSave.salesLv[i] += 1;
+    else
+        roomSave.salesLv.push_back(1);
+    const auto& row = SalesLevel_DataGetter::GetDataBySameID(clerks[i], roomSave.salesLv[i] - 1);
+    roomSave.salesTime[i] = row.SalesTime;
+    roomSave.salesCD[i] = row.SalesCD;
+    roomSave.salesMul[i] = row.SalesCob.empty() ? 0.0f : row.SalesCob[0];
+}
+
+void PlayerDataMgr::AddBackupUnlockID(int id) { GetBackupUnlockID().push_back(id); }
+
+bool PlayerDataMgr::CheckBackupUnlockID(int id) {
+    const auto& list = GetBackupUnlockID();
+    if (list.empty()) return false;
+    return std::find(list.begin(), list.end(), id) != list.end();
 }
 
 }  // namespace Vantor

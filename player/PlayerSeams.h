@@ -10,17 +10,18 @@
 namespace Vantor {
 
 struct PlayerSeams {
-    // PhoneLanguageMgr.GetDefaultLanguageID (unset: 1, English).
+    // Overrides PhoneLanguageMgr.GetDefaultLanguageID for a new player (tests; unset: the device's).
     static std::function<int()> GetDefaultLanguageID;
     // InputTestMgr.isCloseGuide (unset: off).
     static std::function<bool()> isCloseGuide;
     // RobotMgr.OnInit: builds the ranking rivals into PlayerData.robotList.
     static std::function<void()> RobotMgr_OnInit;
-    // PlayerDataMgr.GetShoppingMallRevenue(chapterId): gold per minute of a mall (unset: 0).
+    // Stands in for PlayerDataMgr.GetShoppingMallRevenue(chapterId) (tests; unset: the rules).
     static std::function<engine::BigInteger(int chapterId)> GetShoppingMallRevenue;
-    // TipsMgr.SetResEff(kind, amount): the floating resource effect ("gold", "jewel", "book", "advance").
+    // Stands in for TipsMgr.SetResEff(kind, amount) (tests; unset: TipsMgr): the floating
+    // resource effect ("gold", "jewel", "book", "advance").
     static std::function<void(const std::string& kind, const engine::BigInteger& amount)> TipsMgr_SetResEff;
-    // AudioMgr.PlayMusicEff(M_getStar).
+    // Stands in for AudioMgr.PlayMusicEff(M_getStar) (tests; unset: AudioMgr).
     static std::function<void()> PlayGetStarSound;
 
     // The chapter scene's set-up component exists and its game-begun flag is set (unset: false).

@@ -27,7 +27,8 @@ SaveDataMgr::SaveDataMgr() {
 
 void SaveDataMgr::Init() {
     engine::World::Get().DontDestroyOnLoad(gameObject());
-    PlayerDataMgr::Inst()->StartSaveTimers();
+    // The save timers are GlobalMethod's (start-up step 11); starting them here too would
+    // write every file twice.
 }
 
 void SaveDataMgr::OnApplicationFocus(bool focus) {
@@ -46,8 +47,9 @@ void SaveDataMgr::OnApplicationFocus(bool focus) {
     }
     CaculatBattleOffline();
     focusExecute = true;
+    // Without the entry component nothing tracks scene loads, so nothing is loading.
     GameEntry* entry = GameEntry::Existing();
-    const bool loading = !entry || entry->m_isLoadingScene;
+    const bool loading = entry && entry->m_isLoadingScene;
     if (!loading) ShowOfflinePanel();
 }
 
@@ -62,9 +64,14 @@ void SaveDataMgr::CaculatBattleOffline() {
         engine::Log::Error("AddBattleCount 无效:" + std::to_string(A));
         return;
     }
+    // The zero date means no absence to credit: either the stamp was never set or this
+    // absence was credited already (the chapter set-up and the next focus return would
+    // otherwise both count it).
+    if (battle.battleOfflineDate == engine::DateTime()) return;
     const long long full = static_cast<long long>(A) * 300;
     int t = Vantor::SaveMath::TimeDuration(Vantor::SaveMath::Now(), battle.battleOfflineDate);
     if (t < 0) t = 0;
+    battle.battleOfflineDate = engine::DateTime();
     battle.battleOfflineTime += static_cast<float>(t);
     long long banked = static_cast<long long>(battle.battleCountTime) + t;
     if (banked > full) banked = full;

@@ -3,11 +3,14 @@
 
 Usage: python3 tools/balance.py [--check] [--data DIR] [--verbose]
 
-Reads the sheets under data/tables/ and plays both malls with a simple player: it always buys
-the purchase with the best income gain per gold among those it may buy (rooms, room levels,
-capacity, shopping time, managers, restrooms, food court), waits for the gold at the income it
-has reached, and goes on to mall 2 once mall 1 has all its rooms and the stars and gold that mall
-2 asks. No adverts, gems, mall skills or books: a free player who only taps upgrades.
+Reads the sheets under data/tables/ and plays both malls with a simple player: among the
+purchases it may make (rooms, room levels, capacity, shopping time, managers, restrooms and food
+court with their items, seats and time levels) it takes the one that has paid for itself soonest,
+counting the wait for the gold at the income it has reached (wait + price / gain per minute), and
+goes on to mall 2 once mall 1 has all its rooms and the stars and gold that mall 2 asks. No
+adverts, gems, mall skills, books, events or offline time: a free player who only taps upgrades.
+Car park and customer-flow levels are left out: they add stars and real customers but nothing
+to the revenue estimate.
 
 The income rules mirror the game's, exactly as the revenue rules state them (mirrored here, keep
 them in step):
@@ -23,6 +26,7 @@ them in step):
 - room earning, upgrade price, deal rate, capacity, shopping time and their prices as the shop
   room rules compute them (tiers of ten levels, advances at 9, 19, ..., 99).
 
+--trace prints every purchase and, every half hour, each room's and facility's income.
 --check compares the measured milestones with the intended curve of data/BALANCE.md (the table
 with columns milestone, intended minutes, tolerance) and exits 1 when one is outside.
 """
@@ -365,29 +369,132 @@ def seat(f, sink):
     sink.stars += f.basic["UnlockSitAddStart"]
 
 
+class Quests:
+    """The mall's quest chain, checked after every purchase as the quest rules check it. Quests on
+    what the player model does not buy (customer flow, clerks and cashiers, the car park) count as
+    done when reached: they are cheap side purchases. Rewards: gold goes to the mall, gems and
+    books are tallied (the model does not spend them)."""
+
+    SIDE = (3, 4, 5, 8)
+
+    def __init__(self, mall, log):
+        self.m, self.log = mall, log
+        self.rows = mall.s(mall.sh("Quest"))
+        self.id = 1
+        self.earned_at_start = 0.0
+        self.gems = self.books = 0
+
+    def met(self, q):
+        m, c = self.m, q["CategoryID"]
+        k = q["ConditionKey"]
+        v = q["ConditionValue"][0] if q["ConditionValue"] else 0
+        room = m.rooms[k[0] - 1] if k and 0 < k[0] <= len(m.rooms) else None
+        if c in self.SIDE:
+            return True
+        if c == 1:
+            return len(m.rooms) >= k[0]
+        if c == 2:
+            return room is not None and room.level >= v
+        if c == 6:
+            return m.stars >= v
+        if c == 7:
+            return m.earned - self.earned_at_start >= v
+        if c == 20:
+            return room is not None and room.cap_lv >= v
+        if c == 21:
+            return room is not None and room.time_lv >= v
+        f = m.wc if c in (12, 13, 14, 15) else m.food if c in (16, 17, 18, 19) else None
+        if f is None:
+            return False
+        if c in (12, 16):
+            return True
+        if c in (13, 17):
+            lead = 0
+            for lv in f.levels:
+                if lv < 1:
+                    break
+                lead += 1
+            return lead >= v
+        if c in (14, 18):
+            return f.seats >= v
+        return f.time_lv >= v
+
+    def wants(self, name):
+        """Whether the purchase `name` advances the active quest (the quest hint leads there)."""
+        if self.id >= len(self.rows):
+            return False
+        q = self.rows[self.id - 1]
+        c, k = q["CategoryID"], q["ConditionKey"]
+        room = "room %d " % k[0] if k else None
+        if c == 1:
+            return name == "room %d built" % k[0] or (name.endswith(" built") and name.startswith("room"))
+        if c == 2:
+            return name.startswith(room + "level")
+        if c == 20:
+            return name.startswith(room + "capacity")
+        if c == 21:
+            return name.startswith(room + "time")
+        fac = "restrooms" if 12 <= c <= 15 else "food court" if 16 <= c <= 19 else None
+        if fac is None:
+            return False
+        what = {12: " built", 13: " item", 14: " seats", 15: " time"}[c if c <= 15 else c - 4]
+        return name.startswith(fac + what)
+
+    def check(self, t):
+        while self.id < len(self.rows) and self.met(self.rows[self.id - 1]):
+            q = self.rows[self.id - 1]
+            self.m.gold += q["GoldReward"]
+            self.gems += q["GemReward"]
+            self.books += q["BullionReward"]
+            self.id += 1
+            self.earned_at_start = self.m.earned
+            if VERBOSE:
+                self.log.append((t, "mall %d quest %d done" % (self.m.ch, self.id - 1), self.m.income(), self.m.stars))
+
+
 def play(s, ch, const, log, t0=0.0, goal=None, limit_h=200):
     """Plays mall ch until it has every room (and, for mall 1, can pay mall 2's price)."""
     m = Mall(s, ch, const)
+    m.earned = 0.0
+    quests = Quests(m, log)
     t = t0
     first_buy = None
     while True:
+        quests.check(t)
         inc = m.income()
         done_rooms = len(m.rooms) == m.n_rooms
         if goal and done_rooms and m.stars >= goal[1]:
             wait = max(0.0, (goal[0] - m.gold) * 60.0 / inc)
             t += wait
             m.gold += inc * wait / 60.0 - goal[0]
+            m.earned += inc * wait / 60.0
             log.append((t, "mall %d opened" % (ch + 1), inc, m.stars))
+            log.append((t, "mall %d quests: %d of %d done, %d gems and %d books earned" % (
+                ch, quests.id - 1, len(quests.rows) - 1, quests.gems, quests.books), inc, m.stars))
             return t, m
         if not goal and done_rooms:
+            log.append((t, "mall %d quests: %d of %d done, %d gems and %d books earned" % (
+                ch, quests.id - 1, len(quests.rows) - 1, quests.gems, quests.books), inc, m.stars))
             return t, m
+        if TRACE and int(t / 1800) != int(getattr(m, "_last_share", -1)):
+            m._last_share = int(t / 1800)
+            parts = [r.per_minute() for r in m.rooms]
+            print("   shares at %.1f h: rooms %s, restrooms %s, food court %s" % (
+                t / 3600, parts, m.wc.per_minute() if m.wc else 0, m.food.per_minute() if m.food else 0))
+        # The player takes the purchase that has paid for itself soonest, counting the wait for
+        # the gold: wait + cost / gain (minutes); free ones first.
         best = None
         for name, cost, obj, action in m.candidates():
             gain = m.gain(obj, action)
             if gain <= 0 and cost > 0:
                 continue
-            score = float("inf") if cost <= 0 else gain / cost
-            if best is None or score > best[0]:
+            if cost <= 0:
+                score = -1.0
+            elif quests.wants(name) and cost <= QUEST_MINUTES * inc:
+                score = 0.0   # the quest hint: follow it while it costs a few minutes of income
+            else:
+                score = max(0.0, (cost - m.gold) / inc) + cost / gain
+            if best is None or score < best[0]:
                 best = (score, name, cost, obj, action)
         if best is None:
             raise SystemExit("mall %d stalls at %.1f min: nothing to buy (stars %d)" % (ch, (t - t0) / 60, m.stars))
@@ -395,7 +502,10 @@ def play(s, ch, const, log, t0=0.0, goal=None, limit_h=200):
         wait = max(0.0, (cost - m.gold) * 60.0 / inc)
         t += wait
         m.gold += inc * wait / 60.0 - cost
+        m.earned += inc * wait / 60.0
         m.apply(obj, action)
+        if TRACE:
+            print("%8.1f min  %-36s cost %-14d income %d/min  stars %d" % (t / 60, name, cost, m.income(), m.stars))
         if name.startswith("manager"):
             m.hired.add(int(name.split()[1]))
         if first_buy is None and cost > 0:
@@ -437,8 +547,16 @@ def fmt(minutes):
     return "%.1f h" % (minutes / 60)
 
 
+TRACE = False
+VERBOSE = False
+QUEST_MINUTES = 3.0
+
+
 def main():
+    global TRACE, VERBOSE
     args = sys.argv[1:]
+    TRACE = "--trace" in args
+    VERBOSE = "--verbose" in args
     folder = os.path.join(ROOT, "data", "tables")
     if "--data" in args:
         folder = args[args.index("--data") + 1]

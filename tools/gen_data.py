@@ -44,56 +44,77 @@ def big(v):
 
 
 # ---------------------------------------------------------------------------------------------
-# Economy of one mall. Chapter 2 runs the same shape on larger numbers and slightly slower.
+# Economy of one mall (data/BALANCE.md explains the intended curve).
+#
+# Room r (0-based) earns P(r) = p0 * ge**r per sale at level 1 and prices its upgrades on the
+# cost scale Q(r) = P(r) * gc**r: every room earns ge times more than the one before, and its
+# upgrades pay back gc times more slowly, so that each new room sets the pace for a while and the
+# mall slows down towards its last rooms. Within a room, tier t adds th**t of the tier-0 earning
+# per level and costs tc**t of the tier-0 increment per level (tc > th: late levels pay back
+# more slowly). Chapter 2 runs the same shape on larger numbers, a little more slowly.
 # ---------------------------------------------------------------------------------------------
 ROOMS = 10
 ECON = {
-    # p0: earning per customer of room 1; eg: earning growth per room; cg: extra cost growth per
-    # room (costs grow by eg * cg); build: price of a new room in units of its cost scale.
-    1: dict(p0=4, eg=5.0, cg=1.28, build=[0, 12, 35, 70, 110, 140, 160, 180, 200, 220], lg=2.0, fund=40,
-            open_stars=[0, 2, 8, 16, 26, 38, 52, 68, 86, 106]),
-    2: dict(p0=4000, eg=5.0, cg=1.3, build=[0, 12, 35, 70, 110, 140, 160, 180, 200, 220], lg=2.0, fund=40000,
-            open_stars=[0, 2, 8, 16, 26, 38, 52, 68, 86, 106]),
+    1: dict(p0=10, ge=8.0, gc=1.3, th=1.25, tc=2.0, fund=30,
+            build=[0, 5, 10, 15, 20, 25, 30, 35, 40, 45],
+            open_stars=[0, 3, 10, 20, 32, 46, 62, 80, 100, 122],
+            adv_star=[0, 2, 4, 7, 10, 14, 18, 23, 28, 0]),
+    2: dict(p0=2000, ge=8.0, gc=1.32, th=1.25, tc=2.0, fund=20000,
+            build=[0, 5, 10, 15, 20, 25, 30, 35, 40, 45],
+            open_stars=[0, 3, 10, 20, 32, 46, 62, 80, 100, 122],
+            adv_star=[0, 2, 4, 7, 10, 14, 18, 23, 28, 0]),
 }
 TIERS = 10
-CAPACITY = [3, 4, 5, 6, 7, 8]              # visitors per capacity level
-CAP_UNLOCK_LV = [1, 10, 20, 35, 50, 70]    # room level needed for each capacity level
-CAP_STARS = [0, 1, 1, 2, 2, 3]
+FEE = 5.0          # UpgradeFee in units of Q
+LUC = 1.0          # LevelUpCost of tier 0 in units of Q
+LP = 0.2           # LevelPrice of tier 0 in units of P
+AP = 1.0           # AdvancePrice of tier 0 in units of P
+ADV = 3.0          # a tier advance costs this many ordinary levels at that point
+CAPACITY = [3, 4, 5, 6]                    # visitors per capacity level
+CAP_UNLOCK_LV = [1, 20, 45, 70]            # room level needed for each capacity level
+CAP_COST = 5.0                             # a capacity step costs this many levels at its unlock
+CAP_STARS = [0, 1, 2, 3]
 TIME_MAX_LV = 20
+TIME_STEP = 0.15
 
 
 def room_price(ch, r):
     e = ECON[ch]
-    return int(round(e["p0"] * e["eg"] ** r))
+    return int(round(e["p0"] * e["ge"] ** r))
 
 
 def room_cost(ch, r):
     e = ECON[ch]
-    return int(round(e["p0"] * (e["eg"] * e["cg"]) ** r))
+    return int(round(e["p0"] * (e["ge"] * e["gc"]) ** r))
 
 
 def build_cost(ch, r):
     return int(room_cost(ch, r) * ECON[ch]["build"][r])
 
 
-def stage_rows(ch, r):
-    p = room_price(ch, r)
-    q = room_cost(ch, r)
-    lg = ECON[ch]["lg"]
+def level_up_cost(ch, r, t):
+    e = ECON[ch]
+    return max(1, int(round(room_cost(ch, r) * LUC * e["tc"] ** t)))
 
-    def luc(t):
-        return max(1, int(round(q * 2.2 * lg ** t)))
+
+def level_cost(ch, r, L):
+    """The ordinary price of going from level L to L + 1 (the shop room rule)."""
+    q = room_cost(ch, r)
+    return int(round(q * FEE)) + sum(level_up_cost(ch, r, 9 if j == 100 else j // 10) for j in range(2, L + 1))
+
+
+def stage_rows(ch, r):
+    e = ECON[ch]
+    p = room_price(ch, r)
     rows = []
     for t in range(TIERS):
-        # five times the price of the tier's last ordinary level prices the tier advance
-        cum = q * 10 + sum(luc(j // 10) for j in range(2, 10 * t + 9))
         rows.append(dict(
-            level_up=luc(t),
-            advance_cost=int(cum * 5),
-            level_price=max(1, int(round(p * 0.35 * 1.5 ** t))),
-            advance_price=max(1, int(round(p * 2.5 * 1.5 ** t))),
-            advance_star=[0, 4, 8, 14, 20, 28, 36, 46, 56, 0][t] + (r * 3 if t else 0),
-            deal=min(97, 72 + 3 * t),
+            level_up=level_up_cost(ch, r, t),
+            advance_cost=int(level_cost(ch, r, 10 * t + 9) * ADV),
+            level_price=max(1, int(round(p * LP * e["th"] ** t))),
+            advance_price=max(1, int(round(p * AP * e["th"] ** t))),
+            advance_star=e["adv_star"][t] + (r * (t + 1) // 3 if t < 9 else 0),
+            deal=min(95, 75 + 2 * t),
             repeat=2 * t,
             leisure=6.0 - 0.2 * t,
         ))
@@ -133,7 +154,7 @@ def shop_tables(ch):
             "StoreCodeID": rid, "OutletNameID": T("room%d" % ch, en, zh),
             "AreaDesc": T("room%d" % ch, en + ": a new shop for the mall.", zh + "：商场的新店铺。"),
             "Comment": en, "OpenCondition": e["open_stars"][r], "ConstructCost": big(build_cost(ch, r)),
-            "InitialPrice": big(p), "UpgradeFee": big(q * 10), "areaBaseCapacity": CAPACITY[0],
+            "InitialPrice": big(p), "UpgradeFee": big(int(round(q * FEE))), "areaBaseCapacity": CAPACITY[0],
             "MaxCapacity": len(CAPACITY), "OpenStoreLevel": 2, "PromoteStoreLevel": 1,
             "UnlockSeatLevel": 1, "StageReward": 1,
             "ClerkID": [rid * 10 + 1, rid * 10 + 2], "RolePromoteID": [1, c1, 30, c2],
@@ -147,17 +168,17 @@ def shop_tables(ch):
                 "ImageName": "roomlv_%d" % (t + 1), "LevelUpCost": big(s["level_up"]),
                 "AdvanceStar": s["advance_star"], "AdvanceCostA": big(s["advance_cost"]),
                 "AdvanceCostB": big(s["advance_cost"]), "LevelPrice": big(s["level_price"]),
-                "AdvancePrice": big(s["advance_price"]), "GuestCapacity": CAPACITY[min(t, 5)],
+                "AdvancePrice": big(s["advance_price"]), "GuestCapacity": CAPACITY[min(t, len(CAPACITY) - 1)],
                 "ExpandCost": "0", "LeisureTime": round(s["leisure"], 2), "DealRate": s["deal"],
                 "RepeatRate": s["repeat"]})
         for k in range(len(CAPACITY)):
             shelf.append({
                 "StoreID": rid, "CapacityTier": k + 1, "UnlockZoneLv": CAP_UNLOCK_LV[k],
-                "VisitorCapacity": CAPACITY[k], "UpgradeExpense": big(q * 60 * 4 ** k),
+                "VisitorCapacity": CAPACITY[k], "UpgradeExpense": big(int(CAP_COST * level_cost(ch, r, CAP_UNLOCK_LV[min(k + 1, len(CAPACITY) - 1)]))),
                 "StarBonus": CAP_STARS[k]})
         shop_time.append({
-            "StoreID": rid, "BaseCost": big(q * 25), "Growth": big(q * 12), "GrowthFactor": 0.6,
-            "ShoppingTime": 8.0, "LevelTimeReduction": 0.2, "MaxLevel": TIME_MAX_LV, "MinValue": 4})
+            "StoreID": rid, "BaseCost": big(q * 10), "Growth": big(q * 5), "GrowthFactor": 0.6,
+            "ShoppingTime": 8.0, "LevelTimeReduction": TIME_STEP, "MaxLevel": TIME_MAX_LV, "MinValue": 4})
     return basic, stage, shelf, shop_time
 
 
@@ -175,10 +196,9 @@ def staff_tables():
         ch = 1 if wid <= 10 else 2
         room = wid if ch == 1 else wid - 10
         grade = 1 if room <= 4 else (2 if room <= 8 else 3)
-        hire1 = 0 if wid == 1 else max(100, build_cost(1, room - 1) // 2) if ch == 1 else 10 ** 15
-        hire2 = max(100000, build_cost(2, room - 1) // 2) if ch == 2 else 10 ** 15
-        if wid == 11:
-            hire2 = 20000
+        # a manager costs half of its room's build price (the first room's: a few minutes of income)
+        hire1 = (0 if wid == 1 else build_cost(1, room - 1) // 2) if ch == 1 else 10 ** 15
+        hire2 = (build_cost(2, room - 1) // 2 if room > 1 else room_cost(2, 0) * 20) if ch == 2 else 10 ** 15
         workers.append({
             "ID": wid, "roomId1": room if ch == 1 else 0, "roomId2": room if ch == 2 else 0,
             "unlockJewel": [big(hire1), big(hire2)], "ModelNae": "Manager_%d" % wid,
@@ -186,7 +206,7 @@ def staff_tables():
             "Desc": T("staff", "%s runs a shop with a smile." % first[i], "%s笑容满面地经营店铺。" % first_zh[i]),
             "avatar": "avatar_%d" % wid, "bustIcon": "bust_%d" % wid, "battleMgrFull": "battle_%d" % wid,
             "Icon": "icon_%d" % wid, "gradeType": grade, "jobId": i % 3 + 1, "jobIcon": "job_%d" % (i % 3 + 1),
-            "maxLevel": STAGES, "StarLev": 1, "Skill1Effect": 10.0 + 5 * grade,
+            "maxLevel": STAGES, "StarLev": 1, "Skill1Effect": 20.0 + 10 * grade,
             "valueBase": [8 + 4 * grade, 6 + 4 * grade, 5 + 4 * grade, 5 + 4 * grade],
             "advNeedLv": PER_STAGE})
         for s in range(STAGES):
@@ -258,32 +278,82 @@ def clerk_tables(ch):
 # Facilities. Prices are tied to the rooms they open beside (toilets after room 4, food court
 # after room 8, vending after room 4).
 # ---------------------------------------------------------------------------------------------
-def facility_scale(ch, room_index):
-    return room_cost(ch, room_index)
+FACILITY_OPEN = {  # shop room index after which each facility opens, per chapter
+    1: dict(wc=3, food=7, vending=3),
+    2: dict(wc=5, food=7, vending=3),
+}
+
+
+def facility_scale(ch, kind):
+    """Earning scale of a facility: the base earning of the shop room it opens beside."""
+    return room_price(ch, FACILITY_OPEN[ch][kind])
+
+
+def facility_stars(ch, kind):
+    """Mall stars a facility asks: a few more than the room it opens beside."""
+    return ECON[ch]["open_stars"][FACILITY_OPEN[ch][kind]] + 4
+
+
+def stars_at(ch, x):
+    """Mall stars of the room at fractional index x (interpolated between the rooms' conditions)."""
+    st = ECON[ch]["open_stars"]
+    i = min(int(x), len(st) - 2)
+    return int(round(st[i] + (st[i + 1] - st[i]) * (x - i)))
+
+
+def item_rows(ch, kind, levels, per_use, names, desc, icon, fac):
+    """Rows of the ten items of a facility. Item i keeps pace with the shop room that opens at
+    the same stars (the items spread over the rooms from the facility's own to the last), and
+    each unlock or level pays back in about pay minutes at USES_PER_MIN uses a minute."""
+    k = FACILITY_OPEN[ch][kind]
+    f = facility_scale(ch, kind)
+    ge = ECON[ch]["ge"]
+    rows = []
+    for i in range(10):
+        at = k + i * (ROOMS - 1 - k) / 9.0
+        pay = 5.0 * 1.25 ** i
+        star = max(facility_stars(ch, kind), stars_at(ch, at) + 2)
+
+        def price(lv):
+            return max(1, int(round(f * per_use * ge ** (at - k) * (1 + 0.5 * lv))))
+        for lv in range(levels):
+            gain = price(lv + 1) - price(lv)
+            rows.append({"id": i + 1, "lv": lv + 1,
+                         "unlockGold": big(0 if i == 0 else price(0) * USES_PER_MIN[kind] * pay),
+                         "UpNeedGold": big(max(1, gain * USES_PER_MIN[kind] * pay * 1.3 ** lv)),
+                         "unlockStar": star, "upStar": star + 2 * lv,
+                         "price": big(price(lv)), "icon": "%s_%d" % (icon, i + 1),
+                         "PropNae": T(fac, names[i][0], names[i][1]), "PropDesc": T(fac, desc[0], desc[1]),
+                         "UpProbAddStart": 1})
+    return rows
+
+
+def seat_costs(ch, kind, n):
+    """Prices of the paid seats: seat j keeps pace with the rooms as the items do."""
+    k = FACILITY_OPEN[ch][kind]
+    f = facility_scale(ch, kind)
+    ge = ECON[ch]["ge"]
+    return [big(f * 60 * ge ** ((j + 1) * (ROOMS - 1 - k) / float(n))) for j in range(n)]
+
+
+USES_PER_MIN = {"wc": 40, "food": 40}   # uses a minute of a facility half-way equipped
 
 
 def toilet_tables(ch):
-    p = facility_scale(ch, 4)
-    pe = room_price(ch, 4) * 30
+    p = facility_scale(ch, "wc")
     fac = "facility%d" % ch
     basic = [{"ID": 1, "NameID": T(fac, "Restrooms", "洗手间"), "RoomIntro": T(fac, "Clean restrooms keep customers happy.", "干净的洗手间让顾客开心。"),
-              "abName": "Toilets", "RequireLv": 30, "CostGold": big(build_cost(ch, 4) // 2), "icon": "wc",
+              "abName": "Toilets", "RequireLv": facility_stars(ch, "wc"),
+              "CostGold": big(build_cost(ch, FACILITY_OPEN[ch]["wc"]) // 8), "icon": "wc",
               "UnlockRoomAddStart": 2, "UnlockSitAddStart": 1, "UnlockProbAddStart": 1, "moodValue": 0,
               "earning": "0", "baseTime": 10.0, "upLessenTime": 0.3, "timeMaxLv": 20,
               "changeSitTimelv": [1, 5, 10], "probMaxLv": 4, "MaxSitCount": 8,
-              "UnlockCost": [big(0), big(0)] + [big(p * 200 * 3 ** k) for k in range(6)]}]
-    up = []
+              "UnlockCost": [big(p * 100), big(p * 100)] + seat_costs(ch, "wc", 6)}]
     names = [("Hand Dryer", "烘手机"), ("Mirror", "镜子"), ("Soap", "洗手液"), ("Air Freshener", "空气清新剂"),
              ("Tiles", "瓷砖"), ("Plants", "绿植"), ("Music", "背景音乐"), ("Baby Table", "母婴台"),
              ("Gold Taps", "金色水龙头"), ("Spa Corner", "水疗角")]
-    for i in range(10):
-        for lv in range(4):
-            up.append({"id": i + 1, "lv": lv + 1, "unlockGold": big(0 if i == 0 else p * 150 * 2.2 ** i),
-                       "UpNeedGold": big(p * 100 * 2.2 ** i * 2.5 ** lv), "unlockStar": 30 + 4 * i,
-                       "upStar": 30 + 4 * i + 2 * lv, "price": big(max(1, pe * 0.5 * 1.8 ** i * (1 + lv))),
-                       "icon": "wc_%d" % (i + 1), "PropNae": T(fac, names[i][0], names[i][1]),
-                       "PropDesc": T(fac, "Makes the restrooms nicer.", "让洗手间更舒适。"), "UpProbAddStart": 1})
-    tm = [{"ID": 1, "BasicCost1": big(p * 80), "Increase1": big(p * 40), "IncreaseRate1": 0.3, "Time": 10.0,
+    up = item_rows(ch, "wc", 4, 0.03, names, ("Makes the restrooms nicer.", "让洗手间更舒适。"), "wc", fac)
+    tm = [{"ID": 1, "BasicCost1": big(p * 40), "Increase1": big(p * 20), "IncreaseRate1": 0.3, "Time": 10.0,
            "ReduceTime": 0.3, "MaxTimeLv": 20}]
     sales = []
     sales_lv = []
@@ -291,61 +361,56 @@ def toilet_tables(ch):
         sales.append({"ID": s + 1, "RoomId": 1, "ModelNae": "ShopWaiter3",
                       "Name": T(fac, "Cleaner %s" % "AB"[s], "保洁员%s" % "AB"[s]),
                       "Desc": T(fac, "Keeps the stalls spotless.", "让隔间一尘不染。"), "avatar": "cleaner",
-                      "Icon": "cleaner", "RecruitType": 1, "RecruitCount": big(p * (0 if s == 0 else 300)),
+                      "Icon": "cleaner", "RecruitType": 1, "RecruitCount": big(p * (20 if s == 0 else 300)),
                       "maxLevel": 10, "unlockProm1": 0, "unlockProm2": 0})
         for lv in range(10):
-            sales_lv.append({"id": s + 1, "level": lv + 1, "RecruitType": 1, "upBaseCount": big(p * 50 * 2 ** lv),
+            sales_lv.append({"id": s + 1, "level": lv + 1, "RecruitType": 1, "upBaseCount": big(p * 30 * 2 ** lv),
                              "SalesCD": 1.0, "SalesTime": round(6.0 - 0.4 * lv, 2), "addMoveSpeed": [5.0 * lv, 5.0 * lv]})
     return basic, up, tm, sales, sales_lv
 
 
 def food_tables(ch):
-    p = facility_scale(ch, 8)
-    pe = room_price(ch, 8) * 30
+    p = facility_scale(ch, "food")
     fac = "facility%d" % ch
+    seats = 8 if ch == 1 else 9
     court = [{"RoomID": 1, "Name": T(fac, "Food Court", "美食广场"),
               "RoomIntro": T(fac, "Hungry shoppers stay longer.", "吃饱的顾客逛得更久。"), "Beizhu": "food court",
-              "RequireLv": 90, "CostGold": big(build_cost(ch, 8) // 2), "UnlockRoomAddStart": 3,
-              "UnlockSitAddStart": 1, "UpTimeAdStar": 0, "icon": "canteen", "MaxSitCount": 8 if ch == 1 else 9,
-              "UnlockCost": [big(0), big(0)] + [big(p * 300 * 3 ** k) for k in range(7)]}]
-    props = []
+              "RequireLv": facility_stars(ch, "food"), "CostGold": big(build_cost(ch, FACILITY_OPEN[ch]["food"]) // 10),
+              "UnlockRoomAddStart": 3, "UnlockSitAddStart": 1, "UpTimeAdStar": 0, "icon": "canteen",
+              "MaxSitCount": seats,
+              "UnlockCost": [big(p * 200), big(p * 200)] + seat_costs(ch, "food", seats - 2)}]
     names = [("Counter", "柜台"), ("Noodles", "面条"), ("Burgers", "汉堡"), ("Pizza", "披萨"), ("Sushi", "寿司"),
              ("Salad Bar", "沙拉吧"), ("Desserts", "甜点"), ("Coffee", "咖啡"), ("Hot Pot", "火锅"), ("Grill", "烧烤")]
-    for i in range(10):
-        for lv in range(3):
-            props.append({"id": i + 1, "lv": lv + 1, "unlockGold": big(0 if i == 0 else p * 200 * 2.2 ** i),
-                          "UpNeedGold": big(p * 150 * 2.2 ** i * 3 ** lv), "unlockStar": 90 + 4 * i,
-                          "upStar": 90 + 4 * i + 2 * lv, "price": big(max(1, pe * 1.0 * 1.8 ** i * (1 + lv))),
-                          "icon": "food_%d" % (i + 1), "PropNae": T(fac, names[i][0], names[i][1]),
-                          "PropDesc": T(fac, "A new dish on the menu.", "菜单上的新菜。"), "UpProbAddStart": 1})
-    tm = [{"ID": 1, "BasicCost1": big(p * 100), "Increase1": big(p * 50), "IncreaseRate1": 0.3, "Time": 15.0,
+    props = item_rows(ch, "food", 3, 0.03, names, ("A new dish on the menu.", "菜单上的新菜。"), "food", fac)
+    tm = [{"ID": 1, "BasicCost1": big(p * 60), "Increase1": big(p * 30), "IncreaseRate1": 0.3, "Time": 15.0,
            "ReduceTime": 0.5, "MaxTimeLv": 20}]
     sales, sales_lv, cashier, cashier_lv = [], [], [], []
     for s in range(2):
         sales.append({"ID": s + 1, "RoomId": 1, "ModelNae": "ShopWaiter4",
                       "Name": T(fac, "Waiter %s" % "AB"[s], "服务员%s" % "AB"[s]),
                       "Desc": T(fac, "Clears the tables.", "收拾餐桌。"), "avatar": "waiter", "Icon": "waiter",
-                      "RecruitType": 1, "RecruitCount": big(p * (0 if s == 0 else 300)), "maxLevel": 10,
+                      "RecruitType": 1, "RecruitCount": big(p * (20 if s == 0 else 300)), "maxLevel": 10,
                       "unlockProm1": 0, "unlockProm2": 0})
         for lv in range(10):
-            sales_lv.append({"id": s + 1, "level": lv + 1, "RecruitType": 1, "upBaseCount": big(p * 60 * 2 ** lv),
+            sales_lv.append({"id": s + 1, "level": lv + 1, "RecruitType": 1, "upBaseCount": big(p * 40 * 2 ** lv),
                              "SalesCD": 1.0, "SalesTime": round(5.0 - 0.3 * lv, 2), "addMoveSpeed": [5.0 * lv, 5.0 * lv]})
         cashier.append({"ID": s + 1, "RoomId": 1, "ModelNae": "ShopWaiter1",
                         "Name": T(fac, "Food Cashier", "餐厅收银员"), "Desc": T(fac, "Takes the payments.", "负责收款。"),
-                        "avatar": "cashier", "Icon": "cashier", "RecruitType": 1, "RecruitCount": "0",
+                        "avatar": "cashier", "Icon": "cashier", "RecruitType": 1, "RecruitCount": big(p * 20),
                         "maxLevel": 1, "unlockProm1": 0, "unlockProm2": 0})
-        cashier_lv.append({"id": s + 1, "level": 1, "RecruitType": 1, "upBaseCount": "0", "Skill1Effect": 3.0,
+        cashier_lv.append({"id": s + 1, "level": 1, "RecruitType": 1, "upBaseCount": big(p * 20), "Skill1Effect": 3.0,
                            "saveMaxGoldNum": big(p * 500)})
     return court, props, tm, sales, sales_lv, cashier, cashier_lv
 
 
 def vending_tables(ch):
-    p = facility_scale(ch, 3)
-    pe = room_price(ch, 3)
+    p = facility_scale(ch, "vending")
+    pe = p * 2
     fac = "facility%d" % ch
     system = [{"MachineID": 1, "DisplayName": T(fac, "Vending Machine", "自动售货机"),
                "FunctionDesc": T(fac, "Snacks and drinks all day.", "全天供应零食饮料。"), "IconResource": "vending",
-               "UpgradeStarReq": 20, "UnlockGemCost": int(min(2 ** 31 - 1, build_cost(ch, 3) // 4)),
+               "UpgradeStarReq": facility_stars(ch, "vending"),
+               "UnlockGemCost": int(min(2 ** 31 - 1, build_cost(ch, FACILITY_OPEN[ch]["vending"]) // 4)),
                "ItemUnlockStarBonus": 0, "UpgradeStarBonus": 0}]
     props, tabs = [], []
     names = [("Water", "矿泉水"), ("Cola", "可乐"), ("Chips", "薯片"), ("Candy", "糖果"), ("Juice", "果汁"),
@@ -354,13 +419,13 @@ def vending_tables(ch):
     for i in range(10):
         cap = 5
         tabs.append({"ItemID": i + 1, "LevelCap": cap, "UnlockCoinCost": big(0 if i == 0 else p * 50 * 2 ** i),
-                     "UnlockStarRequirement": 20 + 3 * i})
+                     "UnlockStarRequirement": facility_stars(ch, "vending") + 3 * i})
         for lv in range(cap):
             props.append({"ItemID": i + 1, "CurrentLevel": lv + 1, "ItemName": T(fac, names[i][0], names[i][1]),
                           "ItemDescription": T(fac, "Sold at the vending machine.", "在自动售货机出售。"),
                           "GoldIncomeBonus": big(max(1, pe * 0.5 * 1.6 ** i * (1 + lv))),
                           "UpgradeGoldCost": big(p * 30 * 1.6 ** i * 2 ** lv), "ItemIcon": "vend_%d" % (i + 1),
-                          "UpgradeStarRequirement": 20 + 3 * i + lv})
+                          "UpgradeStarRequirement": facility_stars(ch, "vending") + 3 * i + lv})
     return system, props, tabs
 
 
@@ -407,9 +472,10 @@ def customer_tables(ch):
         bubbles.append(row)
 
     s = room_price(ch, 0)
+    step = ECON[ch]["ge"] * ECON[ch]["gc"]   # flow and parking prices follow the rooms' cost scale
     flow = []
     for lv in range(1, 31):
-        flow.append({"level": lv, "Attribute": 6 + 2 * (lv - 1), "upNeedGold": big(s * 40 * 1.9 ** (lv - 1)),
+        flow.append({"level": lv, "Attribute": 10 + 3 * (lv - 1), "upNeedGold": big(s * 40 * step ** ((lv - 1) / 3.0)),
                      "Attributes": 3 + (lv - 1)})
     ads = [{"adsBtn": 1, "time": 300, "Effect": 30, "goldORjewel": 1, "goldNum": 5},
            {"adsBtn": 2, "time": 900, "Effect": 50, "goldORjewel": 2, "goldNum": 20},
@@ -417,8 +483,8 @@ def customer_tables(ch):
            {"adsBtn": 4, "time": 600, "Effect": 50, "goldORjewel": 3, "goldNum": 0}]
     park1 = []
     for lv in range(1, 21):
-        park1.append({"lv": lv, "num1": min(10, 2 + lv // 2), "num2": min(20, 2 + lv), "price": big(s * 60 * 1.9 ** (lv - 1)),
-                      "star": 1, "Attribute": 2 + lv})
+        park1.append({"lv": lv, "num1": min(10, 2 + lv // 2), "num2": min(20, 2 + lv), "price": big(s * 60 * step ** ((lv - 1) / 2.0)),
+                      "star": 1, "Attribute": 4 + 2 * lv})
     park2 = [{"lv": 1, "CD": 4.0, "price": "0", "star": 1}, {"lv": 2, "CD": 3.0, "price": big(s * 1000), "star": 1}]
     vip = [{"collectPrognum": [4, 8, 14, 20], "collectProgChapterType": [1, 2, 1, 2],
             "collectProgChapterNum": [int(s * 5000) if ch == 1 else int(min(2 ** 31 - 1, s * 5000)), 50, int(min(2 ** 31 - 1, s * 100000)), 200]}]
@@ -453,32 +519,35 @@ def quest_tables(ch):
     def add(cat, key, val, gold=0, gem=0, book=0):
         q.append({"MissionID": len(q) + 1, "TaskDesc": "", "GoldReward": int(min(2 ** 31 - 1, gold)),
                   "GemReward": gem, "BullionReward": book, "CategoryID": cat, "ConditionKey": key,
-                  "ConditionValue": val})
+                  "ConditionValue": val or [1]})   # the panels show element 0 as the target
+    # The first quests follow the first quarter of an hour step by step (see data/BALANCE.md).
     add(2, [1], [2], gold=gold_unit * 10)
     add(21, [1], [2], gold=gold_unit * 15)
     add(2, [1], [5], gold=gold_unit * 20)
     add(3, [], [2], gem=5)
     add(1, [2], [], gold=gold_unit * 50)
     add(2, [2], [5], gold=gold_unit * 60)
-    add(20, [1], [2], book=5)
-    add(4, [1, 2], [1], gold=gold_unit * 80)
     add(2, [1], [10], gem=10)
+    add(4, [1, 2], [2], gold=gold_unit * 80)   # a room starts with one clerk: hire the second
+    add(2, [2], [10], book=5)
     add(6, [], [10], book=10)
     add(8, [], [2], gold=gold_unit * 150)
     add(1, [3], [], gold=gold_unit * 400)
     add(7, [], [gold_unit * 5000], gem=10)
     add(2, [3], [10], book=10)
+    add(2, [1], [20], gold=gold_unit * 800)
+    add(20, [1], [2], book=10)
     add(5, [1, 2, 1], [3], gold=gold_unit * 500)
     add(1, [4], [], gem=15)
     for r in range(4, 11):
         add(2, [r - 1], [20], book=10 + r)
         add(3, [], [r + 1], gem=5 + r)
-        if r == 5:
+        if r == FACILITY_OPEN[ch]["wc"] + 2:   # the restrooms open after this room's predecessor
             add(12, [], [], gem=20)
             add(13, [], [3], book=20)
             add(14, [], [4], gold=int(gold_unit * 5 ** 4 * 20))
             add(15, [], [3], gem=10)
-        if r == 9:
+        if r == FACILITY_OPEN[ch]["food"] + 2:
             add(16, [], [], gem=30)
             add(17, [], [3], book=30)
             add(18, [], [6], gem=20)
@@ -541,7 +610,7 @@ def chapter_tables():
     return rows
 
 
-CH2_PRICE = 30000000000
+CH2_PRICE = 2000000000000   # about half an hour of the finished first mall
 CH2_STARS = 150
 
 # Mall skills: (name, effect text, first-level value, per-level step)
@@ -629,7 +698,9 @@ def battle_tables():
              for i, (n, z) in enumerate([("Charm", "魅力"), ("Skill", "技巧"), ("Speed", "速度"), ("Luck", "运气")], 1)]
     levels = []
     for lid in range(1, 251):
-        target = int(300 * 1.035 ** (lid - 1))
+        # The target is the battle team's total fire power needed: 90 for three new managers at
+        # level 1, about 20 000 for a team of five at their last stage and level.
+        target = int(90 * 1.0219 ** (lid - 1))
         g0 = (lid - 1) % 12 + 1
         ids = [g0, g0 % 12 + 1, (g0 + 1) % 12 + 1]
         a1 = target // 2
@@ -637,9 +708,9 @@ def battle_tables():
         a3 = target - a1 - a2
         boss = lid % 5 == 0
         levels.append({"ID": lid, "GoodID": ids, "GoodAmount1": a1, "GoodAmount2": a2, "GoodAmount3": a3,
-                       "Round": 1, "BossPropertyID": [(lid // 5) % 4 + 1, (lid // 5 + 1) % 4 + 1] if boss else [0, 0],
-                       "BossPropertyAmount1": int(40 * 1.03 ** lid) if boss else 0,
-                       "BossPropertyAmount2": int(30 * 1.03 ** lid) if boss else 0,
+                       "Round": 1, "BossPropertyID": [(lid // 5) % 4 + 1, (lid // 5 + 1) % 4 + 1],  # read on boss levels only
+                       "BossPropertyAmount1": int(target * 0.2) if boss else 0,
+                       "BossPropertyAmount2": int(target * 0.18) if boss else 0,
                        "Reward1ID": 1, "RewardAmount1": round(3.0 + lid * 0.1, 2),
                        "Reward2ID": 2, "RewardAmount2": 5 + lid // 5 * (3 if boss else 1),
                        "Reward3ID": 3 if boss else 0, "RewardAmount3": 10 + lid // 10 if boss else 0,
@@ -677,10 +748,10 @@ def reward_tables():
                                       ([1.0, 30.0], 10, 1), ([2.0, 30.0], 10, 2), ([3.0, 50.0], 10, 2)]):
         choice.append({"WishID": i + 1, "RewardConfig": cfg, "WeightValue": w, "PrerequisiteChapter": pc})
     gift = [{"GiftId": 1, "ConfigDescription": "starter", "PrimaryDiamond": 100, "SecondaryDiamond": 100,
-             "GoldEarningTime": 60.0, "UpgradeGuideKey": 30, "ShopManagerID": [2], "PromotionItem": 0,
+             "GoldEarningTime": 60.0, "UpgradeGuideKey": 30, "ShopManagerID": [2, 3], "PromotionItem": 0,
              "LimitedEventDuration": 0},
             {"GiftId": 2, "ConfigDescription": "manager", "PrimaryDiamond": 300, "SecondaryDiamond": 300,
-             "GoldEarningTime": 180.0, "UpgradeGuideKey": 60, "ShopManagerID": [5], "PromotionItem": 0,
+             "GoldEarningTime": 180.0, "UpgradeGuideKey": 60, "ShopManagerID": [5, 6], "PromotionItem": 0,
              "LimitedEventDuration": 0},
             {"GiftId": 3, "ConfigDescription": "premium", "PrimaryDiamond": 1000, "SecondaryDiamond": 1500,
              "GoldEarningTime": 600.0, "UpgradeGuideKey": 120, "ShopManagerID": [9, 10], "PromotionItem": 0,

@@ -89,6 +89,12 @@ void LanguageFiles::Load(const SheetView& config, std::vector<Violation>& out) {
     }
 }
 
+const std::string* LanguageFiles::Line(const File& file, int group, int line) {
+    auto it = file.groups.find(group);
+    if (it == file.groups.end() || line < 1 || line > static_cast<int>(it->second.size())) return nullptr;
+    return &it->second[static_cast<size_t>(line - 1)];
+}
+
 std::vector<std::string> LanguageFiles::Missing(int group, int line) const {
     std::vector<std::string> missing;
     for (const auto& f : files_) {
@@ -112,17 +118,15 @@ void LanguageFiles::CheckLookups(const std::vector<TextLookup>& lookups, std::ve
     }
 }
 
-namespace {
-
-// The argument numbers a composite-format text uses: "{0}", "{1:D2}" -> {0, 1}. Doubled braces
-// are literal.
-std::set<int> Placeholders(const std::string& text) {
+std::set<int> TextPlaceholders(const std::string& text) {
     static const std::regex re(R"(\{\{|\}\}|\{(\d+)(?:[,:][^}]*)?\})");
     std::set<int> used;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
         if ((*it)[1].matched) used.insert(std::stoi((*it)[1].str()));
     return used;
 }
+
+namespace {
 
 std::string Describe(const std::set<int>& s) {
     if (s.empty()) return "none";
@@ -143,8 +147,8 @@ void LanguageFiles::CheckPlaceholders(std::vector<Violation>& out) const {
             auto it = ref.groups.find(group);
             if (it == ref.groups.end()) continue;
             for (size_t k = 0; k < lines.size() && k < it->second.size(); ++k) {
-                auto want = Placeholders(it->second[k]);
-                auto have = Placeholders(lines[k]);
+                auto want = TextPlaceholders(it->second[k]);
+                auto have = TextPlaceholders(lines[k]);
                 if (want == have) continue;
                 out.push_back({files_[i].name, -1, "group " + std::to_string(group),
                                "line " + std::to_string(k + 1) + " uses placeholders " + Describe(have) + "; " +

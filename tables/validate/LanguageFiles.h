@@ -2,6 +2,7 @@
 // The language text files of every offered language (the "LanguageConfig" rows whose Order is
 // not 0), read as the game reads them, to check that every text the game looks up exists.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct TextLookup {
     int first;
     int last;
 };
+
+// The argument numbers a composite-format text uses: "{0}", "{1:D2}" -> {0, 1}; "{{" is literal.
+std::set<int> TextPlaceholders(const std::string& text);
 
 // Every fixed lookup of the game's code.
 const std::vector<TextLookup>& GameTextLookups();
@@ -36,6 +40,8 @@ public:
     const std::vector<File>& Files() const { return files_; }
     // The names of the files that lack (group, line); line counts from 1.
     std::vector<std::string> Missing(int group, int line) const;
+    // The text of (group, line) in `file`, or null when the file lacks it.
+    static const std::string* Line(const File& file, int group, int line);
     // Every fixed lookup, in every file; and lines whose placeholders differ from the first file's.
     void CheckLookups(const std::vector<TextLookup>& lookups, std::vector<Violation>& out) const;
     void CheckPlaceholders(std::vector<Violation>& out) const;

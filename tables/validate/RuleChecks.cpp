@@ -80,6 +80,7 @@ public:
             case RuleKind::ListAtLeastValue: LengthAtLeastValue(*col); break;
             case RuleKind::NonZero:
             case RuleKind::Positive:
+            case RuleKind::AtLeast:
             case RuleKind::InRange: Values(*col); break;
             case RuleKind::NotEmpty:
                 for (int r = 0; r < s_.Rows(); ++r)
@@ -156,6 +157,8 @@ private:
         auto check = [&](int r, double v, int sign, const std::string& what) {
             if (rule_.kind == RuleKind::NonZero && sign == 0) Cell(r, what + "is 0; the game needs a value");
             if (rule_.kind == RuleKind::Positive && sign <= 0) Cell(r, what + "is " + Num(v) + "; must be above 0");
+            if (rule_.kind == RuleKind::AtLeast && v < static_cast<double>(rule_.n))
+                Cell(r, what + "is " + Num(v) + "; must be at least " + std::to_string(rule_.n));
             if (rule_.kind == RuleKind::InRange && (v < rule_.lo || v > rule_.hi))
                 Cell(r, what + "is " + Num(v) + "; allowed " + std::to_string(rule_.lo) + " to " + std::to_string(rule_.hi));
         };
@@ -211,6 +214,23 @@ private:
                 std::string pair = "(" + std::to_string(v[i]) + ", " + std::to_string(v[i + 1]) + ")";
                 for (const auto& file : languages_.Missing(static_cast<int>(v[i]), static_cast<int>(v[i + 1])))
                     Cell(r, "text " + pair + " is missing from " + file);
+                if (rule_.args >= 0) Arguments(r, pair, static_cast<int>(v[i]), static_cast<int>(v[i + 1]));
+            }
+        }
+    }
+
+    // A placeholder beyond the arguments cannot be filled; with no arguments at all the line is
+    // shown as stored, braces included.
+    void Arguments(int r, const std::string& pair, int group, int line) {
+        for (const auto& f : languages_.Files()) {
+            const std::string* text = LanguageFiles::Line(f, group, line);
+            if (!text) continue;
+            for (int p : TextPlaceholders(*text)) {
+                if (p < rule_.args) continue;
+                Cell(r, "text " + pair + " of " + f.name + " uses {" + std::to_string(p) + "}; the game passes " +
+                            (rule_.args == 0 ? std::string("no arguments, so it would show as it is")
+                                             : std::to_string(rule_.args) + " argument" + (rule_.args == 1 ? "" : "s")));
+                break;
             }
         }
     }

@@ -197,8 +197,46 @@ void CheckTimes(const Ctx& x) {
     }
 }
 
+// The highest staff value the player can reach: every manager hired, at the top level and stage.
+// Each level gained adds the growth of the stage row it falls in; the top stage's factors apply.
+int64_t HighestStaffValue(const Ctx& x) {
+    const SheetView* w = x.sheets.Find("Worker");
+    const SheetView* lv = x.sheets.Find("WorkerLevel");
+    if (!w || !lv) return -1;
+    Col id(*w, "ID"), maxLevel(*w, "maxLevel"), adv(*w, "advNeedLv"), base(*w, "valueBase");
+    Col value(*lv, "value"), factor(*lv, "valueFac");
+    if (!id || !maxLevel || !adv || !base || !value || !factor) return -1;
+    int64_t total = 0;
+    for (int r = 0; r < w->Rows(); ++r) {
+        const int first = lv->RowOfId(id.Int(r));
+        const int64_t stages = maxLevel.Int(r), per = std::max<int64_t>(1, adv.Int(r));
+        if (first < 0 || stages < 1 || first + stages > lv->Rows()) return -1;  // reported by the row rules
+        std::vector<double> sums = base.Nums(r);
+        sums.resize(4, 0.0);
+        for (int64_t level = 2; level <= stages * per; ++level) {
+            auto growth = value.Nums(first + static_cast<int>(std::min(stages - 1, (level - 1) / per)));
+            for (size_t k = 0; k < growth.size() && k < 4; ++k) sums[k] += growth[k];
+        }
+        auto f = factor.Nums(first + static_cast<int>(stages - 1));
+        for (size_t k = 0; k < 4; ++k)
+            total += static_cast<int64_t>(static_cast<float>(k < f.size() ? f[k] : 0.0) * static_cast<float>(sums[k]));
+    }
+    return total;
+}
+
 // --- events -------------------------------------------------------------------------------------
 void CheckEvents(const Ctx& x) {
+    // A monster's challenge is the first tier at or above the player's staff value; once the value
+    // passes every tier of every monster no monster comes any more.
+    const int64_t strongest = HighestStaffValue(x);
+    for (const SheetView* t : strongest < 0 ? std::vector<const SheetView*>{} : x.sheets.Sheets("SuperCustomer6")) {
+        Col req(*t, "MinCombatReq");
+        int64_t top = -1;
+        for (int r = 0; req && r < t->Rows(); ++r) top = std::max(top, req.Int(r));
+        if (req && top < strongest)
+            x.Add(*t, -1, "MinCombatReq", "the highest tier is " + N(top) + ", below the highest staff value the player can reach (" +
+                                              N(strongest) + "); monsters stop coming beyond it");
+    }
     for (int k = 1; k <= 6; ++k) {
         for (const SheetView* t : x.sheets.Sheets("SuperCustomer" + std::to_string(k))) {
             Col lo(*t, "FloatLowerBound"), hi(*t, "FloatUpperBound");
@@ -215,17 +253,45 @@ void CheckBattle(const Ctx& x) {
     const SheetView* b = x.sheets.Find("BattleLevel");
     if (!b) return;
     Col id(*b, "ID"), boss(*b, "BossPropertyID");
-    for (int r = 0; id && boss && r < b->Rows(); ++r)
-        if (id.Int(r) % 5 == 0 && boss.Ints(r).size() != 2)
-            x.Add(*b, r, "BossPropertyID", "has " + N(boss.Ints(r).size()) + " elements; a boss level demands 2 attributes");
+    for (int r = 0; id && boss && r < b->Rows(); ++r) {
+        if (id.Int(r) % 5 != 0) continue;
+        auto demands = boss.Ints(r);
+        if (demands.size() != 2)
+            x.Add(*b, r, "BossPropertyID", "has " + N(demands.size()) + " elements; a boss level demands 2 attributes");
+        for (int64_t d : demands)
+            if (d <= 0) x.Add(*b, r, "BossPropertyID", "demands attribute " + N(d) + "; a boss level names a BossProperty id");
+    }
 }
 
 // --- rewards and store --------------------------------------------------------------------------
 void CheckRewardsAndStore(const Ctx& x) {
     for (const SheetView* c : x.sheets.Sheets("Choice3Pack")) {
-        Col pre(*c, "PrerequisiteChapter");
+        Col pre(*c, "PrerequisiteChapter"), reward(*c, "RewardConfig"), weight(*c, "WeightValue");
         if (pre && c->Rows() > 0 && pre.Int(0) > 1)
             x.Add(*c, 0, "PrerequisiteChapter", "is " + N(pre.Int(0)) + "; chapter 1 needs at least one row it can draw");
+        // The offer of this sheet's mall draws among the rows its chapter has reached.
+        if (pre && weight && c->Chapter() > 0) {
+            int64_t sum = 0;
+            for (int r = 0; r < c->Rows(); ++r)
+                if (pre.Int(r) <= c->Chapter()) sum += weight.Int(r);
+            if (sum <= 0)
+                x.Add(*c, -1, "WeightValue", "the rows chapter " + N(c->Chapter()) + " can draw weigh " + N(sum) +
+                                                 " together; the draw needs a positive sum");
+        }
+        for (int r = 0; reward && r < c->Rows(); ++r) {
+            auto v = reward.Nums(r);
+            if (!v.empty() && (v[0] != 1 && v[0] != 2 && v[0] != 3))
+                x.Add(*c, r, "RewardConfig", "element 0 is " + std::to_string(v[0]) + "; the gift kind is 1 gold, 2 gems or 3 books");
+            if (v.size() >= 2 && v[1] <= 0) x.Add(*c, r, "RewardConfig", "element 1 (the gift's value) must be above 0");
+        }
+    }
+    // A sector pays gems (1), gold (2) or books (3); a negative kind keeps it out of the draw,
+    // anything else is shown and paid as nothing.
+    for (const SheetView* t : x.sheets.Sheets("Turntable")) {
+        Col kind(*t, "AwardType");
+        for (int r = 0; kind && r < t->Rows(); ++r)
+            if (kind.Int(r) == 0 || kind.Int(r) > 3)
+                x.Add(*t, r, "AwardType", "is " + N(kind.Int(r)) + "; a prize is 1 gems, 2 gold or 3 books (negative: not drawn)");
     }
     if (const SheetView* g = x.sheets.Find("GoogleStoreKey")) {
         Col price(*g, "PriceTag");

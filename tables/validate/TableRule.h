@@ -19,6 +19,7 @@ enum class RuleKind {
     ListAtLeastValue,  // list length at least the int column `other` of the row
     NonZero,           // value, or every list element, is not 0
     Positive,          // value, or every list element, is above 0
+    AtLeast,           // value, or every list element, is n or more
     InRange,           // value, or every list element, lies in lo..hi
     NotEmpty,          // string is not empty
     RefId,             // value, or every list element, is a key of table `other` (values <= 0 skipped when allowNone)
@@ -43,6 +44,9 @@ struct TableRule {
     bool allowNone = false;
     bool firstRow = false;
     bool byIndex = false;
+    // TextRef / TextRefPairs: the number of format arguments the game passes with the text, so a
+    // placeholder beyond them is reported (-1: not checked). With none the line shows as stored.
+    int args = -1;
 };
 
 // The rules the game's code relies on.

@@ -22,8 +22,8 @@ TableRule LenOf(const char* t, const char* c, const char* other, int64_t plus = 
 TableRule LenAtLeast(const char* t, const char* c, const char* other) {
     return {.table = t, .kind = K::ListAtLeastValue, .column = c, .other = other};
 }
-TableRule NonZero(const char* t, const char* c) { return {.table = t, .kind = K::NonZero, .column = c}; }
 TableRule Positive(const char* t, const char* c) { return {.table = t, .kind = K::Positive, .column = c}; }
+TableRule AtLeast(const char* t, const char* c, int64_t n) { return {.table = t, .kind = K::AtLeast, .column = c, .n = n}; }
 TableRule Range(const char* t, const char* c, int64_t lo, int64_t hi) {
     return {.table = t, .kind = K::InRange, .column = c, .lo = lo, .hi = hi};
 }
@@ -33,6 +33,10 @@ TableRule Ref(const char* t, const char* c, const char* other, bool allowNone = 
 }
 TableRule Text(const char* t, const char* c, bool allowNone = false) {
     return {.table = t, .kind = K::TextRef, .column = c, .allowNone = allowNone};
+}
+// A text the game formats with `args` arguments (0: shown as stored, or nested in another text).
+TableRule TextArgs(const char* t, const char* c, int args) {
+    return {.table = t, .kind = K::TextRef, .column = c, .args = args};
 }
 TableRule TextPairs(const char* t, const char* c) { return {.table = t, .kind = K::TextRefPairs, .column = c}; }
 TableRule Weights(const char* t, const char* c) { return {.table = t, .kind = K::WeightSum, .column = c}; }
@@ -49,9 +53,9 @@ std::vector<TableRule> Build() {
     std::vector<TableRule> r = {
         // --- chapters and the mall skill tree ---
         Ids("ChapterMap", "ChapterID"), MinRows("ChapterMap", 4),  // the map reads rows 0..3 by position
-        Text("ChapterMap", "MapDisplayName"), Text("ChapterMap", "PlotContent"),
+        TextArgs("ChapterMap", "MapDisplayName", 0), Text("ChapterMap", "PlotContent"),
         Rows("MallSkill", 12), Ids("MallSkill", "SkillId"), Positive("MallSkill", "MaxTier"),
-        Range("MallSkill", "UnlockCurrencyType", 1, 3), Text("MallSkill", "AbilityName"), Text("MallSkill", "EffectDetail"),
+        Range("MallSkill", "UnlockCurrencyType", 1, 3), TextArgs("MallSkill", "AbilityName", 0), TextArgs("MallSkill", "EffectDetail", 1),
         RunsOf("MallSkillLevel", "MallSkill", "MaxTier"),
 
         // --- quests, cards, tutorial scripts, languages ---
@@ -59,7 +63,7 @@ std::vector<TableRule> Build() {
         Ref("Quest", "CategoryID", "QuestType"),
         Rows("QuestType", 21), Ids("QuestType", "id"), Text("QuestType", "dec"),
         MinRows("PictorialBook", 1), Unique("PictorialBook", "ID"), Positive("PictorialBook", "gradeType"),
-        Text("PictorialBook", "Name"), Text("PictorialBook", "DescID"),
+        TextArgs("PictorialBook", "Name", 0), Text("PictorialBook", "DescID"),
         MinRows("GameGuide", 14), TextPairs("GameGuide", "Dec"),
         HasIds("LanguageConfig", 1, 24), Unique("LanguageConfig", "ID"),
 
@@ -67,11 +71,12 @@ std::vector<TableRule> Build() {
         Rows("StoreAreaBasic", 10), Ids("StoreAreaBasic", "StoreCodeID"), Positive("StoreAreaBasic", "MaxCapacity"),
         MinLen("StoreAreaBasic", "ClerkID", 1), MaxLen("StoreAreaBasic", "ClerkID", 5), Ref("StoreAreaBasic", "ClerkID", "Sales"),
         MinLen("StoreAreaBasic", "RolePromoteID", 1), NotEmpty("StoreAreaBasic", "Badge"),
-        Text("StoreAreaBasic", "OutletNameID"), Text("StoreAreaBasic", "AreaDesc"),
+        TextArgs("StoreAreaBasic", "OutletNameID", 0), Text("StoreAreaBasic", "AreaDesc"),
         RunsOf("StoreAreaStage", "StoreAreaBasic", "", 10), Range("StoreAreaStage", "DealRate", 0, 100),
         Text("StoreAreaStage", "TierNameID"), Text("StoreAreaStage", "TierDescID"),
         RunsOf("ShelfUnlock", "StoreAreaBasic", "MaxCapacity"),
-        Rows("ShoppingTime", 10), Ids("ShoppingTime", "StoreID"), Positive("ShoppingTime", "MaxLevel"),
+        Rows("ShoppingTime", 10), Ids("ShoppingTime", "StoreID"),
+        AtLeast("ShoppingTime", "MaxLevel", 5),  // a milestone per level from 2: the fourth needs level 5
         Positive("ShoppingTime", "ShoppingTime"),
         Positive("Sales", "maxLevel"), Range("Sales", "RecruitType", 1, 2), Text("Sales", "Name"), Text("Sales", "Desc"),
         RunsOf("SalesLevel", "Sales", "maxLevel"), Range("SalesLevel", "RecruitType", 1, 2),
@@ -119,16 +124,17 @@ std::vector<TableRule> Build() {
         Range("ToiletsSalesLevel", "RecruitType", 1, 2),
 
         // --- staff (shop managers) ---
-        MinRows("Worker", 1), Ids("Worker", "ID"), Range("Worker", "gradeType", 1, 3), Positive("Worker", "maxLevel"),
+        MinRows("Worker", 1), Ids("Worker", "ID"), Range("Worker", "gradeType", 1, 3),
+        AtLeast("Worker", "maxLevel", 10),  // the skill tip reads stages 1 to 10 of every manager
         Positive("Worker", "advNeedLv"), MinLen("Worker", "valueBase", 4), MinLen("Worker", "unlockJewel", 2),
         Ref("Worker", "roomId1", "StoreAreaBasic", true, 1), Ref("Worker", "roomId2", "StoreAreaBasic", true, 2),
-        Text("Worker", "Name"),
+        TextArgs("Worker", "Name", 0),
         RunsOf("WorkerLevel", "Worker", "maxLevel"), Len("WorkerLevel", "valueFac", 4), MaxLen("WorkerLevel", "value", 4),
         Len("WorkerLevel", "Skill2Effect", 2), Len("WorkerLevel", "Skill3Effect", 2), Len("WorkerLevel", "Skill4Effect", 2),
         Ref("WorkerLevel", "Skill1ID", "WorkerSkill"), Ref("WorkerLevel", "Skill2ID", "WorkerSkill", true),
         Ref("WorkerLevel", "Skill3ID", "WorkerSkill", true), Ref("WorkerLevel", "Skill4ID", "WorkerSkill", true),
         Ref("WorkerLevel", "shopRoomId", "StoreAreaBasic", true, 1), Ref("WorkerLevel", "shopRoomId", "StoreAreaBasic", true, 2),
-        MinRows("WorkerSkill", 1), Ids("WorkerSkill", "ID"), Text("WorkerSkill", "name"), Text("WorkerSkill", "SkillDesc"),
+        MinRows("WorkerSkill", 1), Ids("WorkerSkill", "ID"), TextArgs("WorkerSkill", "name", 0), Text("WorkerSkill", "SkillDesc"),
         MinRows("WorkerUpLv", 1),
 
         // --- events ---
@@ -142,18 +148,18 @@ std::vector<TableRule> Build() {
         Rows("BattleLevel", 250), Ids("BattleLevel", "ID"), Len("BattleLevel", "GoodID", 3),  // three goods slots
         Ref("BattleLevel", "GoodID", "BattleGoods"), Positive("BattleLevel", "GoodAmount1"),
         Positive("BattleLevel", "GoodAmount2"), Positive("BattleLevel", "GoodAmount3"),
-        Ref("BattleLevel", "BossPropertyID", "BossProperty"), Ref("BattleLevel", "Reward1ID", "BattleReward", true),
+        Ref("BattleLevel", "BossPropertyID", "BossProperty", true),  // 0 on levels without a boss Ref("BattleLevel", "Reward1ID", "BattleReward", true),
         Ref("BattleLevel", "Reward2ID", "BattleReward", true), Ref("BattleLevel", "Reward3ID", "BattleReward", true),
         Ref("BattleLevel", "OfflineGoodID", "BattleReward"),
         MinRows("BattleGoods", 1), Ref("BattleGoods", "GoodTypeID", "BattleGoodsType"),
         MinRows("BattleGoodsType", 1),
         Rows("BattleReward", 3), Ids("BattleReward", "ID"),
-        Rows("BossProperty", 4), Ids("BossProperty", "ID"), Text("BossProperty", "LanguageID"),
+        Rows("BossProperty", 4), Ids("BossProperty", "ID"), TextArgs("BossProperty", "LanguageID", 0),
 
         // --- reward boxes, lottery, gifts ---
         Rows("Box", 3), Text("Box", "name"), Range("Box", "MustId", 1, 4), LenOf("Box", "recruitNum", "MustId"),
-        Len("Box", "MustProb", 2),
-        Rows("Turntable", 6), Ids("Turntable", "OrderID"),
+        Len("Box", "MustProb", 2), Range("Box", "MustProb", 0, 100),  // a table number and a percent
+        Rows("Turntable", 6), Ids("Turntable", "OrderID"), Weights("Turntable", "PrizeWeight"),
         MinRows("Choice3Pack", 1), Ids("Choice3Pack", "WishID"), Asc("Choice3Pack", "PrerequisiteChapter"),
         Len("Choice3Pack", "RewardConfig", 2), Weights("Choice3Pack", "WeightValue"),
         Rows("GiftPack", 3), Ids("GiftPack", "GiftId"), MinLen("GiftPack", "ShopManagerID", 2),
@@ -162,10 +168,11 @@ std::vector<TableRule> Build() {
 
         // --- store ---
         Rows("StoreGem", 5), Ids("StoreGem", "RechargePlanID"),
-        Rows("StoreGold", 3),
+        Rows("StoreGold", 3), Positive("StoreGold", "GoldDuration"),  // the top-up prices gold per minute of it
         MinRows("StoreMgr", 1), MinLen("StoreMgr", "IncomeInterval", 2), ListAsc("StoreMgr", "IncomeInterval"),
         LenOf("StoreMgr", "RevenueMultiplier", "IncomeInterval"), Positive("StoreMgr", "RevenueMultiplier"),
         Rows("GoogleStoreKey", 17), NotEmpty("GoogleStoreKey", "AndroidProductID"), Unique("GoogleStoreKey", "AndroidProductID"),
+        NotEmpty("GoogleStoreKey", "iOSProductID"), Unique("GoogleStoreKey", "iOSProductID"),
 
         // --- ranking ---
         MinRows("Tower_RankingList", 1), Positive("Tower_RankingList", "RenderCount"),

@@ -17,6 +17,8 @@
 #include "framework/EncryptHelpTools.h"
 #include "framework/GameConfig.h"
 #include "framework/PlayerSettingsSource.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMgr.h"
 
 using engine::AudioPlayRecord;
 using engine::AudioSource;
@@ -277,4 +279,34 @@ TEST_F(AudioTest, PauseAllAndResumAll) {
     EXPECT_FLOAT_EQ(Fx()->volume, 0.0f);
     mgr->RestartMusic();
     EXPECT_TRUE(mgr->allEffectAudioSourceList.empty());
+}
+
+// Without test overrides the switches come from the saved graph's GameSetting record.
+TEST_F(AudioTest, SwitchesOfTheSavedSettings) {
+    PlayerSettingsSource::Reset();
+    // No save loaded yet: a new player's switches, both on.
+    EXPECT_TRUE(PlayerSettingsSource::IsMusicOn());
+    EXPECT_TRUE(PlayerSettingsSource::IsEffectOn());
+
+    Vantor::PlayerDataMgr* players = Vantor::PlayerDataMgr::Inst();
+    players->data = std::make_shared<Vantor::PlayerData>();
+    players->data->gameSettingSave = std::make_shared<Vantor::GameSetting>(0);
+    players->data->gameSettingSave->isMusicOn = false;
+    mgr->PlayMusicBG("BG0", true);
+    EXPECT_EQ(Bg()->volume, 0.0f);
+    mgr->PlayMusicEff(MusicEffType::M_Click);
+    EXPECT_EQ(Fx()->volume, 1.0f);
+
+    players->data->gameSettingSave->isMusicOn = true;
+    players->data->gameSettingSave->isEffectOn = false;
+    mgr->ResumBG();
+    EXPECT_EQ(Bg()->volume, 1.0f);
+    mgr->PlayMusicEff(MusicEffType::M_Click);
+    EXPECT_EQ(Fx()->volume, 0.0f);
+
+    // A save without the record reads as a new player's: both on.
+    players->data->gameSettingSave.reset();
+    EXPECT_TRUE(PlayerSettingsSource::IsMusicOn());
+    EXPECT_TRUE(PlayerSettingsSource::IsEffectOn());
+    players->data.reset();
 }

@@ -1,4 +1,5 @@
 #include "tests/framework/language/LanguageFixture.h"
+#include "framework/TextExtension.h"
 
 class ChangeLanguageTest : public LanguageTest {
 protected:
@@ -105,4 +106,16 @@ TEST_F(ChangeLanguageTest, FontsFollowTheLanguage) {
 
     engine::World::Get().DestroyImmediate(go);
     LanguageMgr::ChangeLanguage();  // the destroyed one is skipped
+}
+
+TEST_F(ChangeLanguageTest, SetTextRegistersALineWithoutArguments) {
+    engine::ui::Text* t = NewText("Label");
+    EXPECT_EQ(TextExtension::SetText(t, 1, 2), "Gold {0}");  // shown as stored
+    EXPECT_EQ(LanguageMgr::RegisteredTextCount(), 1u);
+    SwitchTo(16);
+    TextExtension::SwitchTextLanguage();  // nothing left to do after the change
+    EXPECT_EQ(t->text, "金币 {0}");
+    engine::LogCapture log;
+    EXPECT_EQ(TextExtension::SetText(t, 9, 1), "");
+    EXPECT_TRUE(log.Contains("找不到第一个多语言下标: 9 !"));
 }

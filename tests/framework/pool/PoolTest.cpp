@@ -243,3 +243,17 @@ TEST_F(PoolTest, AnEarlierDelayedReturnDoesNotTakeAwayTheNextUse) {
     Frames(4.75f);
     EXPECT_FALSE(Active(t));
 }
+
+TEST_F(PoolTest, ADelayedReturnAskedWhileWaitingLeavesTheReuseAlone) {
+    WriteTemplate("Box");
+    Transform* t = Pool()->Spawn("Box");
+    Pool()->Despawn(t);
+    Pool()->Despawn(t, 2.0f);             // asked for while it waits in the queue
+    Frames(1.0f);
+    EXPECT_EQ(Pool()->Spawn("Box"), t);   // reused before the timer ends
+    Frames(1.5f);
+    EXPECT_TRUE(Active(t));
+    Pool()->Despawn(t, 1.0f);             // a return asked for during this use still happens
+    Frames(1.25f);
+    EXPECT_FALSE(Active(t));
+}

@@ -23,6 +23,22 @@ TEST_F(PlayerTest, AddChapterTwiceLogsAndKeepsTheMall) {
     EXPECT_EQ(p.chapterData->size(), 2u);
 }
 
+TEST_F(PlayerTest, NewMallIsBuiltFromItsOwnDataSet) {
+    // The chapter switch adds the mall while the tables still serve the mall being left.
+    Mgr()->Init();  // a new player, and the tables follow the save's chapter
+    PlayerData& p = *Mgr()->data;
+    ASSERT_EQ(p.moduleRequest->curChapterID, 1);
+    GameMgr::Inst()->AddNewChapter(2);
+    EXPECT_EQ(p.moduleRequest->curChapterID, 1) << "the served chapter is restored";
+    auto mall = p.Chapter(2);
+    ASSERT_TRUE(mall);
+    const auto& basic = StoreAreaBasic_DataGetter::GetDataByID(1, 2);
+    EXPECT_EQ(mall->classRoomSave[0]->curRoomEarning, basic.InitialPrice);
+    EXPECT_EQ(mall->mallStar,
+              ChapterMap_DataGetter::GetDataByID(2).StartingAcademyStar + basic.OpenStoreLevel + basic.UnlockSeatLevel);
+    EXPECT_EQ(Mgr()->GetCurGold(2), ChapterMap_DataGetter::GetDataByID(2).InitialFund);
+}
+
 TEST_F(PlayerTest, GuideStepZeroReadsAsOneAndTheDebugSwitchEndsIt) {
     NewPlayer();
     EXPECT_EQ(Mgr()->GetCurGuideRate(), GuideStep::FirstSigninGame);

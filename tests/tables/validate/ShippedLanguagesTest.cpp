@@ -1,0 +1,73 @@
+// The language manager itself on the shipped data: every offered language (English, Simplified and
+// Traditional Chinese) loads from the built-in texts and from its bundle, and a device language
+// that is not offered falls back to English.
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/World.h"
+#include "framework/GameConfig.h"
+#include "framework/LanguageMgr.h"
+#include "framework/PhoneLanguageMgr.h"
+#include "framework/PlayerSettingsSource.h"
+#include "services/DeviceMgrs.h"
+#include "tables/TableLoadSettings.h"
+#include "tables/TableRegistry.h"
+#include "tests/tables/validate/ValidatorTestEnv.h"
+
+namespace {
+
+class ShippedLanguages : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    void Reset() {
+        engine::World::Get().Reset();
+        engine::Assets::ResetForTests();
+        Vantor::GameConfig::ResetForTests();
+        Vantor::GameConfig::GameSetting()->assetLoadMode = Vantor::AssetLoadMode::AssetBundleMode;
+        TableRegistry::ResetAll();
+        TableLoadSettings::Reset();
+        TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
+        LanguageMgr::ResetForTests();
+        PlayerSettingsSource::Reset();
+        TessoraSDKUtilsMgr::deviceLanguageCode = "en";
+        engine::Application::SetDataPath(std::string(IDLEMALL_BINARY_DIR) + "/data");
+    }
+};
+
+TEST_F(ShippedLanguages, EveryOfferedLanguageLoadsInBothModes) {
+    struct Case {
+        int id;
+        Vantor::ExcleLoadMode mode;
+        const char* notEnoughGold;
+    };
+    const Case cases[] = {
+        {1, Vantor::ExcleLoadMode::Resources, "Not enough gold"},
+        {16, Vantor::ExcleLoadMode::Resources, "金币不足"},
+        {1, Vantor::ExcleLoadMode::AssetBundle, "Not enough gold"},
+        {16, Vantor::ExcleLoadMode::AssetBundle, "金币不足"},
+        {2, Vantor::ExcleLoadMode::Resources, "金幣不足"},
+        {2, Vantor::ExcleLoadMode::AssetBundle, "金幣不足"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Reset();
+        Vantor::GameConfig::GameSetting()->excleLoadMode = c.mode;
+        PlayerSettingsSource::playerGameLanguageID = [id = c.id] { return id; };
+        engine::LogCapture log;
+        LanguageMgr::Init();
+        EXPECT_TRUE(log.Contains("加载多语言成功"));
+        EXPECT_EQ(LanguageMgr::GetTranstionStr(42, 12), c.notEnoughGold);
+        EXPECT_FALSE(LanguageMgr::GetTranstionStr(42, 1, 5).empty());
+        EXPECT_FALSE(log.Contains("找不到")) << "a sheet or text the language manager needs is missing";
+    }
+}
+
+TEST_F(ShippedLanguages, DeviceLanguageNotOfferedFallsBackToEnglish) {
+    for (const char* code : {"hi", "ms"}) {  // Hindi (12) and Malay (14): listed, not offered yet
+        TessoraSDKUtilsMgr::deviceLanguageCode = code;
+        EXPECT_EQ(PhoneLanguageMgr::GetLanguageIDBySDK(), 1) << code;
+    }
+}
+
+}  // namespace
