@@ -26,6 +26,7 @@
 #include "framework/PlayerDataPath.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
+#include "services/events/RobotMgr.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -34,6 +35,8 @@ GameApp::GameApp(const CommandLine& cl) {
     if (cl.release) Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
     RegisterComponents();
     Console::SetSaveAction(SaveNow);
+    // A ranking record created later fills its rivals through the robots.
+    Vantor::RobotMgr::InstallSeams();
 }
 
 std::string GameApp::SaveNow() {

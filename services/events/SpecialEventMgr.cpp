@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/core/Time.h"
 #include "framework/GlobalMethod.h"
+#include "player/GatewaySeams.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AppConst.h"
@@ -32,6 +33,12 @@ engine::GameObject* SpecialEventMgr::MonsterParent() {
 }
 
 void SpecialEventMgr::Init() {
+    // Until the real main menu takes the gateway's hook, the button requests go to the stand-in.
+    if (!GatewaySeams::MainMenuPanel_BeginSpecialEvent)
+        GatewaySeams::MainMenuPanel_BeginSpecialEvent = [](bool isGameBegin) {
+            if (StandInScreens::Exists(kMainMenu))
+                StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", isGameBegin ? "true" : "false");
+        };
     eventSave = PlayerDataMgr::Inst()->GetSpecialEventSave(-1);
     if (eventSave) {
         switch (eventSave->eventState) {

@@ -9,12 +9,6 @@ namespace {
 
 class SpecialEventTest : public events_test::EventsTest {
 public:
-    void SetUp() override {
-        EventsTest::SetUp();
-        Vantor::GatewaySeams::MainMenuPanel_BeginSpecialEvent = [](bool begin) {
-            StandInCalls::Record(std::string("MainMenuPanel.BeginSpecialEvent ") + (begin ? "true" : "false"));
-        };
-    }
     SpecialEventMgr* Events() { return SpecialEventMgr::Inst(); }
     Vantor::SpecialEventSave& Save() { return *Mall()->specialEventSave; }
     void BuyAdsFree() { Mgr()->GetStoreData()->buyAdsFree = true; }
