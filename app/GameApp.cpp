@@ -108,6 +108,8 @@ std::string GameApp::StatusLine() const {
                   static_cast<long long>(engine::Time::frameCount()));
     std::string line = buf;
     if (auto progress = LoadingValue()) line += "  " + LoadingProgress::Label(*progress);
+    else if (Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing(); mgr && mgr->data)
+        line += "  gold " + mgr->GetGold(-1).ToString();
     return line;
 }
 

@@ -1,6 +1,9 @@
 #include "framework/GameObjectExtension.h"
 
 #include <cstdlib>
+#include <utility>
+
+#include "engine/Log.h"
 
 #include "engine/core/World.h"
 
@@ -14,8 +17,27 @@ engine::GameObject* GameObjectExtension::Hide(engine::GameObject* go) {
     return go;
 }
 
+namespace {
+// The engine's built-in layer names; other layers are named by their number.
+int LayerFromName(const std::string& name) {
+    static const std::pair<const char*, int> kBuiltIn[] = {
+        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}};
+    for (const auto& [n, layer] : kBuiltIn)
+        if (name == n) return layer;
+    char* end = nullptr;
+    long v = name.empty() ? -1 : std::strtol(name.c_str(), &end, 10);
+    return (end && *end == '\0' && v >= 0 && v < 32) ? static_cast<int>(v) : -1;
+}
+}  // namespace
+
 engine::Component* GameObjectExtension::Layer(engine::Component* c, const std::string& layerName) {
-    if (c && c->gameObject()) c->gameObject()->setLayer(std::atoi(layerName.c_str()));
+    if (!c || !c->gameObject()) return c;
+    const int layer = LayerFromName(layerName);
+    if (layer < 0) {
+        engine::Log::Error("GameObjectExtension.Layer: no layer named \"" + layerName + "\"");
+        return c;
+    }
+    c->gameObject()->setLayer(layer);
     return c;
 }
 

@@ -16,7 +16,8 @@ public:
         if (c && c->gameObject()) c->gameObject()->SetActive(false);
         return c;
     }
-    // Puts the component's object on the layer of that name (layer names are numbers here).
+    // Puts the component's object on the layer of that name (a built-in name or a number 0-31);
+    // an unknown name is logged and changes nothing.
     static engine::Component* Layer(engine::Component* c, const std::string& layerName);
     template <class T>
     static T* GetOrAddComponent(engine::GameObject* go) {

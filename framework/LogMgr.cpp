@@ -28,7 +28,7 @@ void LogMgr::LoadDebugPanel() {
     engine::GameObject* panel = engine::SceneLoader::Instantiate(tmpl, transform());
     if (!panel) return;
     TransformExtension::Identity(panel->transform());
-    // The debug console's own component is initialised here once it exists in the build.
+    if (InitDebugConsole) InitDebugConsole(panel);
 }
 
 }  // namespace TessoraFramework

@@ -4,17 +4,17 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "engine/Application.h"
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/EncryptHelpTools.h"
+#include "framework/FrameworkFilePath.h"
+#include "framework/PlatformLoadPath.h"
 #include "tables/ExcleSetting.h"
 
 namespace {
 
 constexpr const char* kJsonDataExtraName = "_JsonData";
-constexpr const char* kTableBundle = "gamedatas.ab";
 
 struct LoaderState {
     LoaderState() { recordTextDic.reserve(100); }
@@ -50,9 +50,11 @@ void ResMgrTables::StoreRecord(const std::string& assetName, std::any record) {
 engine::BundleArchive* ResMgrTables::ExcleDataCache() {
     auto& s = S();
     if (!s.excleDataCache) {
-        std::string path = engine::Application::StreamingAssetsPath() + "/AllAssetBundles/Andriod/" + kTableBundle;
-        s.excleDataCache = engine::BundleArchive::Open(path, static_cast<uint64_t>(Vantor::EncryptHelpTools::GetKey()));
-        if (!s.excleDataCache) engine::Log::Error(std::string("加载 ") + kTableBundle + " 出错！");
+        // gamedatas.ab: named after the sheet folder of the authoring layout.
+        const std::string file = FrameworkFilePath::TableBundleFileName();
+        s.excleDataCache = engine::BundleArchive::Open(PlatformLoadPath::GetAssetBundleDirPath() + file,
+                                                       static_cast<uint64_t>(Vantor::EncryptHelpTools::GetKey()));
+        if (!s.excleDataCache) engine::Log::Error("加载 " + file + " 出错！");
     }
     return s.excleDataCache.get();
 }
@@ -73,14 +75,18 @@ std::optional<std::string> ResMgrTables::LoadSheetText(const std::string& assetN
     if (TableLoadSettings::GetAssetLoadMode() == AssetLoadMode::AssetBundleMode) {
         engine::BundleArchive* bundle = ExcleDataCache();
         if (!bundle) {
-            engine::Log::Error("table sheet \"" + assetName + "\": the bundle " + kTableBundle + " is not available");
+            engine::Log::Error("table sheet \"" + assetName + "\": the bundle " + FrameworkFilePath::TableBundleFileName() +
+                               " is not available");
             return std::nullopt;
         }
         auto text = bundle->ReadAsset(asset);
-        if (!text) engine::Log::Error("table sheet \"" + assetName + "\": " + asset + " not found in " + kTableBundle);
+        if (!text)
+            engine::Log::Error("table sheet \"" + assetName + "\": " + asset + " not found in " +
+                               FrameworkFilePath::TableBundleFileName());
         return text;
     }
-    const std::string file = TableLoadSettings::EditorGameDatasRoot() + "/" + asset + ".txt";
+    const std::string& root = TableLoadSettings::EditorGameDatasRoot();
+    const std::string file = (root.empty() ? FrameworkFilePath::GetJsonGameDatasRoot() : root) + "/" + asset + ".txt";
     auto text = ReadFile(file);
     if (!text) engine::Log::Error("table sheet \"" + assetName + "\": file " + file + " not found");
     return text;

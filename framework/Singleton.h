@@ -25,11 +25,25 @@ T* FindOrCreate(engine::Handle<T>& inst, const std::string& duplicateSuffix, boo
     }
     if (found.size() >= 2) {
         engine::Log::Error("场景出现多个单例实例：" + engine::TypeName<T>() + duplicateSuffix);
-        std::vector<engine::Handle<engine::GameObject>> extras;
-        for (size_t i = found.size() - 1; i >= 1; --i) extras.emplace_back(found[i]->gameObject());
         engine::Handle<T> first(found[0]);
+        engine::GameObject* firstObject = found[0]->gameObject();
+        std::vector<engine::Handle<engine::GameObject>> extras;
+        std::vector<engine::Handle<T>> extraComponents;
+        // An extra on the first one's own object or on one of its parents: destroying that
+        // object would take the first instance with it, so only the extra component goes.
+        auto holdsFirst = [firstObject](engine::GameObject* go) {
+            for (engine::Transform* t = firstObject->transform(); t; t = t->parent())
+                if (t->gameObject() == go) return true;
+            return false;
+        };
+        for (size_t i = found.size() - 1; i >= 1; --i) {
+            if (holdsFirst(found[i]->gameObject())) extraComponents.emplace_back(found[i]);
+            else extras.emplace_back(found[i]->gameObject());
+        }
         for (auto& h : extras)
             if (h) world.DestroyImmediate(h.get());
+        for (auto& c : extraComponents)
+            if (c) world.DestroyImmediate(c.get());
         inst = first;
         return first.get();
     }

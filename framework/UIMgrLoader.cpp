@@ -2,6 +2,11 @@
 
 #include "framework/BundlePanelLoader.h"
 
+#include "engine/ui/SkeletonGraphic.h"
+#include "framework/GameConfig.h"
+#include "framework/ResMgr.h"
+#include "framework/UiSeams.h"
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/core/ComponentRegistry.h"
@@ -87,6 +92,18 @@ void UIMgrLoader::Init() {
     RegisterUiTypes();
     // Templates the panel factory does not build come from the asset bundles.
     Vantor::UIMgr::SetPanelLoader(std::make_shared<BundlePanelLoader>());
+    // The skeleton views' data comes from the bundles too, in the bundle load mode.
+    if (!UiSeams::LoadSkeletonDataAsset)
+        UiSeams::LoadSkeletonDataAsset = [](const std::string& ab, const std::string& asset)
+            -> std::shared_ptr<const engine::ui::SkeletonDataAsset> {
+            auto data = ResMgr::Inst()->LoadAsset<engine::SkeletonData>(ab, asset);
+            if (!data) return nullptr;
+            return engine::ui::SkeletonDataAsset::FromJson(asset, data->json);
+        };
+    if (!UiSeams::IsBundleLoadMode)
+        UiSeams::IsBundleLoadMode = [] {
+            return Vantor::GameConfig::GameSetting()->assetLoadMode != Vantor::AssetLoadMode::EditorMode;
+        };
     engine::World& world = engine::World::Get();
     if (world.Find("UIRoot")) {
         Vantor::UIMgr::Inst()->Init();

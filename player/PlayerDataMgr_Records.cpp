@@ -44,20 +44,15 @@ std::shared_ptr<ParkingSave> PlayerDataMgr::GetParkingSave(int chapter) {
     return mall->parkingSave;
 }
 
+// The same records as GetAllTouchAdSaveList (completed to the three kinds); a missing mall
+// gives an empty dictionary that is not stored.
 Dict<TouchAdType, std::shared_ptr<TouchAdSave>>& PlayerDataMgr::GetTouchAdSave(int chapter) {
     static Dict<TouchAdType, std::shared_ptr<TouchAdSave>> none;
-    auto mall = GetChapterData(chapter);
-    if (!mall) {
+    if (!GetChapterData(chapter)) {
         none.clear();
         return none;
     }
-    if (!mall->touchAdSave) {
-        Dict<TouchAdType, std::shared_ptr<TouchAdSave>> created;
-        for (TouchAdType t : {TouchAdType::T_SpeedUp, TouchAdType::T_Investor, TouchAdType::T_Bus})
-            created.emplace_back(t, std::make_shared<TouchAdSave>(t));
-        mall->touchAdSave = std::move(created);
-    }
-    return *mall->touchAdSave;
+    return *GetAllTouchAdSaveList(chapter);
 }
 
 std::vector<int32_t>& PlayerDataMgr::GetBackupUnlockID() {

@@ -206,7 +206,7 @@ RankingRobotData::RankingRobotData(int e) {
     }
     if (floos.Sign() < 0) {
         floos = engine::Random::Range(0, 50);
-        engine::Log::Info("随机" + floos.ToString());
+        engine::Log::Error("随机" + floos.ToString());
     }
 }
 

@@ -10,8 +10,8 @@ public:
     // Set once the game has regained focus at least once.
     bool focusExecute = false;
 
-    // Keeps the manager across scene loads (it must hear every focus change) and starts the
-    // gateway's save timers.
+    // Keeps the manager across scene loads (it must hear every focus change). The save timers
+    // are started by GlobalMethod, not here.
     void Init();
 
     void OnApplicationFocus(bool focus) override;

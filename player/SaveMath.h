@@ -8,7 +8,7 @@
 
 namespace Vantor::SaveMath {
 
-// DataTimeHelp.Now: the tamper-resistant clock.
+// DataTimeHelp.Now: the tamper-resistant clock (the device clock in debug mode).
 engine::DateTime Now();
 // The device clock.
 engine::DateTime DeviceNow();
@@ -16,7 +16,7 @@ engine::DateTime DeviceNow();
 int TimeDuration(engine::DateTime a, engine::DateTime b, int max = 2147483647);
 // multip1 x trunc(multip2 x 1000) / 1000, the remainder dropped.
 engine::BigInteger Multiplication(const engine::BigInteger& multip1, float multip2);
-// A random amount from min toward max in up to nine random steps; negative bounds log "为负数" and give 0.
+// GlobalMethod.Range_BigInt: a random amount from min toward max.
 engine::BigInteger Range_BigInt(const engine::BigInteger& min, const engine::BigInteger& max);
 // A fresh currency mask (never 0).
 int32_t NewMask();

@@ -3,9 +3,8 @@
 // attribution SDK.
 #include <string>
 
+#include "framework/PhoneLanguageMgr.h"  // PhoneLanguage
 #include "framework/Singleton.h"
-
-enum class PhoneLanguage { English = 1, India = 12, Malaysia = 14 };
 
 class TessoraSDKUtilsMgr : public Vantor::SDKSingleton<TessoraSDKUtilsMgr> {
 public:

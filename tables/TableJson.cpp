@@ -50,7 +50,12 @@ std::string Describe(const Scalar& v) {
             return j.dump();
         }
         case Scalar::Text: {
-            std::string t = v.s->size() > 40 ? v.s->substr(0, 40) + "..." : *v.s;
+            std::string t = *v.s;
+            if (t.size() > 40) {
+                size_t cut = 40;  // not inside a UTF-8 sequence, so the log stays valid text
+                while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+                t = t.substr(0, cut) + "...";
+            }
             return "\"" + t + "\"";
         }
     }

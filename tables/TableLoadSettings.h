@@ -20,6 +20,7 @@ public:
 
     // Folder of the authoring layout's sheet files (<root>/<sheet>_JsonData.txt), read only in the
     // AssetBundle table mode with EditorMode; relative paths are taken from the working directory.
+    // Empty (the default) means FrameworkFilePath::GetJsonGameDatasRoot().
     static const std::string& EditorGameDatasRoot();
     static void SetEditorGameDatasRoot(std::string root);
 

@@ -14,8 +14,9 @@ OUT/Andriod                    the manifest bundle: entry "AssetBundleManifest.m
                                {"bundles": {"<file>.ab": ["<dependency file>.ab", ...]}}
 
 Bundles written by other tools into OUT (gamedatas.ab) and the names given with --also are
-listed in the manifest with no dependencies. An unknown dependency, a dependency cycle or two
-entries of one name in a bundle stop the build.
+listed in the manifest with no dependencies. An unknown dependency, a dependency cycle, two
+entries of one name in a bundle, a language bundle with dependencies, or one texture name in two
+bundles stop the build.
 """
 import argparse
 import io
@@ -27,6 +28,8 @@ import zipfile
 PLATFORM = "Andriod"
 MANIFEST_ENTRY = "AssetBundleManifest.manifest.json"
 FIXED_TIME = (1980, 1, 1, 0, 0, 0)  # reproducible archives
+LANGUAGE_SUFFIX = "_language_jsondata.ab"
+TEXTURE_SUFFIX = ".texture.json"
 
 
 def bundle_file(name):
@@ -130,6 +133,21 @@ def main():
     cycle = find_cycle(deps)
     if cycle:
         fail("dependency cycle: " + " -> ".join(cycle))
+    # The language loader force-unloads a language bundle after each read, and unloading follows
+    # dependencies: a font or atlas it depended on would be destroyed while in use.
+    for b in sorted(deps):
+        if b.endswith(LANGUAGE_SUFFIX) and deps[b]:
+            fail("language bundle %s must not depend on other bundles: %s" % (b, ", ".join(deps[b])))
+    # Sprites are cached by texture name alone, whichever bundle is asked: a second bundle's
+    # texture of the same name would never be shown.
+    texture_owner = {}
+    for b in sorted(bundles):
+        for fn in sorted(bundles[b]):
+            if fn.endswith(TEXTURE_SUFFIX):
+                name = fn[:-len(TEXTURE_SUFFIX)]
+                if name in texture_owner:
+                    fail("texture %s is in both %s and %s" % (name, texture_owner[name], b))
+                texture_owner[name] = b
 
     for b, entries in bundles.items():
         write_bundle(os.path.join(args.out, b), args.offset, entries)

@@ -1,6 +1,8 @@
 #include "engine/ui/SkeletonGraphic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,58 @@ const SkeletonAnimationInfo* SkeletonDataAsset::FindAnimation(const std::string&
     for (auto& a : animations)
         if (a.name == n) return &a;
     return nullptr;
+}
+
+namespace {
+// The latest "time" of any key below v.
+float LatestKeyTime(const nlohmann::json& v) {
+    float latest = 0;
+    if (v.is_object()) {
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it.key() == "time" && it->is_number()) latest = std::max(latest, it->get<float>());
+            else latest = std::max(latest, LatestKeyTime(*it));
+        }
+    } else if (v.is_array()) {
+        for (const auto& e : v) latest = std::max(latest, LatestKeyTime(e));
+    }
+    return latest;
+}
+}  // namespace
+
+std::shared_ptr<SkeletonDataAsset> SkeletonDataAsset::FromJson(const std::string& name, const std::string& json) {
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Error("Skeleton data " + name + " is not a JSON object");
+        return nullptr;
+    }
+    auto data = std::make_shared<SkeletonDataAsset>();
+    data->name = name;
+    if (auto anims = doc.find("animations"); anims != doc.end() && anims->is_object()) {
+        for (auto it = anims->begin(); it != anims->end(); ++it) {
+            SkeletonAnimationInfo info;
+            info.name = it.key();
+            const float latest = LatestKeyTime(*it);
+            if (latest > 0) info.duration = latest;
+            if (auto ev = it->find("events"); it->is_object() && ev != it->end() && ev->is_array()) {
+                for (const auto& e : *ev) {
+                    if (!e.is_object() || !e.contains("name") || !e["name"].is_string()) continue;
+                    const float t = e.contains("time") && e["time"].is_number() ? e["time"].get<float>() : 0.0f;
+                    info.events.emplace_back(t, e["name"].get<std::string>());
+                }
+            }
+            data->animations.push_back(std::move(info));
+        }
+    }
+    if (auto skins = doc.find("skins"); skins != doc.end()) {
+        if (skins->is_array()) {
+            for (const auto& sk : *skins)
+                if (sk.is_object() && sk.contains("name") && sk["name"].is_string())
+                    data->skins.push_back(sk["name"].get<std::string>());
+        } else if (skins->is_object()) {
+            for (auto it = skins->begin(); it != skins->end(); ++it) data->skins.push_back(it.key());
+        }
+    }
+    return data;
 }
 
 std::shared_ptr<TrackEntry> AnimationState::Make(int track, const std::string& name, bool loop) {

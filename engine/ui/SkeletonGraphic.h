@@ -24,6 +24,12 @@ struct SkeletonDataAsset {
     std::vector<SkeletonAnimationInfo> animations;
     std::vector<std::string> skins;
     const SkeletonAnimationInfo* FindAnimation(const std::string& n) const;
+
+    // From a skeleton's JSON export: the "animations" object (each one's duration is its
+    // latest key time; its "events" keys become timed events) and the skin names ("skins" as
+    // a list of named skins or as an object keyed by name). None, with an error naming the
+    // skeleton, when the text is not a JSON object.
+    static std::shared_ptr<SkeletonDataAsset> FromJson(const std::string& name, const std::string& json);
 };
 
 class TrackEntry {

@@ -1,5 +1,6 @@
 // Round trips with Mono's BinaryFormatter: a graph it writes we read, and a graph we write it
 // reads back with the same values (it compares and exits non-zero on a difference).
+#include "support/Shell.h"
 #include "tests/engine/serial/TestGraph.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,7 @@ using vantor::Root;
 
 namespace {
 
-std::string Shell(const std::string& cmd, int& status) {
-    std::string out;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) {
-        status = -1;
-        return out;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    status = pclose(p);
-    return out;
-}
+using test_support::Shell;
 
 class MonoInterop : public ::testing::Test {
 protected:

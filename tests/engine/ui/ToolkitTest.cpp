@@ -214,6 +214,33 @@ TEST_F(Toolkit, SkeletonRecordsAnimationsAndCompletes) {
     EXPECT_EQ(sk->animationState().history()[0].name, "CK");
 }
 
+TEST_F(Toolkit, SkeletonDataFromItsJsonExport) {
+    auto data = SkeletonDataAsset::FromJson("worker1_SkeletonData.asset", R"({
+        "skeleton": {"spine": "3.8"},
+        "skins": [{"name": "default"}, {"name": "red"}],
+        "animations": {
+            "idle": {"bones": {"root": {"rotate": [{"time": 0}, {"time": 1.25, "angle": 5}]}}},
+            "CK": {"slots": {}, "events": [{"time": 0.25, "name": "chuxian"}, {"name": "start"}]},
+            "still": {}
+        }})");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->animations.size(), 3u);
+    const SkeletonAnimationInfo* idle = data->FindAnimation("idle");
+    ASSERT_TRUE(idle);
+    EXPECT_FLOAT_EQ(idle->duration, 1.25f);
+    const SkeletonAnimationInfo* ck = data->FindAnimation("CK");
+    ASSERT_TRUE(ck);
+    EXPECT_FLOAT_EQ(ck->duration, 0.25f);
+    EXPECT_EQ(ck->events, (std::vector<std::pair<float, std::string>>{{0.25f, "chuxian"}, {0.0f, "start"}}));
+    EXPECT_EQ(data->skins, (std::vector<std::string>{"default", "red"}));
+    // Older exports key the skins by name.
+    EXPECT_EQ(SkeletonDataAsset::FromJson("old", R"({"skins": {"default": {}}})")->skins,
+              (std::vector<std::string>{"default"}));
+    engine::LogCapture log;
+    EXPECT_FALSE(SkeletonDataAsset::FromJson("broken", "[1, 2"));
+    EXPECT_TRUE(log.Contains("Skeleton data broken is not a JSON object"));
+}
+
 TEST_F(Toolkit, DriverFindsWidgetsOfListedPanels) {
     GameObject* panel = GameObject::Create("MainMenuPanel", canvas->transform(), true);
     GameObject* b = Widget("Task_btn", panel->transform());

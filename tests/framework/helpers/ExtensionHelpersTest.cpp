@@ -13,6 +13,8 @@
 #include "framework/MathExtension.h"
 #include "framework/OthClass.h"
 #include "framework/OtherExtension.h"
+#include "framework/PlainRecords.h"
+#include "engine/serial/Serializer.h"
 #include "framework/StringExtention.h"
 
 namespace Vantor {
@@ -147,6 +149,15 @@ TEST(OthClass, ShuffleIsSeededAndUniform) {
     }
     EXPECT_EQ(counts.size(), 6u);
     for (const auto& [order, n] : counts) EXPECT_NEAR(n, 1000, 150);
+}
+
+TEST(PlainRecords, InitialValuesAndRoundTrip) {
+    EXPECT_EQ(PlayerTestData{}.TestInt, 100);
+    auto back = engine::serial::Deserialize<::MyVertor3>(engine::serial::Serialize(::MyVertor3(1.5f, -2, 3)));
+    ASSERT_TRUE(back.Ok()) << back.error;
+    EXPECT_EQ(back.value->x, 1.5f);
+    EXPECT_EQ(back.value->y, -2);
+    EXPECT_EQ(back.value->z, 3);
 }
 
 }  // namespace

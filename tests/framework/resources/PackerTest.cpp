@@ -46,14 +46,29 @@ TEST_F(ResourcesTest, PackerRefusesBadDependencies) {
         {"cycle", R"({"A": ["B"], "B": ["A"]})"},
         {"unknown dependency", R"({"A": ["Missing"]})"},
         {"unknown bundle", R"({"Missing": ["A"]})"},
+        // Force-unloading the language bundle would take its dependency down with it.
+        {"language bundle with a dependency", R"({"English_language_JsonData": ["A"]})"},
+        {"one texture name in two bundles", nullptr},
     };
     for (auto [what, deps] : cases) {
         auto src = dir / (std::string("src-") + what);
         WriteFile(src / "A" / "x.txt", "x");
         WriteFile(src / "B" / "y.txt", "y");
-        WriteFile(src / "dependencies.json", deps);
+        WriteFile(src / "English_language_JsonData" / "English_Language_JsonData.txt", "{}");
+        if (deps) {
+            WriteFile(src / "dependencies.json", deps);
+        } else {
+            WriteFile(src / "A" / "Coin.texture.json", R"({"width": 1, "height": 1})");
+            WriteFile(src / "B" / "Coin.texture.json", R"({"width": 2, "height": 2})");
+        }
         EXPECT_NE(RunPacker(src, dir / "out", Key()), 0) << what;
     }
+    // The same folders without the faults pack.
+    auto src = dir / "src-sound";
+    WriteFile(src / "A" / "Coin.texture.json", R"({"width": 1, "height": 1})");
+    WriteFile(src / "English_language_JsonData" / "English_Language_JsonData.txt", "{}");
+    WriteFile(src / "dependencies.json", R"({"A": ["English_language_JsonData"]})");
+    EXPECT_EQ(RunPacker(src, dir / "out", Key()), 0);
 }
 
 TEST(BuiltBundles, ShippedBundlesOpenAtTheKeyOffset) {

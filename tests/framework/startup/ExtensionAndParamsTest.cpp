@@ -56,6 +56,13 @@ TEST_F(Extensions, IdentityAndCanvasHelpers) {
     EXPECT_EQ(rt->anchoredPosition(), (Vector2{0, 3}));
     GameObjectExtension::Hide(child);
     EXPECT_FALSE(child->activeSelf());
+    // Layers by built-in name or number; an unknown name changes nothing.
+    auto* t = child->transform();
+    const std::pair<const char*, int> layers[] = {{"UI", 5}, {"Ignore Raycast", 2}, {"9", 9}, {"Nope", 9}, {"40", 9}};
+    for (const auto& [name, layer] : layers) {
+        GameObjectExtension::Layer(t, name);
+        EXPECT_EQ(child->layer(), layer) << name;
+    }
     Handle<GameObject> h(child);
     GameObjectExtension::DestroySelfGracefully(h);
     Frames(1);

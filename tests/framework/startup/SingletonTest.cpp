@@ -64,3 +64,24 @@ TEST_F(Singletons, SdkSingletonSurvivesASceneLoadAndASceneOneDoesNot) {
     EXPECT_NE(fresh, nullptr);
     EXPECT_TRUE(fresh->gameObject()->activeInHierarchy());
 }
+
+TEST_F(Singletons, AnExtraThatHoldsTheFirstLosesOnlyItsComponent) {
+    // Two on one object, and one on an object below another: whichever is found first, the
+    // instance returned is alive and the only one left, and the objects above it stay.
+    for (bool sameObject : {true, false}) {
+        World::Get().Reset();
+        GameObject* top = GameObject::Create("top");
+        GameObject* below = sameObject ? top : GameObject::Create("below", top->transform());
+        top->AddComponent<SceneMgr>();
+        below->AddComponent<SceneMgr>();
+        Handle<GameObject> hTop(top);
+        LogCapture log;
+        SceneMgr* got = SceneMgr::Inst();
+        ASSERT_NE(got, nullptr) << sameObject;
+        EXPECT_TRUE(Handle<SceneMgr>(got));
+        EXPECT_TRUE(hTop);
+        EXPECT_EQ(World::Get().FindObjectsOfType<SceneMgr>().size(), 1u);
+        EXPECT_EQ(log.Count("场景出现多个单例实例：SceneMgr"), 1u);
+        EXPECT_EQ(SceneMgr::Inst(), got);
+    }
+}

@@ -7,6 +7,7 @@
 #include "framework/FpsCalculate.h"
 #include "framework/GameEntry.h"
 #include "framework/GameStarter.h"
+#include "framework/LogMgr.h"
 #include "framework/QualityMgr.h"
 #include "services/MaxSdkMgr.h"
 
@@ -131,4 +132,25 @@ TEST_F(Startup, QualityFirstChangesAfter180Seconds) {
     Frames(60 * 2);
     EXPECT_EQ(Application::QualityLevel(), 2);  // 60 frames a second
     EXPECT_TRUE(log.Contains("当前游戏质量：2"));
+}
+
+TEST_F(Startup, DebugConsoleTemplateIsOptional) {
+    // Missing: one error, and the start-up still goes to its end.
+    LogCapture log;
+    ASSERT_TRUE(World::Get().LoadSceneNow("Loading"));
+    EXPECT_EQ(log.Count("找不到调试面板预制体"), 1u);
+    EXPECT_TRUE(log.Contains("启动步骤 16/16：GameLoadingMgr"));
+
+    // Present: placed under the log switch at the origin, and handed to the debug console.
+    WriteResource("ModulesAssets/LogPanel.json",
+                  R"({"object": {"name": "LogPanel", "position": [5, 6, 7], "scale": [2, 2, 2]}})");
+    GameObject* handed = nullptr;
+    TessoraFramework::LogMgr::InitDebugConsole = [&](GameObject* panel) { handed = panel; };
+    TessoraFramework::LogMgr* logMgr = TessoraFramework::LogMgr::Inst();
+    logMgr->LoadDebugPanel();
+    TessoraFramework::LogMgr::InitDebugConsole = nullptr;
+    ASSERT_NE(handed, nullptr);
+    EXPECT_EQ(handed->transform()->parent(), logMgr->transform());
+    EXPECT_EQ(handed->transform()->position(), Vector3::Zero());
+    EXPECT_EQ(handed->transform()->localScale(), Vector3::One());
 }

@@ -229,6 +229,10 @@ TEST_F(PlayerTest, NewRivalDrawsFromTheWeightedBrackets) {
     EXPECT_GE(lonely.floos, engine::BigInteger(0));
     EXPECT_LT(lonely.floos, engine::BigInteger(50));
     EXPECT_TRUE(log.Contains("随机"));
+    bool asError = false;
+    for (const auto& e : log.Entries())
+        if (e.text.rfind("随机", 0) == 0) asError = e.level == engine::LogLevel::Error;
+    EXPECT_TRUE(asError);
 
     scratch.WriteSheet("Tower_RankingList", R"([{"RandomByWeight": [5, 5], "RobotRandFloos": ["100", "200", "300"]}])");
     tables_test::UseData(scratch.Path());

@@ -1,6 +1,7 @@
 // Saves exchanged with Mono's BinaryFormatter through C# classes that mirror the saved graph
 // (fixtures/PlayerGraph.cs, compiled at test time): a graph Mono writes loads into the same
 // values, and the saves we write deserialise in Mono into the same values. Skipped without Mono.
+#include "support/Shell.h"
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,19 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& cmd, int& status) {
-    std::string out;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p) {
-        status = -1;
-        return out;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    status = pclose(p);
-    return out;
-}
+using test_support::Shell;
 
 engine::DateTime T(long long seconds, engine::DateTimeKind kind) {
     return engine::DateTime::FromTicks(630000000000000000LL + seconds * 10000000LL, kind);

@@ -92,6 +92,22 @@ TEST_F(LoadTest, BackupGraphReachesTheMainFileWithTheNextSave) {
     EXPECT_EQ(onDisk->MagicSchoolName, std::optional<std::string>("backup"));
 }
 
+TEST_F(LoadTest, OlderBackupBehindADamagedMainFileIsMigratedAndWrittenAtOnce) {
+    WriteBytes(MainPath(), Garbage());
+    WriteBytes(BackupPath(), GraphBytes("backup", "1.1.8"));
+    engine::LogCapture log;
+    Mgr()->LoadPlayerData();
+    EXPECT_TRUE(log.Contains("错误:读取备份基础存档成功"));
+    EXPECT_TRUE(log.Contains("处理版本号不一致：存档版本号1.1.8"));
+    EXPECT_EQ(Writes(), 1) << "the migration writes the main file at once";
+    bool ok = false;
+    auto onDisk = BinarySerializHelp::DeserializeObj<PlayerData>(MainPath(), ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(onDisk->MagicSchoolName, std::optional<std::string>("backup"));
+    EXPECT_EQ(onDisk->moduleRequest->gameVersion, engine::Application::Version());
+    EXPECT_EQ(FilesStartingWith("PlayerData.data.bad-").size(), 1u) << "the damaged main file is kept aside";
+}
+
 TEST_F(LoadTest, NewPlayerAtStartUpIsSavedToTheMainFileOnly) {
     engine::LogCapture log;
     Mgr()->Init();

@@ -1,0 +1,230 @@
+// The timed visibility components, the orientation and following components, the currency
+// icon, the skeleton loader and the notch offsets.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "UiFixture.h"
+#include "engine/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SkeletonGraphic.h"
+#include "engine/world/Camera.h"
+#include "framework/AutoHide.h"
+#include "framework/AutoHide_Alpha.h"
+#include "framework/AutoRandAnimat.h"
+#include "framework/FllowUI.h"
+#include "framework/GoldOrJewel.h"
+#include "framework/IphoneXCutRact.h"
+#include "framework/IphoneXSetting.h"
+#include "framework/LookAtCamera.h"
+#include "framework/RotateSelf.h"
+#include "framework/SpineHelp_SkeletonGraphic.h"
+
+using namespace uitest;
+using engine::GameObject;
+using engine::LogCapture;
+using engine::Vector3;
+
+namespace {
+
+class SmallWidgets : public UiTest {
+protected:
+    GameObject* Make(const char* name, bool rect = true) { return GameObject::Create(name, nullptr, rect); }
+};
+
+TEST_F(SmallWidgets, AutoHideCountsDownFromEachActivation) {
+    auto* go = Make("Tip");
+    auto* h = go->AddComponent<AutoHide>();  // 1 s
+    Frames(59);
+    EXPECT_TRUE(go->activeSelf());
+    Frames(2);
+    EXPECT_FALSE(go->activeSelf());
+    // Activated again by any means: the countdown starts over.
+    go->SetActive(true);
+    Frames(30);
+    EXPECT_TRUE(go->activeSelf());
+    h->SetHideTime(2);
+    h->OnShow();
+    Frames(100);
+    EXPECT_TRUE(go->activeSelf());
+    Frames(21);
+    EXPECT_FALSE(go->activeSelf());
+    h->OnShow();
+    h->OnHide();
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(h->curTime, 0);
+}
+
+TEST_F(SmallWidgets, AutoHideAlphaShowsOpaqueAndRestartsOnlyThroughOnShow) {
+    auto* go = Make("Skill_Tips");
+    auto* h = go->AddComponent<AutoHide_Alpha>();  // 3 s
+    go->SetActive(false);
+    h->OnShow();
+    ASSERT_TRUE(h->alpha);  // a group is added when there is none
+    EXPECT_EQ(h->alpha->alpha, 1);
+    EXPECT_TRUE(go->activeSelf());
+    Frames(170);
+    EXPECT_TRUE(go->activeSelf());
+    Frames(11);
+    EXPECT_FALSE(go->activeSelf());
+    // Activation by other means does not restart the countdown, so it hides on its next frame.
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(go->activeSelf());
+    h->OnShow();
+    h->OnHide();
+    EXPECT_FALSE(go->activeSelf());
+}
+
+TEST_F(SmallWidgets, RotateSelfLookAtCameraAndFllowUI) {
+    auto* spin = Make("Spin", false);
+    auto* r = spin->AddComponent<Vantor::RotateSelf>();
+    r->DirVector3 = {0, 0, 1};
+    r->RoateSpeed = 90;
+    Frames(60);  // 90 degrees about the object's own z axis
+    Vector3 right = spin->transform()->rotation() * Vector3{1, 0, 0};
+    EXPECT_NEAR(right.x, 0, 1e-3f);
+    EXPECT_NEAR(right.y, 1, 1e-3f);
+
+    auto* camGo = Make("Main Camera", false);
+    camGo->setTag("MainCamera");
+    camGo->AddComponent<engine::Camera>();
+    camGo->transform()->setRotation(engine::Quaternion::AngleAxis(30, {1, 0, 0}));
+    auto* face = Make("Bubble", false);
+    face->SetActive(false);
+    face->AddComponent<LookAtCamera>();
+    face->SetActive(true);
+    Vector3 f = face->transform()->rotation() * Vector3{0, 0, 1};
+    Vector3 cf = camGo->transform()->rotation() * Vector3{0, 0, 1};
+    EXPECT_NEAR(f.y, cf.y, 1e-4f);
+    EXPECT_NEAR(f.z, cf.z, 1e-4f);
+    // It does not follow later camera moves.
+    camGo->transform()->setRotation(engine::Quaternion::Identity());
+    Frames(1);
+    EXPECT_NEAR((face->transform()->rotation() * Vector3{0, 0, 1}).y, cf.y, 1e-4f);
+
+    auto* target = Make("Target");
+    target->transform()->setPosition({3, 4, 0});
+    auto* follower = Make("Follower");
+    auto* fl = follower->AddComponent<FllowUI>();
+    fl->SetFllowTrans(target->transform(), FllowType::UI);
+    Frames(1);
+    EXPECT_EQ(follower->transform()->position(), (Vector3{3, 4, 0}));
+    std::vector<Vector3> placed;
+    UiSeams::SetScreenPos = [&](engine::RectTransform*, Vector3 p) { placed.push_back(p); };
+    fl->fllowType = FllowType::sceneTrans;
+    Frames(1);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0], (Vector3{3, 4, 0}));
+    engine::World::Get().DestroyImmediate(target);
+    Frames(1);  // a target that is gone is not followed
+    EXPECT_EQ(placed.size(), 1u);
+}
+
+TEST_F(SmallWidgets, GoldOrJewelShowsGoldAtCreationAndSkipsMissingSprites) {
+    auto* go = Make("Price_Icon");
+    auto* img = go->AddComponent<engine::ui::Image>();
+    go->SetActive(false);
+    auto* icon = go->AddComponent<GoldOrJewel>();
+    icon->gold_icon = engine::ui::Sprite("gold", "common");
+    icon->jewel_icon = engine::ui::Sprite("gem", "common");
+    go->SetActive(true);  // created (woken) now: takes the image, shows gold
+    EXPECT_EQ(img->sprite.name, "gold");
+    icon->SetJewel();
+    EXPECT_EQ(img->sprite.name, "gem");
+    icon->Setstart();  // no star sprite: unchanged
+    EXPECT_EQ(img->sprite.name, "gem");
+}
+
+TEST_F(SmallWidgets, AutoRandAnimatPlaysTheFirstClipThenRandomOnesEveryFiveToNineSeconds) {
+    engine::Random::Seed(7);
+    std::vector<std::pair<int64_t, std::string>> played;
+    UiSeams::PlayClip = [&](GameObject*, const std::string& c) { played.emplace_back(engine::Time::frameCount(), c); };
+    auto* go = Make("Npc", false);
+    auto* a = go->AddComponent<AutoRandAnimat>();
+    a->clipName = {"idle", "wave", "jump"};
+    Frames(60 * 100);
+    ASSERT_GE(played.size(), 12u);
+    EXPECT_EQ(played[0].second, "idle");
+    std::set<std::string> names;
+    for (size_t i = 1; i < played.size(); ++i) {
+        names.insert(played[i].second);
+        const double gap = static_cast<double>(played[i].first - played[i - 1].first) / 60.0;
+        EXPECT_GE(gap, 5.0) << i;
+        EXPECT_LE(gap, 9.05) << i;
+    }
+    EXPECT_EQ(names.size(), 3u);
+}
+
+TEST_F(SmallWidgets, SkeletonWithoutBundleNameLogsOnceThenReturnsTheGraphicWithoutData) {
+    std::vector<std::string> asked;
+    UiSeams::IsBundleLoadMode = [] { return true; };
+    auto data = std::make_shared<engine::ui::SkeletonDataAsset>();
+    UiSeams::LoadSkeletonDataAsset = [&](const std::string& ab, const std::string& asset) {
+        asked.push_back(ab + "/" + asset);
+        return data;
+    };
+    auto* go = Make("Role_Spine");
+    auto* g = go->AddComponent<engine::ui::SkeletonGraphic>();
+    auto* help = go->AddComponent<SpineHelp_SkeletonGraphic>();
+    LogCapture log;
+    EXPECT_EQ(help->GetSkeleton(), nullptr);
+    EXPECT_EQ(log.Count("Role_Spine : spineAssetBundleName is empty"), 1u);
+    EXPECT_EQ(help->SkeletonGraphic_Loadeder(), g);
+    EXPECT_EQ(g->skeletonDataAsset, nullptr);
+    EXPECT_TRUE(asked.empty());
+
+    // A named skeleton loads "<name>_SkeletonData.asset" from its bundle and re-initialises.
+    auto* go2 = Make("Staff_Spine");
+    auto* g2 = go2->AddComponent<engine::ui::SkeletonGraphic>();
+    auto* help2 = go2->AddComponent<SpineHelp_SkeletonGraphic>();
+    help2->spineAssetBundleName = "worker_1";
+    EXPECT_EQ(help2->GetSkeleton(), g2);
+    EXPECT_EQ(g2->skeletonDataAsset, data);
+    const int inits = g2->initializeCount();
+    help2->LoadSkeletonData("worker_2", "");
+    EXPECT_EQ(g2->initializeCount(), inits + 1);
+    UiSeams::IsBundleLoadMode = [] { return false; };
+    help2->LoadSkeletonData("worker_3", "w3");  // not in bundle mode: nothing
+    EXPECT_EQ(asked, (std::vector<std::string>{"worker_1/worker_1_SkeletonData.asset",
+                                               "worker_2/worker_2_SkeletonData.asset"}));
+}
+
+TEST_F(SmallWidgets, NotchComponentsMoveOnlyOnANotchedDevice) {
+    struct Case {
+        bool notch;
+        float offsetY;  // of the top edge
+        float posY;     // of the element
+    } cases[] = {{false, 0, 100}, {true, -30, 70}};
+    for (const Case& c : cases) {
+        UiSeams::GetStatusBarHeight = [] { return 60.0f; };
+        UiSeams::HasNotch = [c] { return c.notch; };
+        auto* cutGo = Make("Top_Bar");
+        cutGo->SetActive(false);
+        auto* cutRt = cutGo->rectTransform();
+        cutRt->anchorMin = {0, 0};
+        cutRt->anchorMax = {1, 1};
+        cutRt->setOffsetMax({0, 0});
+        cutGo->AddComponent<IphoneXCutRact>();
+        cutGo->SetActive(true);
+        EXPECT_FLOAT_EQ(cutRt->offsetMax().y, c.offsetY) << c.notch;
+
+        auto* setGo = Make("Top_Btn");
+        setGo->SetActive(false);
+        setGo->transform()->setLocalPosition({0, 100, 0});
+        setGo->AddComponent<IphoneXSetting>();
+        setGo->SetActive(true);
+        EXPECT_FLOAT_EQ(setGo->transform()->localPosition().y, c.posY) << c.notch;
+    }
+    // Without a rectangle nothing is asked.
+    int asked = 0;
+    UiSeams::GetStatusBarHeight = [&] { return ++asked, 60.0f; };
+    Make("Plain", false)->AddComponent<IphoneXCutRact>();
+    EXPECT_EQ(asked, 0);
+    engine::Application::SetScreenSize(1080, 2340);
+    EXPECT_TRUE(IphoneXSetting::IsTallAspectRatio());
+    EXPECT_FALSE(IphoneXSetting::IsExtraTallDevice());
+}
+
+}  // namespace
