@@ -1,4 +1,5 @@
 #include "framework/LanguageMgr.h"
+#include "framework/FrameworkFilePath.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -92,7 +93,9 @@ std::shared_ptr<LanguageData> LanguageLoader::LoadBundleModes() const {
 std::shared_ptr<LanguageData> LanguageLoader::LoadEditorMode() const {
     const std::string& n = loadLuanguageName;
     try {
-        std::ifstream in(jsonLanguageDatasRoot + "/" + n + "_Language_JsonData.txt", std::ios::binary);
+        const std::string root =
+            jsonLanguageDatasRoot.empty() ? FrameworkFilePath::GetJsonLanguageDatasRoot() : jsonLanguageDatasRoot;
+        std::ifstream in(root + "/" + n + "_Language_JsonData.txt", std::ios::binary);
         if (!in) {
             Log::Error("加载语言表失败:未配置" + n);
             return nullptr;
