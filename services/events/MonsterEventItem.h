@@ -42,6 +42,7 @@ public:
     engine::Handle<engine::Component> animator;  // not used
     engine::Handle<engine::Collider> boxCollider;
     int monsterID = 0;
+    engine::Handle<engine::Component> cambat_text;  // not used
     engine::Handle<engine::GameObject> headUI;
     int64_t cambatPower = 0;
     std::shared_ptr<SceneMonsterEvent> monsterEvent;
@@ -55,7 +56,8 @@ public:
     void Init(std::shared_ptr<SceneMonsterEvent> _event);
     // Turns the served monster into a shopping customer (the customer, for tests).
     AiCustomer_Move* BeginShoping();
-    void CheckCombatPower() { RenderHeadUI(); }
+    void CheckCombatPower() { SetCambatPower(); }
+    void SetCambatPower() { RenderHeadUI(); }
     void SetCambatPower(int64_t _cambat) { cambatPower = _cambat; }
     void RenderHeadUI();
     void PlayDie() {}

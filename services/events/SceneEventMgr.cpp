@@ -228,12 +228,19 @@ int SceneEventMgr::ComputeEventID(const std::shared_ptr<SceneMonsterEvent>& Camb
                                    ? monsterBase_proper[baseRow].EventTriggerCD
                                    : SuperCustomerBase_DataGetter::GetDataByIndex(type - 1, -1).EventTriggerCD;
         armed->isShow = true;
+        // A record that was only waiting to arm another goes idle, or each visit would arm
+        // again and restart the armed record's countdown.
+        if (armed != Cambatevent && Cambatevent->eventState == EventState_Monster::ES_prepare &&
+            Cambatevent->RewardType <= 0)
+            Cambatevent->eventState = EventState_Monster::ES_Start;
         return type - 1;
     }
     engine::Log::Error("怪物事件无法布置：没有适合当前战力的档位");
     Cambatevent->RewardType = 0;
     Cambatevent->isShow = false;
-    // A waiting record tries again later (the staff may have grown), not every sixth frame.
+    // The record waits and tries again later (the staff may have grown), not every sixth frame;
+    // a served monster's record waits too, or the events would end for good in this mall.
+    Cambatevent->eventState = EventState_Monster::ES_prepare;
     Cambatevent->startDownTime = kRetrySeconds;
     return -1;
 }

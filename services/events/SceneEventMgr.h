@@ -23,10 +23,15 @@ public:
     std::vector<engine::Handle<engine::GameObject>> Monster;
     std::vector<std::shared_ptr<SceneMonsterEvent>>* eventSave = nullptr;
     std::vector<SuperCustomerBase_PropertyBase> monsterBase_proper;
+    engine::Handle<engine::GameObject> merchant;  // not used
     bool begin = false;
     int index = 0;
     float curTime = 1000;  // not read
     std::vector<int> randMonsterProperIndex;
+    // Not used.
+    std::vector<int> MonterIdList;
+    std::vector<int> monsterID;
+    std::vector<int> randIndex;
 
     SceneEventMgr();
     void Awake() override;

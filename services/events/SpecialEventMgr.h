@@ -4,6 +4,7 @@
 // out the player's choices; this manager runs the timers and the state changes.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,6 +23,7 @@ public:
     std::shared_ptr<SpecialEventSave> eventSave;
     bool isPause = true;
     bool focus = false;
+    std::string min, s;  // not read
     float curTime = 1000;
 
     SpecialEventMgr() { SetFrameHooks(true, false, false); }

@@ -151,6 +151,9 @@ TEST_F(MonsterTest, TypesWithoutTiersAreDroppedAndArmingIsBounded) {
     engine::LogCapture log;
     EXPECT_EQ(Monsters()->ComputeEventID(Records()[0]), -1);
     EXPECT_EQ(log.Count("怪物事件无法布置"), 1u);
+    // The record that could not arm another waits to try again in 30 s.
+    EXPECT_EQ(Records()[0]->eventState, EventState_Monster::ES_prepare);
+    EXPECT_FLOAT_EQ(Records()[0]->startDownTime, 30);
     // A waiting record that cannot be armed retries every 30 s, not every visit.
     Collect(1001);
     log.Clear();
@@ -162,7 +165,39 @@ TEST_F(MonsterTest, TypesWithoutTiersAreDroppedAndArmingIsBounded) {
     EXPECT_EQ(log.Count("怪物事件无法布置"), 1u);
     EXPECT_EQ(waiting->eventState, EventState_Monster::ES_prepare);
     Frames(25);
-    EXPECT_EQ(log.Count("怪物事件无法布置"), 2u);
+    EXPECT_EQ(log.Count("怪物事件无法布置"), 3u);  // both waiting records, once each
+}
+
+// When nothing can be armed after a monster is served, its record keeps waiting and retries
+// every 30 s, so the events resume once the staff's power fits a tier.
+TEST_F(MonsterTest, ServedMonsterWithoutAFittingTierRetriesLater) {
+    WriteSheet("SuperCustomer6_1", R"([{"ChallengeID": 1, "MinCombatReq": 5000, "FloatUpperBound": 1, "FloatLowerBound": 0, "RewardTypeFlag": 2, "RewardValue": 1, "RevenueMultiplier": 1}])");
+    ReloadTables();
+    Collect(1001);
+    SetPower(1000);  // above every tier of types 1-5, below type 6's only tier
+    Monsters()->Init();
+    auto served = Records()[1];
+    served->eventState = EventState_Monster::ES_Show;
+    served->RewardType = 2;
+    engine::LogCapture log;
+    Monsters()->EventOver(2);
+    EXPECT_EQ(log.Count("怪物事件无法布置"), 1u);
+    EXPECT_EQ(served->count, 1);
+    EXPECT_EQ(served->eventState, EventState_Monster::ES_prepare);
+    EXPECT_FLOAT_EQ(served->startDownTime, 30);
+    Frames(25);
+    EXPECT_EQ(log.Count("怪物事件无法布置"), 1u);
+    SetPower(6000);
+    Frames(6);
+    EXPECT_EQ(log.Count("怪物事件无法布置"), 1u);
+    EXPECT_EQ(Records()[5]->eventState, EventState_Monster::ES_prepare);
+    EXPECT_GT(Records()[5]->RewardType, 0);
+    EXPECT_GE(Records()[5]->cambatCapacity, 6000);
+    // The waiting record is idle again, so the armed one's countdown is not restarted.
+    EXPECT_EQ(served->eventState, EventState_Monster::ES_Start);
+    const float left = Records()[5]->startDownTime;
+    Frames(2);
+    EXPECT_LT(Records()[5]->startDownTime, left);
 }
 
 // The tier bounds may come in either order.

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "framework/PoolMgr.h"
@@ -278,4 +281,99 @@ TEST_F(QuestTest, HintStateBehindThePanelManagersHooks) {
     TaskManager::SetTaskTipsFor(TaskType::mallStar);
     EXPECT_EQ(TaskManager::taskTipsType, TaskType::None);
     EXPECT_EQ(TaskManager::taskTipsByteStr, "FoodCourtPanel");  // the name is left
+}
+
+// The shipped quest chains of both malls can be played to their end: each quest completes once
+// the mall reaches exactly its target, and claiming the last one closes the chain.
+TEST_F(QuestTest, ShippedChainsArePlayableToTheEnd) {
+    for (const std::string sheet : {"Quest_1", "Quest_2"}) {
+        SCOPED_TRACE(sheet);
+        std::ifstream in(std::string(IDLEMALL_SOURCE_DIR) + "/data/tables/" + sheet + ".json");
+        ASSERT_TRUE(in) << "shipped sheet missing";
+        const std::string json((std::istreambuf_iterator<char>(in)), {});
+        // Both chains play in the test's mall, each on a fresh save.
+        Mgr()->data = std::make_shared<Vantor::PlayerData>();
+        Mgr()->data->Init();
+        WriteSheet("Quest_1", json);
+        ReloadTables();
+        Mall()->taskSave = std::make_shared<Vantor::TaskDataSave>(1);
+        Quests()->taskSave = nullptr;
+        Quests()->OnInit();
+        const int rows = Quest_DataGetter::GetArrayLenth();
+        ASSERT_GT(rows, 0);
+
+        auto raise = [](int32_t& field, int64_t target) { field = std::max<int32_t>(field, static_cast<int32_t>(target)); };
+        auto room = [this](int number) -> Vantor::ClassRoomSave& {
+            while (static_cast<int>(Mall()->classRoomSave.size()) < number)
+                Mall()->classRoomSave.push_back(
+                    std::make_shared<Vantor::ClassRoomSave>(static_cast<int>(Mall()->classRoomSave.size()) + 1));
+            return *Mall()->classRoomSave[static_cast<size_t>(number - 1)];
+        };
+        // Brings the mall to the quest's target, never lowering what earlier quests reached.
+        auto meet = [&](const Quest_PropertyBase& q) {
+            const auto key = [&q](size_t i) { return i < q.ConditionKey.size() ? q.ConditionKey[i] : 0; };
+            const int64_t target = q.ConditionValue.empty() ? 0 : q.ConditionValue[0];
+            auto& mall = *Mall();
+            auto staff = [&](Vantor::ClassRoomSave& r) -> std::vector<int32_t>& { return key(1) == 2 ? r.salesLv : r.cashierLv; };
+            auto toilet = [&] {
+                if (!mall.toiletSave) mall.toiletSave = std::make_shared<Vantor::ToiletSave>(1);
+                return mall.toiletSave;
+            };
+            auto canteen = [&] {
+                if (!mall.canteenSave) mall.canteenSave = std::make_shared<Vantor::CanteenSave>(1);
+                return mall.canteenSave;
+            };
+            auto leading = [&](std::vector<int32_t>& levels) {
+                if (static_cast<int64_t>(levels.size()) < target) levels.resize(static_cast<size_t>(target), 0);
+                for (int64_t i = 0; i < target; ++i) levels[static_cast<size_t>(i)] = std::max(levels[static_cast<size_t>(i)], 1);
+            };
+            switch (q.CategoryID) {
+                case 1: room(key(0)); break;
+                case 2: raise(room(key(0)).roomLevel, target); break;
+                case 3: raise(Mgr()->GetCustomerFlowSave(-1)->lv, target); break;
+                case 4: {
+                    auto& list = staff(room(key(0)));
+                    if (static_cast<int64_t>(list.size()) < target) list.resize(static_cast<size_t>(target), 1);
+                    break;
+                }
+                case 5: {
+                    auto& list = staff(room(key(0)));
+                    if (static_cast<int>(list.size()) < key(2)) list.resize(static_cast<size_t>(key(2)), 1);
+                    raise(list[static_cast<size_t>(key(2) - 1)], target);
+                    break;
+                }
+                case 6: raise(mall.mallStar, target); break;
+                case 7: Mgr()->SetGold(engine::BigInteger(static_cast<long>(target)), false, -1); break;
+                case 8: raise(Mgr()->GetParkingLotSave(-1)->Lv1F, target); break;
+                case 12: toilet(); break;
+                case 13: leading(toilet()->Level); break;
+                case 14: raise(toilet()->CurSitCount, target); break;
+                case 15: raise(toilet()->TimeLevel, target); break;
+                case 16: canteen(); break;
+                case 17: leading(canteen()->Level); break;
+                case 18: raise(canteen()->CurSitCount, target); break;
+                case 19: raise(canteen()->TimeLevel, target); break;
+                case 20: raise(room(key(0)).customersLv, target); break;
+                case 21: raise(room(key(0)).CurTimeLv, target); break;
+                default: ADD_FAILURE() << "quest " << q.MissionID << " has category " << q.CategoryID << ", which cannot complete"; break;
+            }
+        };
+
+        int played = 0;
+        while (Task()->state != static_cast<int>(TaskState::E_Over) && played <= rows) {
+            const auto& q = Quest_DataGetter::GetDataByID(Task()->id, -1);
+            SCOPED_TRACE("quest " + std::to_string(q.MissionID) + " category " + std::to_string(q.CategoryID));
+            ASSERT_EQ(q.MissionID, Task()->id);
+            if (Task()->state == static_cast<int>(TaskState::E_being)) {
+                meet(q);
+                Frames(1);
+            }
+            ASSERT_EQ(Task()->state, static_cast<int>(TaskState::E_UnReceive));
+            ++played;
+            Mgr()->GoToNextTask(-1);  // the quest panel's claim
+            Quests()->CheckTask();
+        }
+        EXPECT_EQ(played, rows);
+        EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_Over));
+    }
 }
