@@ -104,15 +104,23 @@ std::vector<std::string> LanguageFiles::Missing(int group, int line) const {
     return missing;
 }
 
+std::vector<std::string> LanguageFiles::Blank(int group, int line) const {
+    std::vector<std::string> blank;
+    for (const auto& f : files_)
+        if (const std::string* text = Line(f, group, line); text && text->empty()) blank.push_back(f.name);
+    return blank;
+}
+
 void LanguageFiles::CheckLookups(const std::vector<TextLookup>& lookups, std::vector<Violation>& out) const {
     for (const auto& f : files_) {
         for (const auto& l : lookups) {
             auto it = f.groups.find(l.group);
             for (int line = l.first; line <= l.last; ++line) {
-                if (it != f.groups.end() && line <= static_cast<int>(it->second.size())) continue;
+                const bool present = it != f.groups.end() && line <= static_cast<int>(it->second.size());
+                if (present && !it->second[static_cast<size_t>(line - 1)].empty()) continue;
                 out.push_back({f.name, -1, "group " + std::to_string(l.group),
-                               "line " + std::to_string(line) + " is missing; the game looks up (" +
-                                   std::to_string(l.group) + ", " + std::to_string(line) + ")"});
+                               "line " + std::to_string(line) + (present ? " is empty" : " is missing") +
+                                   "; the game looks up (" + std::to_string(l.group) + ", " + std::to_string(line) + ")"});
             }
         }
     }

@@ -40,6 +40,8 @@ public:
     const std::vector<File>& Files() const { return files_; }
     // The names of the files that lack (group, line); line counts from 1.
     std::vector<std::string> Missing(int group, int line) const;
+    // The names of the files whose (group, line) is there but empty: the game would show nothing.
+    std::vector<std::string> Blank(int group, int line) const;
     // The text of (group, line) in `file`, or null when the file lacks it.
     static const std::string* Line(const File& file, int group, int line);
     // Every fixed lookup, in every file; and lines whose placeholders differ from the first file's.

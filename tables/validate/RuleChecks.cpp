@@ -214,6 +214,8 @@ private:
                 std::string pair = "(" + std::to_string(v[i]) + ", " + std::to_string(v[i + 1]) + ")";
                 for (const auto& file : languages_.Missing(static_cast<int>(v[i]), static_cast<int>(v[i + 1])))
                     Cell(r, "text " + pair + " is missing from " + file);
+                for (const auto& file : languages_.Blank(static_cast<int>(v[i]), static_cast<int>(v[i + 1])))
+                    Cell(r, "text " + pair + " is empty in " + file);
                 if (rule_.args >= 0) Arguments(r, pair, static_cast<int>(v[i]), static_cast<int>(v[i + 1]));
             }
         }

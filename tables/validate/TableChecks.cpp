@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 
 #include "tables/validate/DataValidator.h"
 #include "tables/validate/SheetSet.h"
@@ -31,6 +32,11 @@ struct Col {
 };
 
 std::string N(int64_t v) { return std::to_string(v); }
+std::string F(double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+}
 
 // --- shop rooms ---------------------------------------------------------------------------------
 void CheckShopRooms(const Ctx& x) {
@@ -62,6 +68,46 @@ void CheckShopRooms(const Ctx& x) {
                 if (!cashiers->HasId(2 * id.Int(r) - 1))
                     x.Add(*cashiers, -1, "", "has no row for cashier " + N(2 * id.Int(r) - 1) + " (room " + N(id.Int(r)) +
                                                  ", level 1)");
+        }
+    }
+}
+
+// --- chapters -----------------------------------------------------------------------------------
+void CheckChapters(const Ctx& x) {
+    // The mall-star panel of chapter c shows its stars against the requirement of chapter c + 1
+    // as a fraction, so every chapter after the first needs a requirement above 0.
+    const SheetView* map = x.sheets.Find("ChapterMap");
+    if (!map) return;
+    Col id(*map, "ChapterID"), need(*map, "ChapterStarRequire");
+    for (int r = 0; id && need && r < map->Rows(); ++r)
+        if (id.Int(r) >= 2 && need.Int(r) <= 0)
+            x.Add(*map, r, "ChapterStarRequire", "is " + N(need.Int(r)) + "; the mall-star panel of chapter " + N(id.Int(r) - 1) +
+                                                     " divides by it, so it must be above 0");
+}
+
+// --- service staff and food-court seats ------------------------------------------------------
+void CheckServiceStaff(const Ctx& x) {
+    // The cleaners' return routes run to table 15 in chapter 1 and to table 17 in chapter 2;
+    // the food court seats 2 x MaxSitCount customers, one table index each.
+    for (const SheetView* fc : x.sheets.Sheets("FoodCourt")) {
+        Col seats(*fc, "MaxSitCount");
+        const int64_t tables = fc->Chapter() == 1 ? 16 : fc->Chapter() == 2 ? 18 : 0;
+        if (!seats || tables == 0 || fc->Rows() == 0) continue;
+        if (2 * seats.Int(0) > tables)
+            x.Add(*fc, 0, "MaxSitCount", "is " + N(seats.Int(0)) + "; the cleaners of chapter " + N(fc->Chapter()) + " reach " +
+                                             N(tables) + " tables, so at most " + N(tables / 2) + " seat pairs");
+    }
+    // Element 0 is the bonus the staff walks with and element 1 the one its screen shows; the
+    // game's readers disagree on which is the walking one, so both must hold the same value.
+    for (const char* table : {"SalesLevel", "FoodCourtSalesLevel", "ToiletsSalesLevel"}) {
+        for (const SheetView* t : x.sheets.Sheets(table)) {
+            Col speed(*t, "addMoveSpeed");
+            for (int r = 0; speed && r < t->Rows(); ++r) {
+                auto v = speed.Nums(r);
+                if (v.size() >= 2 && v[0] != v[1])
+                    x.Add(*t, r, "addMoveSpeed", "element 1 (" + F(v[1]) + ", the speed bonus shown) differs from element 0 (" +
+                                                     F(v[0]) + ", the one walked with)");
+            }
         }
     }
 }
@@ -112,6 +158,25 @@ void CheckCards(const Ctx& x) {
     if (const SheetView* c2 = x.sheets.Find("PictorialBook", 2))
         for (int id = 2001; id <= 2006; ++id)
             if (!c2->HasId(id)) x.Add(*c2, -1, "", "has no card " + N(id) + ", which chapter 2's monster " + N(id - 2000) + " needs");
+    // A beaten monster shops as the customer role of the card it was dressed as (any collected
+    // card of its mall but 1011 to 1015), and its reviews show that role's portrait.
+    for (const SheetView* cards : x.sheets.Sheets("PictorialBook")) {
+        const SheetView* roles = x.sheets.Find("Customer", cards->Chapter());
+        Col id(*cards, "ID");
+        for (int r = 0; roles && id && r < cards->Rows(); ++r)
+            if ((id.Int(r) < 1011 || id.Int(r) > 1015) && !roles->HasId(id.Int(r)))
+                x.Add(*cards, r, "ID", "card " + N(id.Int(r)) + " can dress a monster, which then shops as that role, but " +
+                                           roles->Sheet() + " has no such row");
+    }
+    // The card milestones' last count is the whole collection: the bar reads owned / that count.
+    for (const SheetView* vip : x.sheets.Sheets("VIPCustomer")) {
+        const SheetView* cards = x.sheets.Find("PictorialBook", vip->Chapter());
+        Col steps(*vip, "collectPrognum");
+        if (!cards || !steps || vip->Rows() == 0 || steps.Ints(0).empty()) continue;
+        if (steps.Ints(0).back() != cards->Rows())
+            x.Add(*vip, 0, "collectPrognum", "the last count is " + N(steps.Ints(0).back()) + "; it is the whole collection, the " +
+                                                 N(cards->Rows()) + " cards of " + cards->Sheet());
+    }
     // Ordinary customers of chapter 2 carry role 2001.
     if (const SheetView* roles = x.sheets.Find("Customer", 2))
         if (!roles->HasId(2001)) x.Add(*roles, -1, "", "has no row with id 2001 (the ordinary customer of chapter 2)");
@@ -237,6 +302,13 @@ void CheckEvents(const Ctx& x) {
             x.Add(*t, -1, "MinCombatReq", "the highest tier is " + N(top) + ", below the highest staff value the player can reach (" +
                                               N(strongest) + "); monsters stop coming beyond it");
     }
+    // The last monster type takes its first tier at or below the staff value and is the fallback
+    // once every other type is spent: its first tier must suit any staff value, down to 0.
+    for (const SheetView* t : x.sheets.Sheets("SuperCustomer6")) {
+        Col req(*t, "MinCombatReq");
+        if (req && t->Rows() > 0 && req.Int(0) > 0)
+            x.Add(*t, 0, "MinCombatReq", "is " + N(req.Int(0)) + "; the fallback monster needs a first tier at or below any staff value (0)");
+    }
     for (int k = 1; k <= 6; ++k) {
         for (const SheetView* t : x.sheets.Sheets("SuperCustomer" + std::to_string(k))) {
             Col lo(*t, "FloatLowerBound"), hi(*t, "FloatUpperBound");
@@ -345,6 +417,8 @@ void CheckRanking(const Ctx& x) {
 
 void CheckIrregularRules(const SheetSet& sheets, std::vector<Violation>& out) {
     Ctx x{sheets, out};
+    CheckChapters(x);
+    CheckServiceStaff(x);
     CheckShopRooms(x);
     CheckQuests(x);
     CheckCards(x);

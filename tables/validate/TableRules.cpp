@@ -129,7 +129,9 @@ std::vector<TableRule> Build() {
         Positive("Worker", "advNeedLv"), MinLen("Worker", "valueBase", 4), MinLen("Worker", "unlockJewel", 2),
         Ref("Worker", "roomId1", "StoreAreaBasic", true, 1), Ref("Worker", "roomId2", "StoreAreaBasic", true, 2),
         TextArgs("Worker", "Name", 0),
+        Ref("Worker", "jobId", "BattleGoodsType", true),  // a manager sells the goods of its job faster
         RunsOf("WorkerLevel", "Worker", "maxLevel"), Len("WorkerLevel", "valueFac", 4), MaxLen("WorkerLevel", "value", 4),
+        Positive("WorkerLevel", "UpProm2"),  // the card's advance bar divides by it
         Len("WorkerLevel", "Skill2Effect", 2), Len("WorkerLevel", "Skill3Effect", 2), Len("WorkerLevel", "Skill4Effect", 2),
         Ref("WorkerLevel", "Skill1ID", "WorkerSkill"), Ref("WorkerLevel", "Skill2ID", "WorkerSkill", true),
         Ref("WorkerLevel", "Skill3ID", "WorkerSkill", true), Ref("WorkerLevel", "Skill4ID", "WorkerSkill", true),
@@ -142,13 +144,15 @@ std::vector<TableRule> Build() {
         MinRows("AdsEventLeft2", 1), Len("AdsEventLeft2", "RewardFloatFactor", 2),
         Rows("AdsEventRight", 3), MinLen("AdsEventRight", "RewardFactor", 1),
         Text("AdsEventRight", "ActivityName"), Text("AdsEventRight", "ActivityDetail"), Text("AdsEventRight", "IncomeDesc", true),
-        Rows("SuperCustomerBase", 6),
+        Rows("SuperCustomerBase", 6), Ids("SuperCustomerBase", "VipCustomerID"),  // row k - 1 is monster k
 
         // --- battle mode ---
         Rows("BattleLevel", 250), Ids("BattleLevel", "ID"), Len("BattleLevel", "GoodID", 3),  // three goods slots
         Ref("BattleLevel", "GoodID", "BattleGoods"), Positive("BattleLevel", "GoodAmount1"),
         Positive("BattleLevel", "GoodAmount2"), Positive("BattleLevel", "GoodAmount3"),
-        Ref("BattleLevel", "BossPropertyID", "BossProperty", true),  // 0 on levels without a boss Ref("BattleLevel", "Reward1ID", "BattleReward", true),
+        Ref("BattleLevel", "BossPropertyID", "BossProperty", true),  // 0 on levels without a boss
+        MaxLen("BattleLevel", "BossPropertyID", 2),                  // a boss demands two attributes
+        Ref("BattleLevel", "Reward1ID", "BattleReward", true),       // 0 hides the reward slot
         Ref("BattleLevel", "Reward2ID", "BattleReward", true), Ref("BattleLevel", "Reward3ID", "BattleReward", true),
         Ref("BattleLevel", "OfflineGoodID", "BattleReward"),
         MinRows("BattleGoods", 1), Ref("BattleGoods", "GoodTypeID", "BattleGoodsType"),
@@ -169,7 +173,7 @@ std::vector<TableRule> Build() {
         // --- store ---
         Rows("StoreGem", 5), Ids("StoreGem", "RechargePlanID"),
         Rows("StoreGold", 3), Positive("StoreGold", "GoldDuration"),  // the top-up prices gold per minute of it
-        MinRows("StoreMgr", 1), MinLen("StoreMgr", "IncomeInterval", 2), ListAsc("StoreMgr", "IncomeInterval"),
+        MinRows("StoreMgr", 1), MinLen("StoreMgr", "IncomeInterval", 2), ListAsc("StoreMgr", "IncomeInterval"), Positive("StoreMgr", "IncomeInterval"),
         LenOf("StoreMgr", "RevenueMultiplier", "IncomeInterval"), Positive("StoreMgr", "RevenueMultiplier"),
         Rows("GoogleStoreKey", 17), NotEmpty("GoogleStoreKey", "AndroidProductID"), Unique("GoogleStoreKey", "AndroidProductID"),
         NotEmpty("GoogleStoreKey", "iOSProductID"), Unique("GoogleStoreKey", "iOSProductID"),
@@ -186,6 +190,7 @@ std::vector<TableRule> Build() {
 
         // --- constants ---
         Len("AppConst", "PassengerflowRatio", 5), Len("AppConst", "touchAdsCustomerCount", 2),
+        ListAsc("AppConst", "touchAdsCustomerCount"),  // [lowest, highest] extra customers of the bus
         Len("AppConst", "DailyGiftPack", 2), Len("AppConst", "canteenIncomeCoe", 2), Len("AppConst", "offlineLazy", 2),
         Len("AppConst", "emojeRate", 2), Len("AppConst", "fristOpenBoxID", 2), Ref("AppConst", "fristOpenBoxID", "Worker"),
         Positive("AppConst", "AddBattleCount"), Positive("AppConst", "MaxHangUpTime"),
@@ -209,6 +214,10 @@ std::vector<TableRule> Build() {
                           "AddFloors3", "AddFloors4", "AddFloors5", "AddFloors6", "AddFloors7", "AddFloors8", "AddFloors9",
                           "AddFloors10"})
         r.push_back(Len("Tower_RankingList", c, 2));
+    // (low, high) bounds: a band's score range, or the range a daily growth is drawn from.
+    for (const char* c : {"FloorsArr1", "FloorsArr2", "FloorsArr3", "FloorsArr10", "AddFloors1", "AddFloors2", "AddFloors3",
+                          "AddFloors4", "AddFloors5", "AddFloors6", "AddFloors7", "AddFloors8", "AddFloors9", "AddFloors10"})
+        r.push_back(ListAsc("Tower_RankingList", c));
     return r;
 }
 

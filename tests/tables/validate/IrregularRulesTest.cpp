@@ -188,4 +188,101 @@ TEST(IrregularRules, StrongestMonsterTierCoversTheStrongestStaff) {
     EXPECT_TRUE(monsters(58).empty()) << FormatViolations(monsters(58));
 }
 
+TEST(IrregularRules, FallbackMonsterSuitsAnyStaffValue) {
+    std::vector<SuperCustomer6_PropertyBase> tiers(2);
+    tiers[0].MinCombatReq = 10;
+    tiers[1].MinCombatReq = 20;
+    for (auto& t : tiers) t.FloatUpperBound = 1;
+    Sheets s;
+    s.Add("SuperCustomer6", tiers, "ChallengeID", 1);
+    auto out = Irregular(s);
+    EXPECT_TRUE(Has(out, "SuperCustomer6_1", 0, "MinCombatReq", "first tier at or below any staff value")) << FormatViolations(out);
+    tiers[0].MinCombatReq = 0;
+    Sheets fixed;
+    fixed.Add("SuperCustomer6", tiers, "ChallengeID", 1);
+    EXPECT_TRUE(Irregular(fixed).empty()) << FormatViolations(Irregular(fixed));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace validate_test;
+
+TEST(IrregularRules, LaterChaptersNeedAStarRequirement) {
+    std::vector<ChapterMap_PropertyBase> map(3);
+    for (int r = 0; r < 3; ++r) map[r].ChapterID = r + 1;
+    map[1].ChapterStarRequire = 150;  // chapter 1's requirement (row 0) may stay 0; chapter 3's may not
+    Sheets s;
+    s.Add("ChapterMap", map, "ChapterID");
+    auto out = Irregular(s);
+    EXPECT_TRUE(Has(out, "ChapterMap", 2, "ChapterStarRequire", "divides by it")) << FormatViolations(out);
+    EXPECT_EQ(out.size(), 1u) << FormatViolations(out);
+}
+
+TEST(IrregularRules, FoodCourtSeatsStayWithinTheCleanersReach) {
+    // Chapter 1's cleaners reach 16 tables and chapter 2's 18: 8 and 9 seat pairs.
+    auto court = [](int pairs) {
+        std::vector<FoodCourt_PropertyBase> f(1);
+        f[0].MaxSitCount = pairs;
+        return f;
+    };
+    Sheets s;
+    s.Add("FoodCourt", court(9), "ID", 1).Add("FoodCourt", court(9), "ID", 2);
+    auto out = Irregular(s);
+    EXPECT_TRUE(Has(out, "FoodCourt_1", 0, "MaxSitCount", "at most 8 seat pairs")) << FormatViolations(out);
+    EXPECT_FALSE(Has(out, "FoodCourt_2", 0, "MaxSitCount", ""));
+}
+
+TEST(IrregularRules, ShownSpeedBonusIsTheWalkedOne) {
+    std::vector<ToiletsSalesLevel_PropertyBase> levels(2);
+    levels[0].addMoveSpeed = {5, 5};
+    levels[1].addMoveSpeed = {5, 10};
+    std::vector<FoodCourtSalesLevel_PropertyBase> court(1);
+    court[0].addMoveSpeed = {2.5f, 0};
+    Sheets s;
+    s.Add("ToiletsSalesLevel", levels, "id", 2).Add("FoodCourtSalesLevel", court, "id", 1);
+    auto out = Irregular(s);
+    EXPECT_TRUE(Has(out, "ToiletsSalesLevel_2", 1, "addMoveSpeed", "element 1 (10, the speed bonus shown) differs from element 0 (5"))
+        << FormatViolations(out);
+    EXPECT_TRUE(Has(out, "FoodCourtSalesLevel_1", 0, "addMoveSpeed", "element 0 (2.5"));
+    EXPECT_EQ(out.size(), 2u) << FormatViolations(out);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace validate_test;
+
+TEST(IrregularRules, MonsterCardsAreCustomerRoles) {
+    std::vector<PictorialBook_PropertyBase> cards(3);
+    cards[0].ID = 1001;
+    cards[1].ID = 1012;  // never dresses a monster
+    cards[2].ID = 1016;
+    std::vector<Customer_PropertyBase> roles(1);
+    roles[0].ID = 1001;
+    Sheets s;
+    s.Add("PictorialBook", cards, "ID", 1).Add("Customer", roles, "ID", 1);
+    auto out = Irregular(s);
+    EXPECT_TRUE(Has(out, "PictorialBook_1", 2, "ID", "card 1016 can dress a monster")) << FormatViolations(out);
+    EXPECT_FALSE(Has(out, "PictorialBook_1", 1, "ID", ""));
+    EXPECT_FALSE(Has(out, "PictorialBook_1", 0, "ID", ""));
+}
+
+TEST(IrregularRules, LastCardMilestoneIsTheWholeCollection) {
+    std::vector<PictorialBook_PropertyBase> cards(3);
+    for (int r = 0; r < 3; ++r) cards[r].ID = 2001 + r;
+    auto milestones = [&](int last) {
+        std::vector<VIPCustomer_PropertyBase> vip(1);
+        vip[0].collectPrognum = {1, 2, 2, last};
+        Sheets s;
+        s.Add("PictorialBook", cards, "ID", 2).Add("VIPCustomer", vip, nullptr, 2);
+        return Irregular(s);
+    };
+    auto out = milestones(4);
+    EXPECT_TRUE(Has(out, "VIPCustomer_2", 0, "collectPrognum", "the 3 cards of PictorialBook_2")) << FormatViolations(out);
+    EXPECT_FALSE(Has(milestones(3), "VIPCustomer_2", 0, "collectPrognum", ""));
+}
+
 }  // namespace

@@ -92,6 +92,19 @@ TEST(LanguageFiles, FixedLookupsAreCheckedInEveryFile) {
     EXPECT_EQ(files.Missing(1, 0).size(), 2u);  // lines count from 1
 }
 
+TEST(LanguageFiles, AnEmptyLookedUpLineIsReported) {
+    // Lines a group skips are stored empty to keep the numbering; the game must not look one up.
+    LanguageFiles files;
+    files.Add(LanguageFile("Gap", {{1, 1}, {1, 3}}));
+    std::vector<Violation> out;
+    files.CheckLookups({{1, 1, 3}}, out);
+    ASSERT_EQ(out.size(), 1u) << FormatViolations(out);
+    EXPECT_TRUE(Has(out, "Gap", -1, "group 1", "line 2 is empty; the game looks up (1, 2)")) << FormatViolations(out);
+    EXPECT_EQ(files.Blank(1, 2), std::vector<std::string>{"Gap"});
+    EXPECT_TRUE(files.Blank(1, 3).empty());
+    EXPECT_TRUE(files.Missing(1, 2).empty());
+}
+
 TEST(LanguageFiles, TranslationsKeepTheReferencePlaceholders) {
     LanguageFiles::File en{"English", 1, {{42, {"Requires {0} stars", "{0:D2}:{1:D2}", "{{literal}}", "plain"}}}};
     LanguageFiles::File zh{"Chinese", 16, {{42, {"需要{0}颗星", "{1:D2}:{0:D2}", "{{字面}}", "{0}"}}}};

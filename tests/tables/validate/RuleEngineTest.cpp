@@ -183,6 +183,9 @@ const std::vector<Case>& Cases() {
         {"TextRef", {.table = "BossProperty", .kind = K::TextRef, .column = "LanguageID"},
          [] { return Bosses({7, 1}); }, [] { return Bosses({7, 2}); }, "BossProperty", 0, "LanguageID",
          "text (7, 2) is missing from Second"},
+        {"TextRefEmpty", {.table = "BossProperty", .kind = K::TextRef, .column = "LanguageID"},
+         [] { return Bosses({9, 2}); }, [] { return Bosses({9, 1}); }, "BossProperty", 0, "LanguageID",
+         "text (9, 1) is empty in First"},
         {"TextRefShape", {.table = "BossProperty", .kind = K::TextRef, .column = "LanguageID"},
          [] { return Bosses({7, 1}); }, [] { return Bosses({7}); }, "BossProperty", 0, "LanguageID",
          "a text is a (group, line) pair"},
@@ -216,8 +219,8 @@ const std::vector<Case>& Cases() {
 
 LanguageFiles TwoLanguages() {
     LanguageFiles files;
-    LanguageFiles::File first{"First", 1, {{7, {"{0} coins", "{0} of {1}"}}, {8, {"plain {{0}}"}}}};
-    LanguageFiles::File second{"Second", 2, {{7, {"{0} pièces"}}, {8, {"simple"}}}};
+    LanguageFiles::File first{"First", 1, {{7, {"{0} coins", "{0} of {1}"}}, {8, {"plain {{0}}"}}, {9, {"", "kept"}}}};
+    LanguageFiles::File second{"Second", 2, {{7, {"{0} pièces"}}, {8, {"simple"}}, {9, {"", "gardé"}}}};
     files.Add(first);
     files.Add(second);
     return files;
