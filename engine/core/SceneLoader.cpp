@@ -66,7 +66,7 @@ bool CheckObject(const json& o, const std::string& file, int depth) {
 
 struct Pending {
     GameObject* go;
-    const json* spec;
+    const json* desc;
 };
 
 struct Builder {
@@ -126,7 +126,7 @@ struct Builder {
         FieldContext ctx;
         ctx.resolve = [this](const std::string& p) { return Resolve(p); };
         for (auto& p : built) {
-            const json& o = *p.spec;
+            const json& o = *p.desc;
             if (!o.contains("components")) continue;
             size_t index = 1;  // the transform comes first
             for (auto& c : o["components"]) {
