@@ -10,8 +10,8 @@ class StringExtention {
 public:
     // Removes every occurrence of each string, in the order given. Empty strings are skipped
     // (the runtime would throw on them).
-    static std::string RemoveSpecString(std::string text, const std::vector<std::string>& specs) {
-        for (const auto& s : specs) {
+    static std::string RemoveSpecString(std::string text, const std::vector<std::string>& removals) {
+        for (const auto& s : removals) {
             if (s.empty()) continue;
             std::string out;
             out.reserve(text.size());

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the player-state tests: the packed table fixture, a fresh world, a fixed
 // clock and seed, an empty save folder of the test's own, and no hooks set.
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,10 +44,7 @@ protected:
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
         TableChapterProvider::Reset();
         engine::Application::SetDataPath(PackedTables());
-        dir = fs::temp_directory_path() / ("idlemall-player-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = test_support::FreshTestDir("player");
         engine::Application::SetPersistentDataPath(dir.string());
         PlayerDataPath::Reset();
         engine::World::Get().Reset();

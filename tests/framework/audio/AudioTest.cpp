@@ -1,3 +1,4 @@
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -35,9 +36,7 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        dir = fs::temp_directory_path() / ("idlemall-audio-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = test_support::FreshTestDir("audio");
         auto bundles = dir / "StreamingAssets" / "AllAssetBundles" / "Andriod";
         fs::create_directories(bundles);
         for (const char* clip : kAllClips) {

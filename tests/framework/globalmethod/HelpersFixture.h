@@ -2,6 +2,7 @@
 // Shared set-up of the game-wide helpers' tests: a copy of the packed table fixture whose
 // constants a test may change, a fresh world, a fixed clock and seed, an empty save folder, a
 // new player held by the gateway, and no seams set.
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -48,9 +49,7 @@ protected:
     void SetUp() override {
         const fs::path packed = fs::path(IDLEMALL_BINARY_DIR) / "tests/tables/fixture_data";
         ASSERT_TRUE(fs::exists(packed)) << "the packed table fixture is missing: build gamedata_test_tables first";
-        dir = fs::temp_directory_path() / ("idlemall-helpers-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = test_support::FreshTestDir("helpers");
         fs::create_directories(dir / "save");
         fs::copy(packed, dir / "data", fs::copy_options::recursive);
         engine::Application::SetDataPath((dir / "data").string());
@@ -60,16 +59,7 @@ protected:
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
         TableChapterProvider::Reset();
         PlayerDataPath::Reset();
-        engine::World::Get().Reset();
-        engine::Input::Reset();
-        Vantor::GameConfig::ResetForTests();
-        Vantor::PlayerSeams::Reset();
-        Vantor::GatewaySeams::Reset();
-        GameStateSeams::Reset();
-        UiSeams::ResetAll();
-        GlobalMethod::ResetStatics();
-        LanguageMgr::ResetForTests();
-        EventAnalyticsMgr::ClearSent();
+        ResetGameState();
         engine::Clock::Set(FixedNow());
         engine::Random::Seed(7);
         engine::Application::SetScreenSize(1080, 1920);
@@ -80,6 +70,17 @@ protected:
     }
     void TearDown() override {
         BinarySerializHelp::WaitForPendingWrites();
+        ResetGameState();
+        TableRegistry::ResetAll();
+        TableChapterProvider::Reset();
+        PlayerDataPath::Reset();
+        engine::Clock::UseSystem();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // The world, input, settings, seams and statics every test starts and ends without.
+    static void ResetGameState() {
         engine::World::Get().Reset();
         engine::Input::Reset();
         Vantor::GameConfig::ResetForTests();
@@ -90,12 +91,6 @@ protected:
         GlobalMethod::ResetStatics();
         LanguageMgr::ResetForTests();
         EventAnalyticsMgr::ClearSent();
-        TableRegistry::ResetAll();
-        TableChapterProvider::Reset();
-        PlayerDataPath::Reset();
-        engine::Clock::UseSystem();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     // Rewrites the constants sheet with these values changed (before anything reads them).

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,9 +39,7 @@ protected:
 
     void SetUp() override {
         namespace fs = std::filesystem;
-        dir = fs::temp_directory_path() / ("idlemall-lang-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = test_support::FreshTestDir("lang");
         fs::create_directories(dir / "StreamingAssets" / "AllAssetBundles" / "Andriod");
         engine::Application::SetDataPath(dir.string());
         engine::World::Get().Reset();

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,9 +24,7 @@ class LoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        dir = fs::temp_directory_path() / ("idlemall-loading-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = test_support::FreshTestDir("loading");
         fs::create_directories(dir / "Resources");
         engine::Application::SetDataPath(dir.string());
         engine::Application::SetPersistentDataPath((dir / "save").string());

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,9 +25,7 @@ class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        dir = fs::temp_directory_path() / ("idlemall-pool-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = test_support::FreshTestDir("pool");
         bundleDir = dir / "StreamingAssets" / "AllAssetBundles" / "Andriod";
         fs::create_directories(bundleDir);
         fs::create_directories(dir / "Resources");

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,9 +27,7 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        dir = fs::temp_directory_path() / ("idlemall-res-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = test_support::FreshTestDir("res");
         bundleDir = dir / "StreamingAssets" / "AllAssetBundles" / "Andriod";
         fs::create_directories(bundleDir);
         fs::create_directories(dir / "Resources");

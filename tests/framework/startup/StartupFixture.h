@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,9 +19,7 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        dir = fs::temp_directory_path() / ("idlemall-startup-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = test_support::FreshTestDir("startup");
         fs::create_directories(dir / "Resources" / "ModulesAssets");
         engine::Application::SetDataPath(dir.string());
         engine::Application::SetPersistentDataPath((dir / "save").string());

@@ -2,6 +2,7 @@
 // Shared set-up of the event-system tests: a data folder of its own (the packed table fixture
 // with small sheets of this test's own on top), a fresh world, a fixed clock and seed, a new
 // player held by the gateway, the stand-ins' logs empty and the main menu loaded.
+#include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -102,10 +103,7 @@ public:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(PackedTables()))
             << "the packed table fixture is missing: build the target gamedata_test_tables first";
-        dir = fs::temp_directory_path() / ("idlemall-events-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = test_support::FreshTestDir("events");
         fs::copy(PackedTables(), dir / "data", fs::copy_options::recursive);
         fs::create_directories(dir / "save");
         fs::create_directories(dir / "data" / "StreamingAssets" / "AllAssetBundles" / "Andriod");
