@@ -30,7 +30,7 @@ protected:
         fs::create_directories(*dir_);
         // The assembly name must be the library the saved classes record.
         const std::string src = std::string(IDLEMALL_SOURCE_DIR) + "/tests/engine/serial/fixtures/Interop.cs";
-        compileLog_ = new std::string(Shell("mcs -nowarn:618 -r:System.Numerics.dll -out:" + (*dir_ / "Assembly-CSharp.exe").string() + " " + src, st));
+        compileLog_ = new std::string(Shell("mcs -nowarn:618 -r:System.Numerics.dll -out:" + (*dir_ / "Assembly-CSharp.exe").string() + " " + src + " " + std::string(IDLEMALL_SOURCE_DIR) + "/tests/support/GraphDump.cs", st));
         compiled_ = st == 0;
     }
     static void TearDownTestSuite() {

@@ -302,7 +302,7 @@ protected:
         // The assembly name must be the library the saved classes record.
         const std::string src = std::string(IDLEMALL_SOURCE_DIR) + "/tests/player/interop/fixtures/PlayerGraph.cs";
         compileLog_ = new std::string(Shell(
-            "mcs -nowarn:618 -r:System.Numerics.dll -out:" + (*peerDir_ / "Assembly-CSharp.exe").string() + " " + src, st));
+            "mcs -nowarn:618 -r:System.Numerics.dll -out:" + (*peerDir_ / "Assembly-CSharp.exe").string() + " " + src + " " + std::string(IDLEMALL_SOURCE_DIR) + "/tests/support/GraphDump.cs", st));
         compiled_ = st == 0;
     }
     static void TearDownTestSuite() {
