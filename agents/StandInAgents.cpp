@@ -1,6 +1,6 @@
 #include "agents/StandInAgents.h"
 
-#include "services/events/StandInCalls.h"
+#include "mall/events/StandInCalls.h"
 
 void Ai_Move::SetAiTarget(const std::vector<engine::Vector3>& points, std::function<void(Ai_Move*)> action) {
     targetPoints = points;

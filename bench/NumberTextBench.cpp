@@ -6,7 +6,7 @@
 
 #include "engine/BigInteger.h"
 #include "engine/core/World.h"
-#include "framework/GlobalMethod.h"
+#include "framework/globalmethod/GlobalMethod.h"
 
 namespace {
 

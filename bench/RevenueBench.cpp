@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/World.h"
-#include "framework/PlayerDataPath.h"
+#include "framework/files/PlayerDataPath.h"
 #include "player/GatewaySeams.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"

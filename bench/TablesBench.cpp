@@ -10,7 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/BundleArchive.h"
-#include "framework/EncryptHelpTools.h"
+#include "framework/helpers/EncryptHelpTools.h"
 #include "tables/AllTables.h"
 #include "tables/TableLoadSettings.h"
 #include "tables/TableRegistry.h"

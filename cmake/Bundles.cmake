@@ -1,16 +1,16 @@
 # The asset bundles: tools/pack_bundles.py packs data/Bundles/<Bundle>/ into
 # <build>/data/StreamingAssets/AllAssetBundles/Andriod/<bundle>.ab plus the manifest "Andriod"
 # (target `bundles`; the executable depends on it). The bundles start at the table key's byte
-# offset, read from framework/EncryptHelpTools.cpp so that the two can never disagree.
+# offset, read from framework/helpers/EncryptHelpTools.cpp so that the two can never disagree.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-file(STRINGS ${CMAKE_SOURCE_DIR}/framework/EncryptHelpTools.cpp _key_line REGEX "constexpr int kKey = ")
+file(STRINGS ${CMAKE_SOURCE_DIR}/framework/helpers/EncryptHelpTools.cpp _key_line REGEX "constexpr int kKey = ")
 if(NOT _key_line MATCHES "kKey = (0x[0-9A-Fa-f]+|[0-9]+)")
-  message(FATAL_ERROR "cannot find the bundle offset (kKey) in framework/EncryptHelpTools.cpp")
+  message(FATAL_ERROR "cannot find the bundle offset (kKey) in framework/helpers/EncryptHelpTools.cpp")
 endif()
 math(EXPR IDLEMALL_BUNDLE_OFFSET "${CMAKE_MATCH_1}")
 set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/framework/EncryptHelpTools.cpp)
+             ${CMAKE_SOURCE_DIR}/framework/helpers/EncryptHelpTools.cpp)
 
 set(IDLEMALL_BUNDLE_OUT ${CMAKE_BINARY_DIR}/data/StreamingAssets/AllAssetBundles/Andriod)
 file(GLOB_RECURSE _bundle_inputs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/Bundles/*)

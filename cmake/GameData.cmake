@@ -34,7 +34,7 @@ target_sources(idlemall_game PRIVATE ${IDLEMALL_TABLE_FILES})
 # The packer links only the engine and the scrambling helper, so that it builds even while other
 # parts of the game library are mid-edit.
 add_executable(idlemall_pack_data ${CMAKE_SOURCE_DIR}/tools/pack_data.cpp
-                                  ${CMAKE_SOURCE_DIR}/framework/EncryptHelpTools.cpp)
+                                  ${CMAKE_SOURCE_DIR}/framework/helpers/EncryptHelpTools.cpp)
 target_link_libraries(idlemall_pack_data PRIVATE engine)
 
 function(idlemall_pack_data_folder target src out)

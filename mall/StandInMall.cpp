@@ -1,8 +1,8 @@
 #include "mall/StandInMall.h"
 
 #include "player/SaveEnums.h"
-#include "services/events/StandInCalls.h"
-#include "services/events/TouchAdMgr.h"
+#include "mall/events/StandInCalls.h"
+#include "mall/events/TouchAdMgr.h"
 
 void StandInMall::Door_To_ShopRoom1(Ai_Move* ai) {
     StandInCalls::Record("RoadPathMgr.Door_To_ShopRoom1");

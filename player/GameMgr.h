@@ -1,6 +1,6 @@
 #pragma once
 // Opens a new mall and switches to the transit scene between malls. No state of its own.
-#include "framework/Singleton.h"
+#include "framework/startup/Singleton.h"
 
 class GameMgr : public Vantor::Singleton<GameMgr> {
 public:

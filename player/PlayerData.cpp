@@ -1,7 +1,7 @@
 #include "player/PlayerData.h"
 
 #include "engine/Log.h"
-#include "framework/PhoneLanguageMgr.h"
+#include "framework/language/PhoneLanguageMgr.h"
 #include "player/PlayerSeams.h"
 #include "player/SaveMath.h"
 #include "tables/AllTables.h"

@@ -20,7 +20,7 @@
 
 #include "engine/BigInteger.h"
 #include "engine/DateTime.h"
-#include "framework/Singleton.h"
+#include "framework/startup/Singleton.h"
 #include "player/Dict.h"
 #include "player/GatewayEnums.h"
 #include "player/SaveEnums.h"

@@ -2,8 +2,8 @@
 // are held masked; these operations (through ChapterData / PlayerData) are the only code that
 // sees the raw fields.
 #include "engine/Log.h"
-#include "framework/AudioMgr.h"
-#include "framework/GlobalMethod.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/globalmethod/GlobalMethod.h"
 #include "player/GatewaySeams.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"

@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/core/World.h"
-#include "framework/BinarySerializHelp.h"
-#include "framework/GameEntry.h"
+#include "framework/files/BinarySerializHelp.h"
+#include "framework/startup/GameEntry.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerSeams.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Reacts to the app losing and regaining focus: stamps the offline time, saves, refills the
 // battle chances and offers the offline earnings.
-#include "framework/Singleton.h"
+#include "framework/startup/Singleton.h"
 
 class SaveDataMgr : public Vantor::Singleton<SaveDataMgr> {
 public:

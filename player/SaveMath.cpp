@@ -6,8 +6,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "framework/DataTimeHelp.h"
-#include "framework/GlobalMethod.h"
+#include "framework/helpers/DataTimeHelp.h"
+#include "framework/globalmethod/GlobalMethod.h"
 
 namespace Vantor::SaveMath {
 

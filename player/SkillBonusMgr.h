@@ -5,7 +5,7 @@
 // manager (its stage row and record), the technology effects and the two income boosts. Pure
 // reads of the saved state and the tables; main thread only.
 #include "engine/BigInteger.h"
-#include "framework/Singleton.h"
+#include "framework/startup/Singleton.h"
 
 struct WorkerLevel_PropertyBase;
 

@@ -9,8 +9,8 @@
 #include "engine/BigInteger.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "framework/Singleton.h"
-#include "framework/TagTypeName.h"
+#include "framework/startup/Singleton.h"
+#include "framework/taps/TagTypeName.h"
 #include "player/GatewayEnums.h"
 
 class TipsPanel;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Singleton.h"
+#include "framework/startup/Singleton.h"
 
 class FirebaseAnalyticsMgr : public Vantor::SDKSingleton<FirebaseAnalyticsMgr> {
 public:

@@ -3,8 +3,8 @@
 // attribution SDK.
 #include <string>
 
-#include "framework/PhoneLanguageMgr.h"  // PhoneLanguage
-#include "framework/Singleton.h"
+#include "framework/language/PhoneLanguageMgr.h"  // PhoneLanguage
+#include "framework/startup/Singleton.h"
 
 class TessoraSDKUtilsMgr : public Vantor::SDKSingleton<TessoraSDKUtilsMgr> {
 public:

@@ -1,6 +1,6 @@
 #include "services/MaxSdkMgr.h"
 
-#include "framework/SdkParamLoader.h"
+#include "framework/startup/SdkParamLoader.h"
 
 void MaxSdkMgr::InitMaxSdk() {
     engine::World::Get().DontDestroyOnLoad(gameObject());

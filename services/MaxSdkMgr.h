@@ -2,7 +2,7 @@
 // Local stand-in of the advertising mediation SDK's start-up.
 #include <string>
 
-#include "framework/Singleton.h"
+#include "framework/startup/Singleton.h"
 
 class MaxSdkMgr : public Vantor::SDKSingleton<MaxSdkMgr> {
 public:

@@ -5,7 +5,7 @@
 // Resources (built-in text resources) and AssetBundleMode.
 #include <string>
 
-#include "framework/LoadModes.h"
+#include "framework/resources/LoadModes.h"
 
 using ExcleLoadMode = Vantor::ExcleLoadMode;
 using AssetLoadMode = Vantor::AssetLoadMode;

@@ -1,6 +1,6 @@
 #include "tables/TableRegistry.h"
 
-#include "framework/ResMgrTables.h"
+#include "framework/resources/ResMgrTables.h"
 #include "tables/ExcleSetting.h"
 
 std::vector<std::string> TableRegistry::SheetNames() {

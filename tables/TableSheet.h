@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "framework/ResMgrTables.h"
+#include "framework/resources/ResMgrTables.h"
 
 template <class Row>
 class TableSheet {

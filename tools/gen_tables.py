@@ -191,7 +191,7 @@ def constants_header(c):
 
 def constants_source(c):
     rec, getter = c["record"], c["getter"]
-    return (HEADER + '#include "tables/%s.h"\n\n#include "framework/ResMgrTables.h"\n\n' % c["sheet"]
+    return (HEADER + '#include "tables/%s.h"\n\n#include "framework/resources/ResMgrTables.h"\n\n' % c["sheet"]
             + layout_cpp(rec, c["properties"]) +
             "\nstd::shared_ptr<const %s> %s::data;\n\n"
             "const %s& %s::Data() {\n"

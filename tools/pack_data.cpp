@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "engine/BundleArchive.h"
-#include "framework/EncryptHelpTools.h"
+#include "framework/helpers/EncryptHelpTools.h"
 
 namespace fs = std::filesystem;
 

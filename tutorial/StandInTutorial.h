@@ -4,7 +4,7 @@
 // tutorial hook when that is set.
 #include "player/GatewaySeams.h"
 #include "player/SaveEnums.h"
-#include "services/events/StandInCalls.h"
+#include "mall/events/StandInCalls.h"
 
 struct StandInTutorial {
     static void CheckTriggerGuide(GuideStep step) {

@@ -1,6 +1,6 @@
 #include "ui/StandInScreens.h"
 
-#include "services/events/StandInCalls.h"
+#include "mall/events/StandInCalls.h"
 
 void StandInScreens::ShowUI(const std::string& panel, const std::string& data) {
     loaded.insert(panel);

@@ -9,8 +9,8 @@
 #include "app/Console.h"
 #include "app/GameApp.h"
 #include "engine/core/World.h"
-#include "framework/BinarySerializHelp.h"
-#include "framework/PlayerDataPath.h"
+#include "framework/files/BinarySerializHelp.h"
+#include "framework/files/PlayerDataPath.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
-#include "framework/ResMgrTables.h"
+#include "framework/resources/ResMgrTables.h"
 #include "tables/AllTables.h"
 #include "tables/ExcleSetting.h"
 #include "TableTestEnv.h"

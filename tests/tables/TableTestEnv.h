@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Application.h"
-#include "framework/EncryptHelpTools.h"
+#include "framework/helpers/EncryptHelpTools.h"
 #include "tables/TableChapterProvider.h"
 #include "tables/TableLoadSettings.h"
 #include "tables/TableRegistry.h"

@@ -1,7 +1,7 @@
 #include "ui/mall/GetResEffPanel.h"
 
 #include "engine/core/Transform.h"
-#include "framework/AudioMgr.h"
+#include "framework/audio/AudioMgr.h"
 
 GetResEffPanel::GetResEffPanel() { uiLevel = Vantor::UILevel::Tips; }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/BigInteger.h"
-#include "framework/UIBase.h"
+#include "framework/ui/UIBase.h"
 #include "player/GatewayEnums.h"
 
 class GetResEffPanel : public UIBase {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/TagTypeName.h"
-#include "framework/UIBase.h"
+#include "framework/taps/TagTypeName.h"
+#include "framework/ui/UIBase.h"
 #include "player/GatewayEnums.h"
 
 class TipsPanel : public UIBase {

@@ -1,7 +1,7 @@
 // Zip round trips and extraction that must stay inside the output folder.
 #include "engine/Log.h"
-#include "framework/UnZipCallBack.h"
-#include "framework/Zip.h"
+#include "framework/files/UnZipCallBack.h"
+#include "framework/files/Zip.h"
 #include "tests/framework/files/FilesFixture.h"
 
 #include <zip.h>

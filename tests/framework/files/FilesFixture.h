@@ -2,7 +2,7 @@
 // A fresh temporary folder per test, used as the persistent data folder too.
 #include "engine/Application.h"
 #include "engine/KeyValueStore.h"
-#include "framework/PlayerDataPath.h"
+#include "framework/files/PlayerDataPath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Save-file names, the read failures' log texts and the boolean key-value helpers.
 #include "engine/Log.h"
-#include "framework/BinarySerializHelp.h"
-#include "framework/PlayerPrefsbTools.h"
+#include "framework/files/BinarySerializHelp.h"
+#include "framework/files/PlayerPrefsbTools.h"
 #include "tests/framework/files/FilesFixture.h"
 
 namespace {

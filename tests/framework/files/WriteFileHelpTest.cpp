@@ -1,6 +1,6 @@
 // The authoring tools' text edits and folder walks.
 #include "engine/Log.h"
-#include "framework/WriteFileHelp.h"
+#include "framework/files/WriteFileHelp.h"
 #include "tests/framework/files/FilesFixture.h"
 
 TEST_F(FilesTest, TextEditsPlaceAndReplaceContentAroundMarkers) {

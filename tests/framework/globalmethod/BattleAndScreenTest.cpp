@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
-#include "framework/UIMgr.h"
+#include "framework/ui/UIMgr.h"
 #include "tests/framework/globalmethod/HelpersFixture.h"
 
 using helpers_test::FixedNow;

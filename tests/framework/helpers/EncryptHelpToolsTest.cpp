@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
-#include "framework/EncodingSetting.h"
-#include "framework/EncryptHelpTools.h"
+#include "framework/startup/EncodingSetting.h"
+#include "framework/helpers/EncryptHelpTools.h"
 
 namespace Vantor {
 namespace {

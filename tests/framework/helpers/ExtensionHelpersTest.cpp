@@ -9,13 +9,13 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "framework/IOExtension.h"
-#include "framework/MathExtension.h"
-#include "framework/OthClass.h"
-#include "framework/OtherExtension.h"
-#include "framework/PlainRecords.h"
+#include "framework/files/IOExtension.h"
+#include "framework/helpers/MathExtension.h"
+#include "framework/helpers/OthClass.h"
+#include "framework/helpers/OtherExtension.h"
+#include "framework/files/PlainRecords.h"
 #include "engine/serial/Serializer.h"
-#include "framework/StringExtention.h"
+#include "framework/helpers/StringExtention.h"
 
 namespace Vantor {
 namespace {

@@ -1,5 +1,5 @@
 #include "tests/framework/language/LanguageFixture.h"
-#include "framework/TextExtension.h"
+#include "framework/language/TextExtension.h"
 
 class ChangeLanguageTest : public LanguageTest {
 protected:

@@ -1,6 +1,6 @@
 #include "engine/BundleArchive.h"
-#include "framework/EncryptHelpTools.h"
-#include "framework/PhoneLanguageMgr.h"
+#include "framework/helpers/EncryptHelpTools.h"
+#include "framework/language/PhoneLanguageMgr.h"
 #include "tests/framework/language/LanguageFixture.h"
 
 TEST_F(LanguageTest, LoadsTheLanguageOfThePlayerFromTextResources) {

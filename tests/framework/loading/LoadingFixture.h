@@ -12,11 +12,11 @@
 #include "engine/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/GameConfig.h"
-#include "framework/GameLoadingMgr.h"
-#include "framework/LanguageMgr.h"
-#include "framework/PlayerSettingsSource.h"
-#include "framework/SdkParamLoader.h"
+#include "framework/startup/GameConfig.h"
+#include "framework/loading/GameLoadingMgr.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/globalmethod/PlayerSettingsSource.h"
+#include "framework/startup/SdkParamLoader.h"
 
 // A fresh world with every component type registered, scenes served from memory, and a
 // temporary data and save folder.

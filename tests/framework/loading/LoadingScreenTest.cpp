@@ -4,7 +4,7 @@
 #include "LoadingFixture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "framework/LoadingProgress.h"
+#include "framework/loading/LoadingProgress.h"
 
 using engine::GameObject;
 using engine::World;

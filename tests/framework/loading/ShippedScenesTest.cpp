@@ -5,9 +5,9 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/ui/Graphic.h"
 #include "engine/world/Camera.h"
-#include "framework/AudioMgr.h"
-#include "framework/GameEntry.h"
-#include "mall/JumpSceneMgr.h"
+#include "framework/audio/AudioMgr.h"
+#include "framework/startup/GameEntry.h"
+#include "framework/loading/JumpSceneMgr.h"
 
 using engine::World;
 

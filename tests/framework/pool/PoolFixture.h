@@ -15,10 +15,10 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "framework/AutoDespawn.h"
-#include "framework/EncryptHelpTools.h"
-#include "framework/GameConfig.h"
-#include "framework/PoolMgr.h"
+#include "framework/pool/AutoDespawn.h"
+#include "framework/helpers/EncryptHelpTools.h"
+#include "framework/startup/GameConfig.h"
+#include "framework/pool/PoolMgr.h"
 
 // A fresh world and a data folder holding template bundles and built-in agent templates.
 class PoolTest : public ::testing::Test {

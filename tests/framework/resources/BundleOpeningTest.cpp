@@ -1,7 +1,7 @@
 // Opening bundles: names, the byte offset, dependencies, cycles and the manifest.
 #include "ResourcesFixture.h"
-#include "framework/FrameworkFilePath.h"
-#include "framework/ResBundleLoader.h"
+#include "framework/files/FrameworkFilePath.h"
+#include "framework/resources/ResBundleLoader.h"
 #include "tables/TableLoadSettings.h"
 
 TEST(BundleNames, LogicalNameToCacheKey) {

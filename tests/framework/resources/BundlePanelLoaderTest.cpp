@@ -1,8 +1,8 @@
 #include "ResourcesFixture.h"
 #include "engine/Log.h"
-#include "framework/BundlePanelLoader.h"
-#include "framework/UIBase.h"
-#include "framework/UIMgrLoader.h"
+#include "framework/resources/BundlePanelLoader.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIMgrLoader.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "engine/Log.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/World.h"
-#include "framework/EncryptHelpTools.h"
-#include "framework/GameConfig.h"
-#include "framework/ResMgr.h"
+#include "framework/helpers/EncryptHelpTools.h"
+#include "framework/startup/GameConfig.h"
+#include "framework/resources/ResMgr.h"
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 

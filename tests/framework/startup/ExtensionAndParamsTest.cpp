@@ -2,10 +2,10 @@
 
 #include "StartupFixture.h"
 #include "engine/Log.h"
-#include "framework/EncryptHelpTools.h"
-#include "framework/GameObjectExtension.h"
-#include "framework/SdkParamLoader.h"
-#include "framework/TransformExtension.h"
+#include "framework/helpers/EncryptHelpTools.h"
+#include "framework/helpers/GameObjectExtension.h"
+#include "framework/startup/SdkParamLoader.h"
+#include "framework/helpers/TransformExtension.h"
 
 using namespace engine;
 
@@ -114,7 +114,7 @@ TEST_F(ServiceParams, ShippedPlaceholdersDecipher) {
     EXPECT_FALSE(p->maxSDKey.empty());
 }
 
-#include "framework/Main.h"
+#include "framework/ui/Main.h"
 
 TEST_F(Extensions, MainFeedsTheTargetPositionToTheMaterial) {
     GameObject* target = GameObject::Create("target");

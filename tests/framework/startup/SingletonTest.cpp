@@ -1,6 +1,6 @@
 #include "StartupFixture.h"
 #include "engine/Log.h"
-#include "framework/Singleton.h"
+#include "framework/startup/Singleton.h"
 
 using namespace engine;
 

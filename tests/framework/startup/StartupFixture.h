@@ -11,8 +11,8 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
-#include "framework/GameConfig.h"
-#include "framework/SdkParamLoader.h"
+#include "framework/startup/GameConfig.h"
+#include "framework/startup/SdkParamLoader.h"
 
 // A fresh world, an in-memory scene source and a temporary data folder for resources.
 class StartupTest : public ::testing::Test {

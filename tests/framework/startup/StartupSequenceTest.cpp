@@ -3,12 +3,12 @@
 #include "StartupFixture.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "framework/CoroutineManager.h"
-#include "framework/FpsCalculate.h"
-#include "framework/GameEntry.h"
-#include "framework/GameStarter.h"
-#include "framework/LogMgr.h"
-#include "framework/QualityMgr.h"
+#include "framework/helpers/CoroutineManager.h"
+#include "framework/startup/FpsCalculate.h"
+#include "framework/startup/GameEntry.h"
+#include "framework/startup/GameStarter.h"
+#include "framework/startup/LogMgr.h"
+#include "framework/startup/QualityMgr.h"
 #include "services/MaxSdkMgr.h"
 
 using namespace engine;

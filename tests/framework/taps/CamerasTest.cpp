@@ -2,10 +2,10 @@
 #include "engine/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/world/TouchCameraController.h"
-#include "framework/CameraSetting.h"
-#include "framework/CarmerMgr.h"
-#include "framework/ScreenToWorldMgr.h"
-#include "framework/TagController.h"
+#include "framework/taps/CameraSetting.h"
+#include "framework/taps/CarmerMgr.h"
+#include "framework/taps/ScreenToWorldMgr.h"
+#include "framework/taps/TagController.h"
 
 using namespace engine;
 

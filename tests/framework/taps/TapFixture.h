@@ -9,8 +9,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
 #include "engine/world/Input.h"
-#include "framework/ClickRayMgr.h"
-#include "framework/TapTargets.h"
+#include "framework/taps/ClickRayMgr.h"
+#include "framework/taps/TapTargets.h"
 
 class TapTest : public WorldTest {
 protected:

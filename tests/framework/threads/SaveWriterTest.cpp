@@ -2,7 +2,7 @@
 // the graph captured when the write is queued. Also run under ThreadSanitizer.
 #include "engine/Log.h"
 #include "engine/Worker.h"
-#include "framework/BinarySerializHelp.h"
+#include "framework/files/BinarySerializHelp.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
-#include "framework/PoolMgr.h"
-#include "framework/TopUpMgr.h"
+#include "framework/pool/PoolMgr.h"
+#include "framework/topup/TopUpMgr.h"
 #include "tests/framework/globalmethod/HelpersFixture.h"
 
 using engine::BigInteger;

@@ -3,7 +3,7 @@
 #include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "framework/ScreenAdita.h"
+#include "framework/ui/ScreenAdita.h"
 
 using namespace uitest;
 using engine::GameObject;

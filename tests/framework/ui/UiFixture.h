@@ -14,10 +14,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
-#include "framework/ImageExtension.h"
-#include "framework/UIMgr.h"
-#include "framework/UIMgrLoader.h"
-#include "framework/UiSeams.h"
+#include "framework/helpers/ImageExtension.h"
+#include "framework/ui/UIMgr.h"
+#include "framework/ui/UIMgrLoader.h"
+#include "framework/ui/UiSeams.h"
 
 namespace uitest {
 

@@ -4,11 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/AutoShow.h"
-#include "framework/ButtonClick.h"
-#include "framework/ComAnima_UI.h"
-#include "framework/ComButton.h"
-#include "framework/TextFade.h"
+#include "framework/ui/AutoShow.h"
+#include "framework/ui/ButtonClick.h"
+#include "framework/ui/ComAnima_UI.h"
+#include "framework/ui/ComButton.h"
+#include "framework/ui/TextFade.h"
 
 using namespace uitest;
 using engine::GameObject;

@@ -2,7 +2,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/serial/Serializer.h"
-#include "framework/GlobalMethod.h"
+#include "framework/globalmethod/GlobalMethod.h"
 #include "services/AnalyticsMgrs.h"
 #include "tests/player/rules/RulesEnv.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "framework/EncryptHelpTools.h"
+#include "framework/helpers/EncryptHelpTools.h"
 #include "player/GatewaySeams.h"
 #include "player/PlayerData.h"
 #include "player/PlayerRecords.h"

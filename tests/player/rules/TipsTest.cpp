@@ -1,8 +1,8 @@
 // The tips facade over the panel manager: effects, toasts, banner, unlock tip, quest shimmer.
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
-#include "framework/UIMgr.h"
-#include "framework/UiSeams.h"
+#include "framework/ui/UIMgr.h"
+#include "framework/ui/UiSeams.h"
 #include "player/TipsMgr.h"
 #include "tests/player/rules/RulesEnv.h"
 #include "ui/mall/GetResEffPanel.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "framework/LanguageMgr.h"
+#include "framework/language/LanguageMgr.h"
 #include "tests/tables/validate/ValidatorTestEnv.h"
 
 namespace {

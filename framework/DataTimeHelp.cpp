@@ -1,9 +1,0 @@
-#include "framework/DataTimeHelp.h"
-
-#include "engine/Clock.h"
-#include "framework/GameConfig.h"
-
-engine::DateTime DataTimeHelp::Now() {
-    if (Vantor::GameConfig::IsDebugModel()) return engine::Clock::Now();
-    return engine::SecureClock::Now();
-}

@@ -1,4 +1,0 @@
-#include "framework/StartupManagers.h"
-
-#include "framework/GameConfig.h"
-

@@ -1,8 +1,0 @@
-#include "framework/UnZipCallBack.h"
-
-#include "engine/Log.h"
-
-void UnZipCallBack::OnFinished(bool result) {
-    engine::Log::Info("解压完成");
-    if (completeAction) completeAction(result);
-}

@@ -1,0 +1,4 @@
+#include "framework/startup/StartupManagers.h"
+
+#include "framework/startup/GameConfig.h"
+

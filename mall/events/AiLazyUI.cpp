@@ -1,0 +1,49 @@
+#include "mall/events/AiLazyUI.h"
+
+#include "agents/StandInAgents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "framework/globalmethod/GlobalMethod.h"
+#include "player/PlayerDataMgr.h"
+#include "tutorial/StandInTutorial.h"
+#include "ui/StandInScreens.h"
+
+void AiLazyUI::Awake() {
+    if (!fill_img) fill_img = engine::Handle<engine::ui::Image>(gameObject()->GetComponentInChildren<engine::ui::Image>(true));
+    if (!lazyAnim)
+        lazyAnim = engine::Handle<engine::ui::SkeletonGraphic>(
+            gameObject()->GetComponentInChildren<engine::ui::SkeletonGraphic>(true));
+}
+
+void AiLazyUI::Update() {
+    if (Ai_Move* worker = ai.get()) transform()->setPosition(worker->transform()->position());
+}
+
+void AiLazyUI::ShowUI(Ai_Move* _ai) {
+    if (lazyAnim) lazyAnim->gameObject()->SetActive(false);
+    ai = engine::Handle<Ai_Move>(_ai);
+    if (!_ai) return;
+    transform()->setPosition(_ai->transform()->position());
+    _ai->aiLazyUI = engine::Handle<AiLazyUI>(this);
+    if (!Vantor::PlayerDataMgr::Inst()->CheckGuideRate(GuideStep::lazy)) {
+        GlobalMethod::Inst()->aiLazy_guide = engine::Handle<engine::Component>(this);
+        StandInTutorial::CheckTriggerGuide(GuideStep::lazy);
+    }
+}
+
+void AiLazyUI::OnClick() {
+    GlobalMethod::clickTime = engine::Time::time();
+    Ai_Move* worker = ai.get();
+    StandInCamera::MoveCamera(worker ? worker->gameObject() : nullptr, 15);
+    auto* cashier = dynamic_cast<AiCashier*>(worker);
+    StandInScreens::ShowUI("AiLazyPanel", cashier ? "AiLazyPanelData=" + cashier->name() : "AiLazyPanelData=none");
+    gameObject()->SetActive(false);
+    if (cashier) cashier->LazyOver2();
+    clickTime = engine::Time::time();
+}
+
+void AiLazyUI::SetDownTime(float fill) {
+    fill_ = fill;
+    if (fill_img) fill_img->setFillAmount(fill);
+}

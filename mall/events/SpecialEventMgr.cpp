@@ -1,0 +1,159 @@
+#include "mall/events/SpecialEventMgr.h"
+
+#include "engine/Log.h"
+#include "engine/core/Time.h"
+#include "framework/globalmethod/GlobalMethod.h"
+#include "player/GatewaySeams.h"
+#include "player/MallEventRecords.h"
+#include "player/PlayerDataMgr.h"
+#include "tables/AppConst.h"
+#include "ui/StandInScreens.h"
+
+namespace Vantor {
+
+namespace {
+const char* const kMainMenu = "MainMenuPanel";
+const char* const kEventPanel = "AdsEventPanel_Right";
+
+// The kind as the log shows it (its name; a value outside the enum as its number).
+std::string TypeName(SpecialEventType t) {
+    switch (t) {
+        case SpecialEventType::ST_Start: return "ST_Start";
+        case SpecialEventType::ST_Event2: return "ST_Event2";
+        case SpecialEventType::ST_Event1: return "ST_Event1";
+        case SpecialEventType::ST_Down: return "ST_Down";
+    }
+    return std::to_string(static_cast<int>(t));
+}
+}  // namespace
+
+engine::GameObject* SpecialEventMgr::MonsterParent() {
+    if (!monsterParent) monsterParent = engine::Handle<engine::GameObject>(gameObject());
+    return monsterParent.get();
+}
+
+void SpecialEventMgr::Init() {
+    // Until the real main menu takes the gateway's hook, the button requests go to the stand-in.
+    if (!GatewaySeams::MainMenuPanel_BeginSpecialEvent)
+        GatewaySeams::MainMenuPanel_BeginSpecialEvent = [](bool isGameBegin) {
+            if (StandInScreens::Exists(kMainMenu))
+                StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", isGameBegin ? "true" : "false");
+        };
+    eventSave = PlayerDataMgr::Inst()->GetSpecialEventSave(-1);
+    if (eventSave) {
+        switch (eventSave->eventState) {
+            case EventState::ES_Start: StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", "false"); break;
+            case EventState::ES_SettlementIng: StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", "true"); break;
+            case EventState::ES_SettlementOver:
+                StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", "false");
+                StandInScreens::Call("MainMenuPanel.WaitReceiveAward", "true");
+                break;
+            case EventState::ES_Over:
+                // A restart during the cool-down begins it again in full (no advert-free factor).
+                eventSave->startDownTime = Const_DataGetter::Data().SpecialEventInterval;
+                break;
+        }
+    }
+    isPause = false;
+    focus = true;
+}
+
+void SpecialEventMgr::Update() {
+    if (!eventSave) {
+        eventSave = PlayerDataMgr::Inst()->GetSpecialEventSave(-1);
+        return;
+    }
+    if (!focus) return;
+    switch (eventSave->eventState) {
+        case EventState::ES_Over:
+            if (!isPause) StartEvent();
+            break;
+        case EventState::ES_SettlementIng: DisposeIng(); break;
+        case EventState::ES_Start:
+            if (!isPause) WaitDispose();
+            break;
+        case EventState::ES_SettlementOver: break;
+    }
+}
+
+void SpecialEventMgr::StartEvent() {
+    eventSave->startDownTime -= engine::Time::deltaTime();
+    if (eventSave->startDownTime > 0) return;
+    eventSave->eventState = EventState::ES_Start;
+    PlayerDataMgr::Inst()->ChangeSpecialEvent(-1);
+    curTime = eventSave->waitDisposeTime - 1;
+}
+
+void SpecialEventMgr::WaitDispose() {
+    eventSave->waitDisposeTime -= engine::Time::deltaTime();
+    if (eventSave->waitDisposeTime < curTime + 1) {
+        curTime = eventSave->waitDisposeTime - 1;
+        if (StandInScreens::Exists(kMainMenu))
+            StandInScreens::Call("MainMenuPanel.EventMaintainTime", GlobalMethod::TimeToString(eventSave->waitDisposeTime));
+        if (eventSave->waitDisposeTime <= 0) {
+            EventOver();
+            eventSave->waitDisposeTime = 0;
+        }
+    }
+}
+
+void SpecialEventMgr::DisposeIng() {
+    eventSave->DisposeDownTime -= engine::Time::deltaTime();
+    if (eventSave->DisposeDownTime < curTime + 1) {
+        curTime = eventSave->DisposeDownTime - 1;
+        if (StandInScreens::Exists(kMainMenu))
+            StandInScreens::Call("MainMenuPanel.EventMaintainTime", GlobalMethod::TimeToString(eventSave->DisposeDownTime));
+        if (eventSave->DisposeDownTime <= 0) WaitReceiveReward();
+    }
+}
+
+void SpecialEventMgr::WaitReceiveReward() {
+    if (StandInScreens::CheckUIisShow(kEventPanel)) {
+        StandInScreens::HideUI(kEventPanel);
+        return;  // the reward state follows on the next frame
+    }
+    eventSave->eventState = EventState::ES_SettlementOver;
+    StandInScreens::Call("MainMenuPanel.WaitReceiveAward", "false");
+}
+
+void SpecialEventMgr::BeginDispose(bool isPlayAd) {
+    if (!eventSave || eventSave->eventType != SpecialEventType::ST_Event2) return;
+    eventSave->eventState = EventState::ES_SettlementIng;
+    if (isPlayAd) eventSave->DisposeDownTime /= 2;
+    curTime = eventSave->DisposeDownTime - 1;
+}
+
+void SpecialEventMgr::EventOver() {
+    isPause = false;
+    if (!StandInScreens::Exists(kMainMenu)) {
+        StandInScreens::ShowUI(kMainMenu);
+        return;  // the event ends on a later call
+    }
+    StandInScreens::Call("MainMenuPanel.EndSpecialEvent");
+    if (eventSave) {
+        eventSave->eventState = EventState::ES_Over;
+        const auto& c = Const_DataGetter::Data();
+        eventSave->startDownTime =
+            c.SpecialEventInterval * (PlayerDataMgr::Inst()->GetFreeOfAds() ? c.BuyFreeAdSpecialEventCDTimeCoe : 1.0f);
+    }
+    if (CloseEventUI) CloseEventUI();
+}
+
+void SpecialEventMgr::OpenUIPanel() {
+    if (!eventSave) return;
+    switch (eventSave->eventState) {
+        case EventState::ES_Start:
+        case EventState::ES_SettlementIng:
+            if (eventSave->eventType == SpecialEventType::ST_Event2)
+                StandInScreens::ShowUI("AdsEventPanel_Right");
+            else if (eventSave->eventType == SpecialEventType::ST_Event1)
+                StandInScreens::ShowUI("TurntablePanel");
+            else
+                engine::Log::Error("事件开始有误:" + TypeName(eventSave->eventType));
+            break;
+        case EventState::ES_SettlementOver: StandInScreens::ShowUI("AdsEventRewardPanel_Right"); break;
+        case EventState::ES_Over: break;
+    }
+}
+
+}  // namespace Vantor
