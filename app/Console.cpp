@@ -1,6 +1,7 @@
 #include "app/Console.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "engine/ui/UiDriver.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Input.h"
+#include "framework/console/ConsoleCommands.h"
 
 namespace {
 
@@ -34,20 +36,16 @@ std::string Rest(std::istringstream& in) {
     return b == std::string::npos ? std::string() : rest.substr(b);
 }
 
-std::string PressText(engine::ui::PressResult r, const std::string& what) {
-    if (r == engine::ui::PressResult::Pressed) return what + ": done";
-    return what + ": " + engine::ui::PressResultText(r);
-}
 
 }  // namespace
 
 void Console::SetSaveAction(std::function<std::string()> action) { SaveAction() = std::move(action); }
 
-std::string Console::Tap(const std::string& name) {
+Vantor::ConsoleResult Console::Tap(const std::string& name) {
     engine::GameObject* go = engine::World::Get().Find(name);
-    if (!go) return "tap: no active object named '" + name + "'";
+    if (!go) return Vantor::ConsoleResult::Fail("tap: no active object named '" + name + "'");
     engine::Camera* cam = engine::Camera::main();
-    if (!cam) return "tap: the scene has no main camera";
+    if (!cam) return Vantor::ConsoleResult::Fail("tap: the scene has no main camera");
     engine::Vector3 p = cam->WorldToScreenPoint(go->transform()->position());
     engine::Vector2 screen{p.x, p.y};
     engine::Input::InjectTouch(engine::TouchPhase::Began, screen, 0);
@@ -55,83 +53,146 @@ std::string Console::Tap(const std::string& name) {
     engine::Input::InjectTouch(engine::TouchPhase::Ended, screen, 0);
     app_.Frame();
     app_.Frame();
-    return "tap " + name + ": done";
+    return {"tap " + name + ": done"};
+}
+
+void Console::RegisterBuiltIns() {
+    namespace ui = engine::ui;
+    using Vantor::ConsoleCommand;
+    using Vantor::ConsoleCommands;
+    using Vantor::ConsoleResult;
+    using Args = std::vector<std::string>;
+    ConsoleCommands::Add({"status", "status", "the status line (game time, scene, gold)",
+                          [this](const Args&, const std::string&) { return ConsoleResult{app_.StatusLine()}; }});
+    ConsoleCommands::Add({"wait", "wait SECONDS", "let game time pass without touching the screen",
+                          [this](const Args& a, const std::string&) {
+                              double s = 0;
+                              if (a.size() != 1 || !ParseSeconds(a[0], s))
+                                  return ConsoleResult::Fail("wait: needs a number of seconds");
+                              app_.RunFor(s);
+                              return ConsoleResult{app_.StatusLine()};
+                          }});
+    ConsoleCommands::Add({"tap", "tap OBJECT", "tap a world object by name (through the main camera)",
+                          [this](const Args&, const std::string& rest) {
+                              if (rest.empty()) return ConsoleResult::Fail("tap: needs an object name");
+                              return Tap(rest);
+                          }});
+    auto widgetCommand = [](const std::string& cmd, auto act) {
+        return [cmd, act](const Args& a, const std::string& rest) {
+            if (a.size() < 2) return ConsoleResult::Fail(cmd + ": needs a panel and a widget");
+            const std::string what = cmd + " " + a[0] + " " + a[1];
+            return act(a, rest, what);
+        };
+    };
+    auto pressed = [](ui::PressResult r, const std::string& what) {
+        if (r == ui::PressResult::Pressed) return ConsoleResult{what + ": done", true, 1};
+        return ConsoleResult::Fail(what + ": " + ui::PressResultText(r));
+    };
+    ConsoleCommands::Add({"press", "press PANEL WIDGET", "press a widget of a shown panel",
+                          widgetCommand("press", [pressed](const Args& a, const std::string&, const std::string& what) {
+                              return pressed(ui::UiDriver::Press(a[0], a[1]), what);
+                          })});
+    ConsoleCommands::Add({"hold", "hold PANEL WIDGET SECONDS", "hold a widget down",
+                          widgetCommand("hold", [pressed](const Args& a, const std::string&, const std::string& what) {
+                              double s = 0;
+                              if (a.size() < 3 || !ParseSeconds(a[2], s))
+                                  return ConsoleResult::Fail("hold: needs a number of seconds");
+                              return pressed(ui::UiDriver::Hold(a[0], a[1], static_cast<float>(s)), what);
+                          })});
+    ConsoleCommands::Add({"type", "type PANEL WIDGET TEXT", "type into an input field",
+                          widgetCommand("type", [pressed](const Args& a, const std::string& rest, const std::string& what) {
+                              // The text is what follows the widget's name, spaces kept.
+                              std::string text = rest;
+                              for (int skip = 0; skip < 2; ++skip) {
+                                  size_t b = text.find_first_not_of(' ');
+                                  text = b == std::string::npos ? "" : text.substr(b);
+                                  size_t e = text.find(' ');
+                                  text = e == std::string::npos ? "" : text.substr(e + 1);
+                              }
+                              size_t b = text.find_first_not_of(' ');
+                              text = b == std::string::npos ? "" : text.substr(b);
+                              return pressed(ui::UiDriver::SetInput(a[0], a[1], text), what);
+                          })});
+    ConsoleCommands::Add({"toggle", "toggle PANEL WIDGET on|off", "switch a toggle",
+                          widgetCommand("toggle", [pressed](const Args& a, const std::string&, const std::string& what) {
+                              if (a.size() < 3 || (a[2] != "on" && a[2] != "off"))
+                                  return ConsoleResult::Fail("toggle: needs on or off");
+                              return pressed(ui::UiDriver::SetToggle(a[0], a[1], a[2] == "on"), what);
+                          })});
+    ConsoleCommands::Add({"show", "show PANEL", "the texts a shown panel shows",
+                          [](const Args& a, const std::string&) {
+                              engine::GameObject* root = a.empty() ? nullptr : ui::UiDriver::FindPanel(a[0]);
+                              if (!root)
+                                  return ConsoleResult::Fail("show: no shown panel named '" + (a.empty() ? "" : a[0]) + "'");
+                              std::ostringstream os;
+                              os << root->name() << ":";
+                              for (ui::Text* t : root->GetComponentsInChildren<ui::Text>())
+                                  if (!t->text.empty()) os << "\n  " << t->gameObject()->name() << ": " << t->text;
+                              return ConsoleResult{os.str()};
+                          }});
+    ConsoleCommands::Add({"panels", "panels", "the shown panels", [](const Args&, const std::string&) {
+                              std::ostringstream os;
+                              auto shown = ui::UiDriver::ShownPanels();
+                              if (shown.empty()) os << "no panel is shown";
+                              for (size_t i = 0; i < shown.size(); ++i) os << (i ? " " : "") << shown[i];
+                              return ConsoleResult{os.str()};
+                          }});
+    ConsoleCommands::Add({"save", "save", "save the game now", [](const Args&, const std::string&) {
+                              return SaveAction() ? ConsoleResult{SaveAction()()}
+                                                  : ConsoleResult::Fail("save: the game has no save yet");
+                          }});
+    ConsoleCommands::Add({"help", "help [COMMAND]", "the commands, or one command's usage",
+                          [](const Args& a, const std::string&) { return ConsoleResult{HelpText(a.empty() ? "" : a[0])}; }});
+    ConsoleCommands::Add({"quit", "quit", "save and quit", [](const Args&, const std::string&) {
+                              return ConsoleResult{};
+                          }});
+}
+
+std::string Console::HelpText(const std::string& command) {
+    using Vantor::ConsoleCommands;
+    if (!command.empty()) {
+        const Vantor::ConsoleCommand* c = ConsoleCommands::Find(command);
+        if (!c) return "help: no command '" + command + "'";
+        return c->usage + "\n  " + c->summary;
+    }
+    size_t width = 0;
+    for (const auto* c : ConsoleCommands::All()) width = std::max(width, c->usage.size());
+    std::string out = "commands:";
+    for (const auto* c : ConsoleCommands::All())
+        out += "\n  " + c->usage + std::string(width - c->usage.size() + 2, ' ') + c->summary;
+    return out;
 }
 
 bool Console::Execute(const std::string& line, std::string& output) {
-    namespace ui = engine::ui;
+    bool ok = true;
+    return Execute(line, output, ok);
+}
+
+bool Console::Execute(const std::string& line, std::string& output, bool& ok) {
     std::istringstream in(line);
     std::string cmd;
     in >> cmd;
     output.clear();
+    ok = true;
     if (cmd.empty() || cmd[0] == '#') return true;
     if (cmd == "quit" || cmd == "exit") return false;
-    if (cmd == "status") {
-        output = app_.StatusLine();
-    } else if (cmd == "wait") {
-        std::string arg;
-        in >> arg;
-        double s = 0;
-        if (!ParseSeconds(arg, s)) {
-            output = "wait: needs a number of seconds";
-        } else {
-            app_.RunFor(s);
-            output = app_.StatusLine();
-        }
-    } else if (cmd == "tap") {
-        std::string name = Rest(in);
-        output = name.empty() ? "tap: needs an object name" : Tap(name);
-    } else if (cmd == "press" || cmd == "hold" || cmd == "type" || cmd == "toggle") {
-        std::string panel, widget;
-        in >> panel >> widget;
-        if (panel.empty() || widget.empty()) {
-            output = cmd + ": needs a panel and a widget";
-            return true;
-        }
-        const std::string what = cmd + " " + panel + " " + widget;
-        if (cmd == "press") {
-            output = PressText(ui::UiDriver::Press(panel, widget), what);
-        } else if (cmd == "hold") {
-            std::string arg;
-            in >> arg;
-            double s = 0;
-            if (!ParseSeconds(arg, s)) output = "hold: needs a number of seconds";
-            else output = PressText(ui::UiDriver::Hold(panel, widget, static_cast<float>(s)), what);
-        } else if (cmd == "type") {
-            output = PressText(ui::UiDriver::SetInput(panel, widget, Rest(in)), what);
-        } else {
-            std::string state;
-            in >> state;
-            if (state != "on" && state != "off") output = "toggle: needs on or off";
-            else output = PressText(ui::UiDriver::SetToggle(panel, widget, state == "on"), what);
-        }
-        app_.Frame();
-    } else if (cmd == "show") {
-        std::string panel;
-        in >> panel;
-        engine::GameObject* root = panel.empty() ? nullptr : ui::UiDriver::FindPanel(panel);
-        if (!root) {
-            output = "show: no shown panel named '" + panel + "'";
-            return true;
-        }
-        std::ostringstream os;
-        os << root->name() << ":";
-        for (ui::Text* t : root->GetComponentsInChildren<ui::Text>())
-            if (!t->text.empty()) os << "\n  " << t->gameObject()->name() << ": " << t->text;
-        output = os.str();
-    } else if (cmd == "panels") {
-        std::ostringstream os;
-        auto shown = ui::UiDriver::ShownPanels();
-        if (shown.empty()) os << "no panel is shown";
-        for (size_t i = 0; i < shown.size(); ++i) os << (i ? " " : "") << shown[i];
-        output = os.str();
-    } else if (cmd == "save") {
-        output = SaveAction() ? SaveAction()() : "save: the game has no save yet";
-    } else if (cmd == "help") {
-        output = "commands: tap, press, hold, type, toggle, show, panels, wait, status, save, quit";
-    } else {
-        output = "unknown command '" + cmd + "' (try help)";
+    const std::string rest = Rest(in);
+    std::vector<std::string> args;
+    {
+        std::istringstream words(rest);
+        for (std::string w; words >> w;) args.push_back(w);
     }
+    const Vantor::ConsoleCommand* c = Vantor::ConsoleCommands::Find(cmd);
+    if (!c) {
+        output = "unknown command '" + cmd + "' (try help)";
+        ok = false;
+        return true;
+    }
+    Vantor::ConsoleResult r = c->run(args, rest);
+    output = r.text;
+    ok = r.ok;
+    if (r.ok)
+        for (int i = 0; i < r.frames; ++i) app_.Frame();
     return true;
 }
 

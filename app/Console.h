@@ -1,29 +1,26 @@
 #pragma once
 // The play console: the stand-in for the touch screen. One command per line; the same
 // commands make a --script file. Unknown commands and names give a one-line error and the
-// game goes on.
-//   tap OBJECT                  tap a world object by name (through the main camera)
-//   press PANEL WIDGET          press a widget of a shown panel as a player would
-//   hold PANEL WIDGET SECONDS   hold a widget down
-//   type PANEL WIDGET TEXT      type into an input field
-//   toggle PANEL WIDGET on|off  switch a toggle
-//   show PANEL                  the texts a shown panel shows
-//   panels                      the shown panels
-//   wait SECONDS                let game time pass
-//   status                      the status line
-//   save                        save the game now
-//   quit                        save and quit
+// game goes on. The commands and their usage are the table of Vantor::ConsoleCommands: the
+// console adds the built-in ones (tap, press, hold, type, toggle, show, panels, wait, status,
+// save, help, quit); game folders add theirs.
 #include <functional>
 #include <istream>
 #include <string>
+
+#include "framework/console/ConsoleCommands.h"
 
 class GameApp;
 
 class Console {
 public:
-    explicit Console(GameApp& app) : app_(app) {}
+    explicit Console(GameApp& app) : app_(app) { RegisterBuiltIns(); }
     // Runs one command line into `output`; false when the line asks to quit.
     bool Execute(const std::string& line, std::string& output);
+    // The same; `ok` tells whether the command succeeded.
+    bool Execute(const std::string& line, std::string& output, bool& ok);
+    // `help`'s text: every command's usage and summary, or one command's.
+    static std::string HelpText(const std::string& command);
     // Runs a script; a failing line is reported with its number and the script goes on.
     bool RunScript(const std::string& path);
     void RunInteractive(std::istream& in, bool prompt);
@@ -32,6 +29,7 @@ public:
     static void SetSaveAction(std::function<std::string()> action);
 
 private:
-    std::string Tap(const std::string& name);
+    void RegisterBuiltIns();
+    Vantor::ConsoleResult Tap(const std::string& name);
     GameApp& app_;
 };
