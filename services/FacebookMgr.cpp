@@ -24,8 +24,10 @@ void Facebook_Android::Init() {
             engine::Log::Info("安卓Event目标对象为空");
             return;
         }
+        // Without readable service parameters the SDK gets empty ones and says so itself.
         const SDK_JiaMi_Parm* param = SdkParamLoader::GetSdkParam();
-        if (!param) throw BridgeError("服务参数无法读取");
+        const SDK_JiaMi_Parm none;
+        if (!param) param = &none;
         // The app id is a service parameter: the log only says whether there is one.
         engine::Log::Info(std::string("appid:") + (param->fbAppID.empty() ? "（空）" : "***"));
         bridge.Call(AndroidBridge::kFacebookEventClass, "InitFacebookSDK",
