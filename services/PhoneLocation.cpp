@@ -82,6 +82,8 @@ engine::Routine PhoneLocation::GetGeoLocation() {
     options.timeoutSeconds = s.geoLocationTimeoutSeconds;
     // Released when the routine ends, also when it is stopped with its component.
     auto request = std::make_unique<HttpGet>(endpoint + "/json", options);
+    // The answer is taken in on a later frame, however fast it comes.
+    co_await engine::NextFrame{};
     co_await engine::WaitUntil([r = request.get()] { return r->Done(); });
     lookingUp_ = false;
 

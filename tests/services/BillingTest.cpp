@@ -8,6 +8,7 @@
 #include "tables/GiftPack.h"
 #include "tables/GoogleStoreKey.h"
 #include "tables/StoreGem.h"
+#include "services/ServiceDataCheck.h"
 #include "ui/mall/TipsPanel.h"
 
 namespace services_test {
@@ -292,6 +293,27 @@ TEST_F(BillingTest, PurchaseAnalyticsEventNamesTheProduct) {
     EXPECT_EQ(EventAnalyticsMgr::Sent()[0].key, "purchase_id");
     EXPECT_EQ(EventAnalyticsMgr::Sent()[0].value, "purchase_diamond_5");
     EXPECT_STREQ(StorePurchaseId(StoreType::S_gold_1), "");
+}
+
+}  // namespace
+}  // namespace services_test
+
+namespace services_test {
+namespace {
+
+TEST(ServiceDataCheckTest, CatalogueAgainstTheStoreKeys) {
+    const std::vector<StoreKeyRow> keys = {{"a.noads", false}, {"a.gems", true}};
+    auto check = [&](const char* text) { return ServiceDataCheck::Check(std::string(text), std::nullopt, keys); };
+    EXPECT_TRUE(check(R"({"ProductList": [{"name": "a.noads", "type": "NonConsumable"}, {"name": "a.gems", "type": "Consumable"}]})").empty());
+    EXPECT_EQ(FormatViolations(check(R"({"ProductList": [{"name": "a.other", "type": "Consumable"}]})")),
+              FormatViolations({{"IAPCongig", 0, "name", "product id a.other is no AndroidProductID of GoogleStoreKey"}}));
+    EXPECT_EQ(check(R"({"ProductList": [{"name": "a.gems", "type": "NonConsumable"}]})").size(), 1u);
+    EXPECT_EQ(check(R"({"ProductList": [{"name": "a.gems", "type": "Consumable"}, {"name": "a.gems", "type": "Consumable"}]})").size(), 1u);
+    EXPECT_EQ(check("[1,2]").size(), 1u);
+    EXPECT_EQ(check(R"({"ProductList": []})").size(), 1u);
+    EXPECT_EQ(ServiceDataCheck::Check(std::nullopt, std::string("{oops"), keys).size(), 2u);
+    // The shipped data keeps every rule.
+    EXPECT_TRUE(ServiceDataCheck::ValidateDataFolder(std::string(IDLEMALL_BINARY_DIR) + "/data").empty());
 }
 
 }  // namespace
