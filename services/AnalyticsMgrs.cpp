@@ -10,8 +10,10 @@
 namespace {
 
 std::vector<IAnalyticsSink*>& Sinks() {
-    static std::vector<IAnalyticsSink*> sinks;
-    return sinks;
+    // Never destroyed: back ends unsubscribe from their destructors, which may run while the
+    // process's statics are being torn down.
+    static auto* sinks = new std::vector<IAnalyticsSink*>();
+    return *sinks;
 }
 
 std::vector<EventAnalyticsMgr::SentEvent>& SentList() {
