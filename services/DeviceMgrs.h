@@ -4,6 +4,7 @@
 // "com.tessora.utils.sdk" (a local stand-in, AndroidBridge). The device's system language and
 // the URLs it was asked to open are the local device's facts (DeviceFacts).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
