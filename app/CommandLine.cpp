@@ -12,6 +12,7 @@ const char* UsageText() {
            "  --minutes N      play N minutes of game time unattended, then save and exit\n"
            "  --script FILE    run play-console commands from FILE, one per line\n"
            "  --release        release mode: logging off\n"
+           "  --no-analytics   write no analytics file (analytics.jsonl) in the save folder\n"
            "  --validate       check every table sheet and language file of the data, then exit\n"
            "  --help           this text\n";
 }
@@ -33,6 +34,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.release = true;
         } else if (a == "--validate") {
             cl.validate = true;
+        } else if (a == "--no-analytics") {
+            cl.noAnalytics = true;
         } else if (a == "--save-dir") {
             auto v = value("a folder");
             if (!v) return std::nullopt;

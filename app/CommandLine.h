@@ -14,6 +14,7 @@ struct CommandLine {
     bool release = false;
     bool help = false;
     bool validate = false;  // check the game data and exit
+    bool noAnalytics = false;  // no analytics file in the save folder
 };
 
 // Parses argv; on a bad argument returns none and sets `error` to a one-line reason.

@@ -27,12 +27,16 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "mall/events/RobotMgr.h"
+#include "services/AnalyticsFile.h"
+#include "services/ServicesRegistration.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
     if (!cl.saveDir.empty()) engine::Application::SetPersistentDataPath(cl.saveDir);
     engine::Random::Seed(cl.seed.value_or(20261231));
     if (cl.release) Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
+    // What the analytics back end would send goes to a file in the save folder.
+    AnalyticsFile::SetEnabled(!cl.noAnalytics);
     RegisterComponents();
     Console::SetSaveAction(SaveNow);
     // A ranking record created later fills its rivals through the robots.
@@ -62,6 +66,7 @@ void GameApp::RegisterComponents() {
     AutoSetFont::Register();
     TapTargets::RegisterComponents();
     UIMgrLoader::RegisterUiTypes();
+    ServicesRegistration::Register();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "services/ServiceDataCheck.h"
 #include "tables/validate/DataValidator.h"
 
 int RunValidate(const std::string& dataDir) {
@@ -13,7 +14,9 @@ int RunValidate(const std::string& dataDir) {
     }
     // The validator gathers the loader's errors itself; echoing them too would print each twice.
     engine::Log::SetEcho(false);
-    const auto violations = DataValidator::ValidateDataFolder(dataDir);
+    auto violations = DataValidator::ValidateDataFolder(dataDir);
+    const auto services = ServiceDataCheck::ValidateDataFolder(dataDir);
+    violations.insert(violations.end(), services.begin(), services.end());
     for (const auto& v : violations) std::printf("%s\n", FormatViolation(v).c_str());
     if (violations.empty()) {
         std::printf("validate: %s keeps every rule\n", dataDir.c_str());

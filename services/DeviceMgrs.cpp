@@ -1,18 +1,178 @@
 #include "services/DeviceMgrs.h"
 
-std::string TessoraSDKUtilsMgr::deviceLanguageCode = "en";
+#include <cctype>
+
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "engine/text/Format.h"
+#include "services/AnalyticsMgrs.h"
+#include "services/AndroidBridge.h"
+#include "services/ServiceSettings.h"
+
+// ---- Android form -----------------------------------------------------------------------------
+
+void TessoraSDKUtils_Android::Init() {
+    AndroidBridge& bridge = AndroidBridge::Get();
+    try {
+        if (!bridge.HasClass(kClassName)) throw BridgeError(std::string("no class ") + kClassName);
+        if (!bridge.GetInstance(kClassName)) throw BridgeError(std::string("no instance of ") + kClassName);
+        bound_ = true;
+    } catch (const std::exception& e) {
+        bound_ = false;
+        engine::Log::Error(std::string("初始化通用工具失败：") + e.what());
+        EventAnalyticsMgr::SendEvent("common_utils_fail", "EmptyKey", "EmptyValue");
+        throw;
+    }
+}
+
+void TessoraSDKUtils_Android::InAppReview() {
+    if (!bound_) return;
+    try {
+        AndroidBridge::Get().CallStatic(kClassName, "InAppReview");
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("InAppReview失败：") + e.what());
+    }
+}
+
+std::optional<std::string> TessoraSDKUtils_Android::GetCountryAndLanguage() {
+    if (!bound_) return std::nullopt;
+    return AndroidBridge::Get().CallStatic(kClassName, "GetCountryAndLanguage");
+}
+
+PhoneLanguage TessoraSDKUtils_Android::GetPhoneLanguage() {
+    std::string part;
+    try {
+        if (auto text = GetCountryAndLanguage()) part = TessoraSDKUtilsMgr::LanguagePart(*text);
+    } catch (const std::exception&) {
+        engine::Log::Error("Android端获取语言失败");
+        part.clear();
+    }
+    if (part == "hi" || part == "in") return PhoneLanguage::India;
+    if (part == "ms") return PhoneLanguage::Malaysia;
+    return PhoneLanguage::English;
+}
+
+void TessoraSDKUtils_Android::EmailFeed(const std::string& email) {
+    // The bridge's own wording; the manager's mail is the one the game sends.
+    const ServiceSettings& s = ServiceSettings::Get();
+    const std::string body = "\n\n\n\n\nThanks For Your Feedback\n" + s.productName + "\nApp Version:" +
+                             engine::Application::Version();
+    DeviceFacts::OpenURL("mailto:" + email + "?subject=" + TessoraSDKUtilsMgr::EscapeURL(s.productName + " Feedback") +
+                         "&body=" + TessoraSDKUtilsMgr::EscapeURL(body));
+}
+
+// ---- stand-alone form ---------------------------------------------------------------------------
+
+void TessoraSDKUtils_Standaralone::InAppReview() { engine::Log::Info("Not Use"); }
+void TessoraSDKUtils_Standaralone::EmailFeed(const std::string&) { engine::Log::Info("SendEmail"); }
+
+// ---- manager ----------------------------------------------------------------------------------
+
+TessoraSDKUtils_Interface* TessoraSDKUtilsMgr::Utils() {
+    if (!utils) utils = std::make_unique<TessoraSDKUtils_Android>();
+    return utils.get();
+}
 
 void TessoraSDKUtilsMgr::Init() {
     if (isInit) return;
     isInit = true;
+    utils = std::make_unique<TessoraSDKUtils_Android>();
     engine::Log::Info("SDK通用工具开始初始化");
-    engine::Log::Info("SDK通用工具 初始化成功");
+    try {
+        utils->Init();
+        engine::Log::Info("SDK通用工具 初始化成功");
+    } catch (const std::exception& e) {
+        engine::Log::Error(engine::Format("SDK通用工具 初始化失败:{0}", std::string(e.what())));
+    }
 }
 
-int TessoraSDKUtilsMgr::GetPhoneLanguage() const {
-    // The device gives no system language here: the fallback rule on the language code.
-    const std::string& c = deviceLanguageCode;
-    if (c == "hi" || c == "in") return static_cast<int>(PhoneLanguage::India);
-    if (c == "ms") return static_cast<int>(PhoneLanguage::Malaysia);
-    return static_cast<int>(PhoneLanguage::English);
+void TessoraSDKUtilsMgr::InAppReview() { Utils()->InAppReview(); }
+
+std::optional<std::string> TessoraSDKUtilsMgr::GetCountryAndLanguage() {
+    try {
+        return Utils()->GetCountryAndLanguage();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("获取国家和语言失败：") + e.what());
+        return std::nullopt;
+    }
 }
+
+int TessoraSDKUtilsMgr::GetPhoneLanguage() {
+    const PhoneLanguage bySystem = GetLanguageBySystem(DeviceFacts::systemLanguage);
+    if (bySystem != PhoneLanguage::Unkow) return static_cast<int>(bySystem);
+    if (!isInit) Init();
+    return static_cast<int>(Utils()->GetPhoneLanguage());
+}
+
+void TessoraSDKUtilsMgr::EmailFeed(const std::string& email) {
+    const ServiceSettings& s = ServiceSettings::Get();
+    DeviceFacts::OpenURL(FeedbackMailUrl(email, s.productName, engine::Application::Version()));
+}
+
+PhoneLanguage TessoraSDKUtilsMgr::GetLanguageBySystem(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::Arabic: return PhoneLanguage::Arabic;
+        case SystemLanguage::Chinese: return PhoneLanguage::ChineseSimplified;
+        case SystemLanguage::ChineseSimplified: return PhoneLanguage::ChineseSimplified;
+        case SystemLanguage::ChineseTraditional: return PhoneLanguage::ChineseTraditional;
+        case SystemLanguage::Danish: return PhoneLanguage::Danish;
+        case SystemLanguage::Dutch: return PhoneLanguage::Dutch;
+        case SystemLanguage::English: return PhoneLanguage::English;
+        case SystemLanguage::Finnish: return PhoneLanguage::Finnish;
+        case SystemLanguage::French: return PhoneLanguage::French;
+        case SystemLanguage::German: return PhoneLanguage::German;
+        case SystemLanguage::Indonesian: return PhoneLanguage::Indonesian;
+        case SystemLanguage::Italian: return PhoneLanguage::Italian;
+        case SystemLanguage::Japanese: return PhoneLanguage::Japanese;
+        case SystemLanguage::Korean: return PhoneLanguage::Korean;
+        case SystemLanguage::Norwegian: return PhoneLanguage::Norwegian;
+        case SystemLanguage::Polish: return PhoneLanguage::Polish;
+        case SystemLanguage::Portuguese: return PhoneLanguage::Portuguese;
+        case SystemLanguage::Spanish: return PhoneLanguage::Spanish;
+        case SystemLanguage::Swedish: return PhoneLanguage::Swedish;
+        case SystemLanguage::Thai: return PhoneLanguage::Thai;
+        case SystemLanguage::Turkish: return PhoneLanguage::Turkish;
+        default: return PhoneLanguage::Unkow;  // Russian and Vietnamese included
+    }
+}
+
+std::string TessoraSDKUtilsMgr::LanguagePart(const std::string& countryAndLanguage) {
+    std::string lower = countryAndLanguage;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t dash = lower.find('-');
+    if (dash == std::string::npos || lower.find('-', dash + 1) != std::string::npos) {
+        engine::Log::Error("获取语言失败: " + countryAndLanguage);
+        return "";
+    }
+    const std::string first = lower.substr(0, dash);
+    const std::string second = lower.substr(dash + 1);
+    if (second == "zh") return first == "cn" ? "zh-cn" : "zh-hant";
+    return second;
+}
+
+std::string TessoraSDKUtilsMgr::EscapeURL(const std::string& text) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += "%20";  // "+" in form escaping; mail clients want %20
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string TessoraSDKUtilsMgr::FeedbackMailUrl(const std::string& email, const std::string& productName,
+                                                const std::string& version) {
+    const std::string body = "\n\n\n\nYour feedback is important to us\nThanks a lot.\nApp Name:" + productName +
+                             "\nApp Version:" + version;
+    return "mailto:" + email + "?subject=" + EscapeURL(productName + " Feedback") + "&body=" + EscapeURL(body);
+}
+
+std::string SDK_FilePath::GetSDKFilePaht1() { return engine::Application::DataPath() + "/Resources/Path1"; }
+std::string SDK_FilePath::GetSDKFilePaht2() { return engine::Application::DataPath() + "/Resources/Path2"; }

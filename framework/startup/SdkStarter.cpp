@@ -1,10 +1,10 @@
 #include "framework/startup/SdkStarter.h"
 
-#include "services/MaxSdkMgr.h"
+#include "services/AdSdkMgr.h"
 #include "services/SolarMgr.h"
 
 void SdkStarter::InitSdks() {
     engine::World::Get().DontDestroyOnLoad(gameObject());
     SolarMgr::Inst()->Init();
-    MaxSdkMgr::Inst()->InitMaxSdk();
+    AdSdkMgr::Inst()->InitAdSdk();
 }

@@ -113,7 +113,7 @@ TEST_F(LanguageTest, DefaultLanguageFromTheDevice) {
     const Case cases[] = {{"en", "English", 1}, {"hi", "India", 12}, {"ms", "Malaysia", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        TessoraSDKUtilsMgr::deviceLanguageCode = c.code;
+        AndroidBridge::Get().languageCode = c.code;
         engine::LogCapture log;
         EXPECT_EQ(PhoneLanguageMgr::GetDefaultLanguageID(), c.id);
         EXPECT_TRUE(log.Contains("多语言类型：" + c.phoneName));

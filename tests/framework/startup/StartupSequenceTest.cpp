@@ -9,7 +9,7 @@
 #include "framework/startup/GameStarter.h"
 #include "framework/startup/LogMgr.h"
 #include "framework/startup/QualityMgr.h"
-#include "services/MaxSdkMgr.h"
+#include "services/AdSdkMgr.h"
 
 using namespace engine;
 
@@ -41,8 +41,11 @@ TEST_F(Startup, LoadingSceneRunsTheSixteenStepsInOrder) {
     EXPECT_EQ(Application::TargetFrameRate(), 60);
     // The settings file is missing here: defaults (debug) with an error naming the resource.
     EXPECT_TRUE(log.Contains("ModulesAssets/GameSetting"));
-    // No service parameters were shipped in this data folder: the advertising start is skipped.
-    EXPECT_EQ(MaxSdkMgr::Inst()->state, MaxSdkMgr::State::Skipped);
+    // No service parameters were shipped in this data folder: the advertising SDK has no key,
+    // and its start, answered on the next frame, fails.
+    EXPECT_EQ(AdSdkMgr::Inst()->initState, AdSdkMgr::InitState::Initialing);
+    World::Get().Step(World::kFrameDelta);
+    EXPECT_EQ(AdSdkMgr::Inst()->initState, AdSdkMgr::InitState::InitialiFail);
 }
 
 TEST_F(Startup, LoadingFlagFollowsTheSceneLoaded) {

@@ -9,6 +9,7 @@
 #include "framework/language/LanguageMgr.h"
 #include "framework/language/PhoneLanguageMgr.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
+#include "services/AndroidBridge.h"
 #include "services/DeviceMgrs.h"
 #include "tables/TableLoadSettings.h"
 #include "tables/TableRegistry.h"
@@ -30,7 +31,7 @@ protected:
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
         LanguageMgr::ResetForTests();
         PlayerSettingsSource::Reset();
-        TessoraSDKUtilsMgr::deviceLanguageCode = "en";
+        AndroidBridge::Get().languageCode = "en";
         engine::Application::SetDataPath(std::string(IDLEMALL_BINARY_DIR) + "/data");
     }
 };
@@ -65,7 +66,7 @@ TEST_F(ShippedLanguages, EveryOfferedLanguageLoadsInBothModes) {
 
 TEST_F(ShippedLanguages, DeviceLanguageNotOfferedFallsBackToEnglish) {
     for (const char* code : {"hi", "ms"}) {  // Hindi (12) and Malay (14): listed, not offered yet
-        TessoraSDKUtilsMgr::deviceLanguageCode = code;
+        AndroidBridge::Get().languageCode = code;
         EXPECT_EQ(PhoneLanguageMgr::GetLanguageIDBySDK(), 1) << code;
     }
 }

@@ -1,0 +1,64 @@
+#include "services/ServiceDataCheck.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/Resources.h"
+#include "services/IAPMgr.h"
+#include "services/ServiceSettings.h"
+#include "tables/GoogleStoreKey.h"
+#include "tables/TableLoadSettings.h"
+#include "tables/TableRegistry.h"
+
+std::vector<Violation> ServiceDataCheck::Check(const std::optional<std::string>& catalogue,
+                                               const std::optional<std::string>& settings,
+                                               const std::vector<StoreKeyRow>& storeKeys) {
+    std::vector<Violation> out;
+    const std::string cat = IAPConfig::kResourcePath;
+    std::optional<IAPConfig> cfg = catalogue ? IAPConfig::Parse(*catalogue) : std::nullopt;
+    if (!catalogue) out.push_back({cat, -1, "", "the billing catalogue is missing"});
+    else if (!cfg) out.push_back({cat, -1, "", "not a catalogue: an object with a ProductList array is expected"});
+    else if (cfg->ProductList.empty()) out.push_back({cat, -1, "ProductList", "no product"});
+    if (cfg) {
+        std::map<std::string, int> seen;
+        for (size_t i = 0; i < cfg->ProductList.size(); ++i) {
+            const ProductInfo& p = cfg->ProductList[i];
+            const int row = static_cast<int>(i);
+            if (!seen.emplace(p.name, row).second) out.push_back({cat, row, "name", "repeated product id " + p.name});
+            const StoreKeyRow* key = nullptr;
+            for (const StoreKeyRow& k : storeKeys)
+                if (k.productId == p.name) key = &k;
+            if (!key) {
+                out.push_back({cat, row, "name", "product id " + p.name + " is no AndroidProductID of GoogleStoreKey"});
+                continue;
+            }
+            const bool consumable = p.type == ProductType::Consumable;
+            if (consumable != key->consumable)
+                out.push_back({cat, row, "type",
+                               std::string(ProductTypeName(p.type)) + " differs from GoogleStoreKey's ConsumableFlag"});
+        }
+    }
+    if (settings) {
+        ServiceSettings parsed;
+        if (!parsed.ReadFrom(*settings))
+            out.push_back({ServiceSettings::kResourcePath, -1, "", "not a JSON object of settings"});
+    }
+    return out;
+}
+
+std::vector<Violation> ServiceDataCheck::ValidateDataFolder(const std::string& dataPath) {
+    const std::string previousPath = engine::Application::DataPath();
+    const ExcleLoadMode previousMode = TableLoadSettings::GetExcleLoadMode();
+    TableRegistry::ResetAll();
+    engine::Application::SetDataPath(dataPath);
+    TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
+    std::vector<StoreKeyRow> keys;
+    for (const auto& row : GoogleStoreKey_DataGetter::GetArray()) keys.push_back({row.AndroidProductID, row.ConsumableFlag != 0});
+    auto out = Check(engine::Resources::LoadText(IAPConfig::kResourcePath),
+                     engine::Resources::LoadText(ServiceSettings::kResourcePath), keys);
+    TableRegistry::ResetAll();
+    TableLoadSettings::SetExcleLoadMode(previousMode);
+    engine::Application::SetDataPath(previousPath);
+    return out;
+}

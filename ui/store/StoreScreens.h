@@ -1,0 +1,34 @@
+#pragma once
+// What the outside services ask of the store screens, which are not built yet. The store panel
+// will serve this interface; until then a stand-in records each call.
+#include <string>
+#include <vector>
+
+#include "framework/startup/StandIns.h"
+#include "player/GatewayEnums.h"
+
+class IStoreScreens {
+public:
+    virtual ~IStoreScreens() = default;
+    // UIMgr.ShowUI<StorePanel>(new StorePanelData(storeType)).
+    virtual void ShowStorePanel(StoreType storeType) = 0;
+};
+
+// STAND-IN, to be replaced by the store panel.
+class StandInStoreScreens : public IStoreScreens {
+public:
+    void ShowStorePanel(StoreType storeType) override {
+        calls.push_back("StorePanel " + std::to_string(static_cast<int>(storeType)));
+    }
+    std::vector<std::string> calls;
+};
+
+template <>
+inline IStoreScreens& Vantor::Served<IStoreScreens>::StandIn() {
+    static StandInStoreScreens s;
+    return s;
+}
+template <>
+inline const char* Vantor::Served<IStoreScreens>::Name() {
+    return "IStoreScreens";
+}
