@@ -12,6 +12,7 @@ const char* UsageText() {
            "  --minutes N      play N minutes of game time unattended, then save and exit\n"
            "  --script FILE    run play-console commands from FILE, one per line\n"
            "  --release        release mode: logging off\n"
+           "  --debug          debug mode: the debug console (show LogPanel, or four touches) and developer keys\n"
            "  --validate       check every table sheet and language file of the data, then exit\n"
            "  --help           this text\n";
 }
@@ -31,6 +32,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.help = true;
         } else if (a == "--release") {
             cl.release = true;
+        } else if (a == "--debug") {
+            cl.debug = true;
         } else if (a == "--validate") {
             cl.validate = true;
         } else if (a == "--save-dir") {

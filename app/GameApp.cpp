@@ -27,11 +27,14 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "mall/events/RobotMgr.h"
+#include "debug/DebugConsole.h"
+#include "ui/RegisterScreens.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
     if (!cl.saveDir.empty()) engine::Application::SetPersistentDataPath(cl.saveDir);
     engine::Random::Seed(cl.seed.value_or(20261231));
+    if (cl.debug) Vantor::GameConfig::ForceModel(Vantor::GameModel::Debug);
     if (cl.release) Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
     RegisterComponents();
     Console::SetSaveAction(SaveNow);
@@ -62,6 +65,8 @@ void GameApp::RegisterComponents() {
     AutoSetFont::Register();
     TapTargets::RegisterComponents();
     UIMgrLoader::RegisterUiTypes();
+    UiScreens::Register();
+    DebugConsole::Register();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {
