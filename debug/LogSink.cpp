@@ -8,7 +8,11 @@
 
 void LogSink::Start() {
     if (id_) return;
-    id_ = engine::Log::Subscribe([this](engine::LogLevel level, const std::string& text) { Push(level, text); });
+    std::shared_ptr<Queue> q = queue_;
+    id_ = engine::Log::Subscribe([q](engine::LogLevel level, const std::string& text) {
+        // The stack is read on the logging thread, before the lock: it is that thread's story.
+        q->Push(Message{level, text, CurrentStackTrace(1)});
+    });
 }
 
 void LogSink::Stop() {
@@ -18,26 +22,28 @@ void LogSink::Stop() {
 }
 
 void LogSink::Push(engine::LogLevel level, const std::string& text) {
-    // The stack is read on the logging thread, before the lock: it is that thread's story.
-    Message m{level, text, CurrentStackTrace(3)};
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (queue_.size() >= kMaxQueued) {
-        ++dropped_;
+    queue_->Push(Message{level, text, CurrentStackTrace(1)});
+}
+
+void LogSink::Queue::Push(Message m) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (messages.size() >= kMaxQueued) {
+        ++dropped;
         return;
     }
-    queue_.push_back(std::move(m));
+    messages.push_back(std::move(m));
 }
 
 std::vector<LogSink::Message> LogSink::Take() {
     std::vector<Message> out;
-    std::lock_guard<std::mutex> lock(mutex_);
-    out.swap(queue_);
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    out.swap(queue_->messages);
     return out;
 }
 
 size_t LogSink::Dropped() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return dropped_;
+    std::lock_guard<std::mutex> lock(queue_->mutex);
+    return queue_->dropped;
 }
 
 std::string LogSink::CurrentStackTrace(int skipFrames) {
@@ -63,6 +69,10 @@ std::string LogSink::CurrentStackTrace(int skipFrames) {
             const size_t slash = line.rfind('/');
             if (slash != std::string::npos) line = line.substr(slash + 1);
         }
+        // The log's own frames say nothing about who logged.
+        if (line.find("LogSink") != std::string::npos || line.rfind("std::_Function_handler", 0) == 0 ||
+            line.rfind("engine::Log::", 0) == 0)
+            continue;
         out += line;
         out += '\n';
     }

@@ -3,6 +3,7 @@
 // writer's worker, a library's thread): the listener only queues them, with the stack of the
 // thread that logged; the main thread takes them in with Take() once per frame.
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -38,8 +39,14 @@ public:
     static std::string CurrentStackTrace(int skipFrames);
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<Message> queue_;
-    size_t dropped_ = 0;
+    // Shared with the log's listener: a message being written on another thread while the sink
+    // goes lands in the queue, not in freed memory.
+    struct Queue {
+        std::mutex mutex;
+        std::vector<Message> messages;
+        size_t dropped = 0;
+        void Push(Message m);
+    };
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
     int id_ = 0;
 };
