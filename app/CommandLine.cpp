@@ -13,6 +13,7 @@ const char* UsageText() {
            "  --script FILE    run play-console commands from FILE, one per line\n"
            "  --release        release mode: logging off\n"
            "  --no-analytics   write no analytics file (analytics.jsonl) in the save folder\n"
+           "  --debug          debug mode: the debug console (show LogPanel, or four touches) and developer keys\n"
            "  --validate       check every table sheet and language file of the data, then exit\n"
            "  --help           this text\n";
 }
@@ -32,6 +33,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.help = true;
         } else if (a == "--release") {
             cl.release = true;
+        } else if (a == "--debug") {
+            cl.debug = true;
         } else if (a == "--validate") {
             cl.validate = true;
         } else if (a == "--no-analytics") {

@@ -12,6 +12,7 @@ struct CommandLine {
     std::optional<double> minutes;
     std::string script;
     bool release = false;
+    bool debug = false;     // debug mode: the debug console and the developer keys
     bool help = false;
     bool validate = false;  // check the game data and exit
     bool noAnalytics = false;  // no analytics file in the save folder

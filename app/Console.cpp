@@ -11,6 +11,8 @@
 #include "app/GameApp.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Input.h"
@@ -37,7 +39,50 @@ std::string Rest(std::istringstream& in) {
 }
 
 
+// One line per visible text, button, toggle and input field, in tree order. A button's or
+// toggle's own label is part of its line.
+void Describe(engine::GameObject* go, std::ostringstream& os, bool labelled) {
+    namespace ui = engine::ui;
+    if (!go->activeInHierarchy()) return;
+    auto state = [&](engine::GameObject* w) {
+        ui::WidgetLook look = ui::UiDriver::Look(w);
+        std::string s = look.interactable ? "interactable" : "not interactable";
+        if (look.grey) s += ", greyed";
+        if (!look.state.empty()) s += ", " + look.state;
+        return s;
+    };
+    auto label = [](engine::GameObject* w) {
+        for (ui::Text* t : w->GetComponentsInChildren<ui::Text>())
+            if (t->gameObject()->activeInHierarchy() && !t->text.empty()) return " \"" + t->text + "\"";
+        return std::string();
+    };
+    bool ownsLabels = false;
+    if (go->GetComponent<ui::Button>()) {
+        os << "\n  [button] " << go->name() << label(go) << " (" << state(go) << ")";
+        ownsLabels = true;
+    } else if (auto* tg = go->GetComponent<ui::Toggle>()) {
+        os << "\n  [toggle] " << go->name() << label(go) << " " << (tg->isOn() ? "on" : "off") << " (" << state(go) << ")";
+        ownsLabels = true;
+    } else if (auto* in = go->GetComponent<ui::InputField>()) {
+        os << "\n  [input] " << go->name() << ": \"" << in->text() << "\" (" << state(go) << ")";
+        ownsLabels = true;
+    } else if (!ui::HandlersOn<ui::IPointerClickHandler>(go).empty()) {
+        os << "\n  [tap] " << go->name() << label(go);
+        ownsLabels = true;
+    } else if (auto* t = go->GetComponent<ui::Text>(); t && !labelled && !t->text.empty()) {
+        os << "\n  " << go->name() << ": " << t->text;
+    }
+    for (auto& child : go->children()) Describe(child.get(), os, labelled || ownsLabels);
+}
+
 }  // namespace
+
+std::string Console::DescribePanel(engine::GameObject* root) {
+    std::ostringstream os;
+    os << root->name() << ":";
+    Describe(root, os, false);
+    return os.str();
+}
 
 void Console::SetSaveAction(std::function<std::string()> action) { SaveAction() = std::move(action); }
 
@@ -119,16 +164,12 @@ void Console::RegisterBuiltIns() {
                                   return ConsoleResult::Fail("toggle: needs on or off");
                               return pressed(ui::UiDriver::SetToggle(a[0], a[1], a[2] == "on"), what);
                           })});
-    ConsoleCommands::Add({"show", "show PANEL", "the texts a shown panel shows",
+    ConsoleCommands::Add({"show", "show PANEL", "what a shown panel shows: its texts, buttons, toggles and fields",
                           [](const Args& a, const std::string&) {
                               engine::GameObject* root = a.empty() ? nullptr : ui::UiDriver::FindPanel(a[0]);
                               if (!root)
                                   return ConsoleResult::Fail("show: no shown panel named '" + (a.empty() ? "" : a[0]) + "'");
-                              std::ostringstream os;
-                              os << root->name() << ":";
-                              for (ui::Text* t : root->GetComponentsInChildren<ui::Text>())
-                                  if (!t->text.empty()) os << "\n  " << t->gameObject()->name() << ": " << t->text;
-                              return ConsoleResult{os.str()};
+                              return ConsoleResult{DescribePanel(root)};
                           }});
     ConsoleCommands::Add({"panels", "panels", "the shown panels", [](const Args&, const std::string&) {
                               std::ostringstream os;

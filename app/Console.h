@@ -11,6 +11,9 @@
 #include "framework/console/ConsoleCommands.h"
 
 class GameApp;
+namespace engine {
+class GameObject;
+}
 
 class Console {
 public:
@@ -24,6 +27,10 @@ public:
     // Runs a script; a failing line is reported with its number and the script goes on.
     bool RunScript(const std::string& path);
     void RunInteractive(std::istream& in, bool prompt);
+
+    // `show`'s text: the panel's visible texts, and its buttons, toggles and input fields with
+    // their state (on/off, interactable, greyed), so that every screen can be played by text.
+    static std::string DescribePanel(engine::GameObject* root);
 
     // What `save` does; the game installs its save point.
     static void SetSaveAction(std::function<std::string()> action);

@@ -29,11 +29,14 @@
 #include "mall/events/RobotMgr.h"
 #include "services/AnalyticsFile.h"
 #include "services/ServicesRegistration.h"
+#include "debug/DebugConsole.h"
+#include "ui/RegisterScreens.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
     if (!cl.saveDir.empty()) engine::Application::SetPersistentDataPath(cl.saveDir);
     engine::Random::Seed(cl.seed.value_or(20261231));
+    if (cl.debug) Vantor::GameConfig::ForceModel(Vantor::GameModel::Debug);
     if (cl.release) Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
     // What the analytics back end would send goes to a file in the save folder.
     AnalyticsFile::SetEnabled(!cl.noAnalytics);
@@ -67,6 +70,8 @@ void GameApp::RegisterComponents() {
     TapTargets::RegisterComponents();
     UIMgrLoader::RegisterUiTypes();
     ServicesRegistration::Register();
+    UiScreens::Register();
+    DebugConsole::Register();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {

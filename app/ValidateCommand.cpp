@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/GameApp.h"
 #include "engine/Log.h"
 #include "services/ServiceDataCheck.h"
+#include "framework/resources/PanelTemplateFiles.h"
 #include "tables/validate/DataValidator.h"
 
 int RunValidate(const std::string& dataDir) {
@@ -18,11 +20,16 @@ int RunValidate(const std::string& dataDir) {
     const auto services = ServiceDataCheck::ValidateDataFolder(dataDir);
     violations.insert(violations.end(), services.begin(), services.end());
     for (const auto& v : violations) std::printf("%s\n", FormatViolation(v).c_str());
-    if (violations.empty()) {
+    // Every registered panel's template against the widgets its code reads.
+    GameApp::RegisterComponents();
+    const auto panels = PanelTemplateFiles::Validate(dataDir);
+    for (const auto& m : panels) std::printf("%s\n", m.c_str());
+    const size_t broken = violations.size() + panels.size();
+    if (broken == 0) {
         std::printf("validate: %s keeps every rule\n", dataDir.c_str());
         return 0;
     }
-    std::printf("validate: %zu broken rule%s in %s\n", violations.size(), violations.size() == 1 ? "" : "s",
+    std::printf("validate: %zu broken rule%s in %s\n", broken, broken == 1 ? "" : "s",
                 dataDir.c_str());
     return 1;
 }

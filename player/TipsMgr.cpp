@@ -20,9 +20,6 @@ template <class T>
 T* PanelOf(engine::Handle<T>& cache) {
     if (T* p = cache.get()) return p;
     UIMgr* ui = UIMgr::Inst();
-    // Without a template from the bundles the panel builds itself.
-    const std::string key = UIMgr::PanelKey(engine::TypeName<T>());
-    if (!PanelFactory::Has(key)) RegisterPanel<T>();
     ui->ShowUI<T>();
     cache = engine::Handle<T>(ui->GetUIByAllUIDic<T>());
     return cache.get();

@@ -17,6 +17,7 @@ namespace engine::ui {
 namespace {
 struct DriverState {
     UiDriver::PanelLister lister;
+    std::map<std::string, UiDriver::PanelLister> sources;
     std::map<std::string, UiDriver::LookReader> readers;
     std::string greyShader;  // set by the game
 };
@@ -98,26 +99,39 @@ const char* PressResultText(PressResult r) {
     return "";
 }
 
+namespace {
+std::vector<GameObject*> AllShown() {
+    std::vector<GameObject*> out;
+    if (D().lister) out = D().lister();
+    for (auto& [name, l] : D().sources)
+        for (GameObject* g : l()) out.push_back(g);
+    return out;
+}
+}  // namespace
+
 void UiDriver::SetPanelLister(PanelLister lister) { D().lister = std::move(lister); }
+void UiDriver::SetPanelSource(const std::string& name, PanelLister lister) {
+    if (lister) D().sources[name] = std::move(lister);
+    else D().sources.erase(name);
+}
 void UiDriver::SetLookReader(const std::string& name, LookReader reader) { D().readers[name] = std::move(reader); }
 void UiDriver::SetGreyShaderName(std::string name) { D().greyShader = std::move(name); }
 void UiDriver::Reset() {
     D().lister = nullptr;
+    D().sources.clear();
     D().readers.clear();
 }
 
 std::vector<std::string> UiDriver::ShownPanels() {
     std::vector<std::string> out;
-    if (D().lister)
-        for (GameObject* g : D().lister())
-            if (g) out.push_back(g->name());
+    for (GameObject* g : AllShown())
+        if (g) out.push_back(g->name());
     return out;
 }
 
 GameObject* UiDriver::FindPanel(const std::string& panel) {
-    if (!D().lister) return nullptr;
     std::string want = Lower(panel);
-    for (GameObject* g : D().lister())
+    for (GameObject* g : AllShown())
         if (g && Lower(g->name()) == want) return g;
     return nullptr;
 }

@@ -39,6 +39,9 @@ public:
     // The panel manager tells the driver which panel objects are shown, in showing order.
     using PanelLister = std::function<std::vector<GameObject*>()>;
     static void SetPanelLister(PanelLister lister);
+    // Further sources of shown panels besides the panel manager (an overlay such as a debug
+    // console), by name; an empty lister removes the source. Listed after the manager's panels.
+    static void SetPanelSource(const std::string& name, PanelLister lister);
     // Extra readers fill game-specific parts of a look; one per name (set again to replace).
     using LookReader = std::function<void(GameObject* widget, WidgetLook& look)>;
     static void SetLookReader(const std::string& name, LookReader reader);

@@ -71,9 +71,28 @@ void RegisterUiComponentTypes() {
                                             static_cast<Button&>(c).setInteractable(v.get<bool>());
                                             return true;
                                         });
-    r.Register<Toggle>("Toggle");
+    r.Register<Toggle>("Toggle")
+        .Field("graphic", &Toggle::graphic)
+        .Custom("isOn",
+                [](Component& c, const nlohmann::json& v, FieldContext&, std::string& err) {
+                    if (!v.is_boolean()) {
+                        err = "expected true or false";
+                        return false;
+                    }
+                    static_cast<Toggle&>(c).SetIsOnWithoutNotify(v.get<bool>());
+                    return true;
+                })
+        .Custom("group", [](Component& c, const nlohmann::json& v, FieldContext& ctx, std::string& err) {
+            Handle<ToggleGroup> g;
+            if (!FieldCodec<Handle<ToggleGroup>>::Read(v, g, ctx, err)) return false;
+            static_cast<Toggle&>(c).setGroup(g.get());
+            return true;
+        });
     r.Register<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
-    r.Register<InputField>("InputField").Field("characterLimit", &InputField::characterLimit);
+    r.Register<InputField>("InputField")
+        .Field("characterLimit", &InputField::characterLimit)
+        .Field("textComponent", &InputField::textComponent)
+        .Field("placeholder", &InputField::placeholder);
     r.Register<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::content)
         .Field("viewport", &ScrollRect::viewport)

@@ -3,8 +3,9 @@
 // animation (scale with fade, slide from the left or from above, or fade), built once as two
 // reusable tween sequences with exponential ease-out.
 //
-// A panel class builds its own widget tree in BuildTemplate (each widget named as its field);
-// RegisterPanel<T>() (UIMgr.h) makes that the panel's template.
+// A panel's widget tree is a template in its bundle, written by tools/gen_panels.py; the class
+// declares the widgets it reads and binds to them in OnInit (framework/ui/PanelLayout.h).
+// BuildTemplate with RegisterPanel<T>() (UIMgr.h) builds a panel in code, for tests only.
 #include <functional>
 #include <string>
 

@@ -37,6 +37,9 @@ std::string LowerInvariant(std::string s) {
 }  // namespace
 
 void PanelFactory::Register(const std::string& key, Builder builder) { Builders()[key] = std::move(builder); }
+void PanelFactory::RegisterTemplate(const std::string& key, engine::Template tmpl) {
+    Register(key, [tmpl]() -> GameObject* { return engine::SceneLoader::Instantiate(tmpl); });
+}
 bool PanelFactory::Has(const std::string& key) { return Builders().count(key) != 0; }
 GameObject* PanelFactory::Build(const std::string& key) {
     auto it = Builders().find(key);

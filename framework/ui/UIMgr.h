@@ -4,8 +4,9 @@
 // (file key + ".ab"). The first show loads the template once, places the instance in its layer
 // and stretches it; later shows reuse it.
 //
-// Templates come through an IPanelLoader. Until the resource manager plugs its bundles in, the
-// default loader builds panels registered with RegisterPanel<T>() (their BuildTemplate).
+// Templates come through an IPanelLoader: the game's is the resource manager's bundle loader
+// (framework/resources/BundlePanelLoader); the default loader, used by tests, builds panels
+// registered with PanelFactory (RegisterTemplate, or RegisterPanel<T>() from BuildTemplate).
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ class PanelFactory {
 public:
     using Builder = std::function<engine::GameObject*()>;
     static void Register(const std::string& key, Builder builder);
+    // A template read from a file (tests load the shipped ones from the source tree).
+    static void RegisterTemplate(const std::string& key, engine::Template tmpl);
     static bool Has(const std::string& key);
     // Builds the template's object tree; none for an unknown key.
     static engine::GameObject* Build(const std::string& key);
@@ -161,7 +164,8 @@ private:
 
 }  // namespace Vantor
 
-// Makes T's BuildTemplate the template of T's key. Call once at start-up (or in a test).
+// Makes T's BuildTemplate the template of T's key: a panel built in code, for tests only (the
+// game's panels are templates in their bundles, see framework/ui/PanelLayout.h).
 template <class T>
 void RegisterPanel() {
     static_assert(std::is_base_of_v<UIBase, T>, "a panel derives from UIBase");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/BigInteger.h"
+#include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "player/GatewayEnums.h"
 
@@ -26,4 +27,8 @@ public:
     void SetClipEffShow(int id, int num);
 
     std::vector<Effect> effects;
+
+    // Its template: data/panels/GetResEffPanel.yaml. The effects are recorded, not drawn yet,
+    // so the code reads no widget.
+    static std::vector<Vantor::WidgetSpec> Widgets() { return {}; }
 };

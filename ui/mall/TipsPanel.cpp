@@ -1,20 +1,17 @@
 #include "ui/mall/TipsPanel.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/Graphic.h"
 #include "player/PlayerDataMgr.h"
 
 TipsPanel::TipsPanel() { uiLevel = Vantor::UILevel::Tips; }
 
-void TipsPanel::BuildTemplate() {
-    engine::GameObject::Create("tips_text", transform(), true)->AddComponent<engine::ui::Text>();
-    engine::GameObject::Create("room_name", transform(), true)->AddComponent<engine::ui::Text>();
+std::vector<Vantor::WidgetSpec> TipsPanel::Widgets() {
+    return {Vantor::Widget<engine::ui::Text>("tips_text"), Vantor::Widget<engine::ui::Text>("room_name")};
 }
 
-static void SetText(engine::Transform* root, const std::string& child, const std::string& text) {
-    if (engine::Transform* t = root->Find(child))
-        if (auto* label = t->gameObject()->GetComponent<engine::ui::Text>()) label->text = text;
+void TipsPanel::OnInit() {
+    Vantor::PanelBinder bind(*this, Widgets());
+    tips_text = bind.Get<engine::ui::Text>("tips_text");
+    room_name = bind.Get<engine::ui::Text>("room_name");
 }
 
 void TipsPanel::TaskFinish() { ++taskFinishCount; }
@@ -31,11 +28,11 @@ void TipsPanel::ShowRoomUI(TagTypeName roomTypeName, const std::string& iconName
         roomTip.iconShown = true;
     }
     roomTipShown = true;
-    SetText(transform(), "room_name", roomName);
+    if (auto* t = room_name.get()) t->text = roomName;
 }
 
 void TipsPanel::OpenTips(TipsType tipsType, const std::string& dec) {
     if (tipsType != TipsType::CommonTips) return;
     toasts.push_back(dec);
-    SetText(transform(), "tips_text", dec);
+    if (auto* t = tips_text.get()) t->text = dec;
 }

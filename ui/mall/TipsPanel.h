@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "framework/taps/TagTypeName.h"
+#include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "player/GatewayEnums.h"
 
@@ -33,5 +35,13 @@ public:
     RoomTip roomTip;
     bool roomTipShown = false;
 
-    void BuildTemplate() override;
+    // Its template: data/panels/TipsPanel.yaml.
+    static std::vector<Vantor::WidgetSpec> Widgets();
+
+protected:
+    void OnInit() override;
+
+private:
+    engine::Handle<engine::ui::Text> tips_text;
+    engine::Handle<engine::ui::Text> room_name;
 };

@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
+#include "framework/files/BinarySerializHelp.h"
 #include "framework/startup/GameConfig.h"
 #include "framework/startup/SdkParamLoader.h"
 
@@ -33,11 +34,14 @@ protected:
         SdkParamLoader::ResetForTests();
     }
     void TearDown() override {
+        // The start-up may have queued a save: let the writer finish before its folder goes.
+        BinarySerializHelp::WaitForPendingWrites();
         engine::World::Get().Reset();
         Vantor::GameConfig::ResetForTests();
         SdkParamLoader::ResetForTests();
         engine::Log::SetEnabled(true);
-        std::filesystem::remove_all(dir);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
     }
     void WriteResource(const std::string& rel, const std::string& content) {
         std::ofstream(dir / "Resources" / rel, std::ios::binary) << content;

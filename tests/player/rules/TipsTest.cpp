@@ -5,6 +5,8 @@
 #include "framework/ui/UiSeams.h"
 #include "player/TipsMgr.h"
 #include "tests/player/rules/RulesEnv.h"
+#include "tests/support/ShippedPanels.h"
+#include "ui/RegisterScreens.h"
 #include "ui/mall/GetResEffPanel.h"
 #include "ui/mall/TipsPanel.h"
 
@@ -18,6 +20,9 @@ protected:
         RulesTest::SetUp();
         UIMgr::SetPanelLoader(nullptr);
         UiSeams::ResetAll();
+        UiScreens::Register();
+        test_support::UseShippedPanel("TipsPanel");
+        test_support::UseShippedPanel("GetResEffPanel");
     }
     void TearDown() override {
         UiSeams::ResetAll();

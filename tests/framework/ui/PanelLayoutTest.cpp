@@ -1,0 +1,217 @@
+// The panel toolkit: declarations checked against templates (the shipped ones and broken
+// copies), the binder's reads, the generator's output being current, and `show`'s text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Console.h"
+#include "app/GameApp.h"
+#include "engine/BundleArchive.h"
+#include "engine/Log.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiDriver.h"
+#include "framework/helpers/EncryptHelpTools.h"
+#include "framework/resources/PanelTemplateFiles.h"
+#include "framework/ui/PanelLayout.h"
+#include "framework/ui/UIMgr.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/Shell.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+const std::string kSource = IDLEMALL_SOURCE_DIR;
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A registered panel's template in the source tree (before packing).
+std::optional<std::string> SourceTemplate(const Vantor::PanelSpec& spec) {
+    fs::path p = spec.resource.empty() ? fs::path(kSource) / "data/Bundles" / spec.name /
+                                             (Vantor::UIMgr::PanelKey(spec.name) + ".template.json")
+                                       : fs::path(kSource) / "data/Resources" / (spec.resource + ".json");
+    if (!fs::exists(p)) return std::nullopt;
+    return ReadFile(p);
+}
+
+class PanelLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Get().Reset();
+        Vantor::PanelSpecs::ResetForTests();
+        GameApp::RegisterComponents();
+    }
+    void TearDown() override { engine::World::Get().Reset(); }
+    static const Vantor::PanelSpec& Spec(const std::string& name) {
+        const Vantor::PanelSpec* s = Vantor::PanelSpecs::Find(name);
+        EXPECT_NE(s, nullptr) << name;
+        static Vantor::PanelSpec none;
+        return s ? *s : none;
+    }
+};
+
+// Edits a template's JSON: the object at `path` (names from the root's children).
+json* At(json& doc, const std::string& path) {
+    json* o = &doc["object"];
+    std::stringstream ss(path);
+    for (std::string part; std::getline(ss, part, '/');) {
+        json* next = nullptr;
+        for (auto& c : (*o)["children"])
+            if (c["name"] == part) next = &c;
+        if (!next) return nullptr;
+        o = next;
+    }
+    return o;
+}
+
+}  // namespace
+
+TEST_F(PanelLayout, EveryShippedTemplateHoldsWhatItsCodeReads) {
+    ASSERT_GE(Vantor::PanelSpecs::All().size(), 3u);
+    const auto problems = Vantor::CheckPanels(SourceTemplate);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+TEST_F(PanelLayout, BrokenCopiesAreReportedByPanelAndPath) {
+    struct Case {
+        const char* panel;
+        std::function<void(json&)> breakIt;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"TipsPanel", [](json& d) { (*At(d, "tips_text"))["name"] = "tipsText"; },
+         "TipsPanel/tips_text: no widget 'tips_text' under the root"},
+        {"TipsPanel", [](json& d) { (*At(d, "room_name"))["components"] = json::array({{{"type", "Image"}}}); },
+         "TipsPanel/room_name: has no Text component"},
+        {"TipsPanel", [](json& d) { d["object"]["components"] = json::array(); },
+         "TipsPanel: the root object carries no TipsPanel component"},
+        {"LogPanelMgr", [](json& d) { (*At(d, "FullPanel/Pages"))["children"].erase(3); },
+         "LogPanelMgr/FullPanel/Pages: holds 3 items, the code reads at least 4"},
+        {"LogPanelMgr", [](json& d) { (*At(d, "FullPanel/TopBar/CloseBtn"))["components"].erase(1); },
+         "LogPanelMgr/FullPanel/TopBar/CloseBtn: has no Button component"},
+        {"LogPanelMgr", [](json& d) { (*At(d, "FullPanel/Pages/LogConsole/Tools"))["children"].erase(1); },
+         "LogPanelMgr/FullPanel/Pages/LogConsole/Tools/m_lockToggle: no widget 'm_lockToggle' under "
+         "'FullPanel/Pages/LogConsole/Tools'"},
+        {"LogPanelMgr", [](json& d) { (*At(d, "SmallPanel"))["components"][1]["type"] = "NoSuchType"; },
+         "LogPanelMgr: Scene file 'LogPanelMgr', object 'SmallPanel': unknown component type 'NoSuchType'"},
+    };
+    for (const Case& c : cases) {
+        const Vantor::PanelSpec& spec = Spec(c.panel);
+        json doc = json::parse(*SourceTemplate(spec));
+        c.breakIt(doc);
+        std::vector<std::string> problems;
+        {
+            Vantor::PanelSpec only = spec;
+            Vantor::PanelSpecs::ResetForTests();
+            Vantor::PanelSpecs::Add(only);
+            problems = Vantor::CheckPanels([&](const Vantor::PanelSpec&) { return std::optional<std::string>(doc.dump()); });
+            GameApp::RegisterComponents();
+        }
+        ASSERT_FALSE(problems.empty()) << c.expected;
+        EXPECT_EQ(problems.front(), c.expected);
+    }
+}
+
+TEST_F(PanelLayout, TheValidatorReadsBundlesAndResourcesOfABuiltDataFolder) {
+    const fs::path dir = test_support::FreshTestDir("panels");
+    // Only TipsPanel's bundle and a broken console: every other panel reports itself missing.
+    const fs::path bundles = dir / "StreamingAssets/AllAssetBundles/Andriod";
+    fs::create_directories(bundles);
+    json tips = json::parse(*SourceTemplate(Spec("TipsPanel")));
+    ASSERT_TRUE(engine::BundleArchive::Write((bundles / "tipspanel.ab").string(),
+                                             static_cast<uint64_t>(Vantor::EncryptHelpTools::GetKey()),
+                                             {{"tipspanel.template.json", tips.dump()}}));
+    json console = json::parse(*SourceTemplate(Spec("LogPanelMgr")));
+    (*At(console, "FullPanel/Pages/LogConsole/Detail/m_detailText"))["name"] = "detail";
+    fs::create_directories(dir / "Resources/ModulesAssets");
+    std::ofstream(dir / "Resources/ModulesAssets/LogPanel.json") << console.dump();
+
+    const auto problems = PanelTemplateFiles::Validate(dir.string());
+    auto has = [&](const std::string& m) { return std::find(problems.begin(), problems.end(), m) != problems.end(); };
+    EXPECT_TRUE(has("GetResEffPanel: no template found in its bundle"));
+    EXPECT_TRUE(has("LogPanelMgr/FullPanel/Pages/LogConsole/Detail/m_detailText: no widget 'm_detailText' under "
+                    "'FullPanel/Pages/LogConsole/Detail'"));
+    for (const auto& p : problems) EXPECT_EQ(p.find("TipsPanel"), std::string::npos) << p;
+    fs::remove_all(dir);
+}
+
+namespace {
+class ReadingPanel : public engine::Component {
+public:
+    static std::vector<Vantor::WidgetSpec> Widgets() {
+        return {Vantor::Widget<engine::ui::Text>("title"), Vantor::Nodes("slots", 2)};
+    }
+};
+}  // namespace
+
+TEST_F(PanelLayout, TheBinderReadsOnlyWhatIsDeclaredAndSaysWhatIsMissing) {
+    engine::GameObject* root = engine::GameObject::Create("ReadingPanel", nullptr, true);
+    auto* panel = root->AddComponent<ReadingPanel>();
+    engine::GameObject::Create("title", root->transform(), true)->AddComponent<engine::ui::Text>()->text = "hi";
+    engine::LogCapture log;
+    {
+        Vantor::PanelBinder bind(*panel, ReadingPanel::Widgets());
+        ASSERT_NE(bind.Get<engine::ui::Text>("title"), nullptr);
+        EXPECT_TRUE(bind.ok());
+        EXPECT_EQ(bind.Get<engine::ui::Image>("title"), nullptr);
+        EXPECT_TRUE(log.Contains("ReadingPanel/title: read but not declared as Image"));
+        EXPECT_TRUE(bind.ChildObjects("slots").empty());
+        EXPECT_TRUE(log.Contains("ReadingPanel/slots: no such widget in the template"));
+        EXPECT_FALSE(bind.ok());
+    }
+}
+
+TEST_F(PanelLayout, TheGeneratedTemplatesAreCurrentAndBadDescriptionsAreRefused) {
+    int status = 0;
+    std::string out = test_support::Shell("python3 \"" + kSource + "/tools/gen_panels.py\" --check", status);
+    EXPECT_EQ(status, 0) << out;
+    const fs::path dir = test_support::FreshTestDir("genpanels");
+    std::ofstream(dir / "Bad.yaml") << "panel: Bad\nwidgets:\n  - wobble x: {}\n";
+    out = test_support::Shell("python3 \"" + kSource + "/tools/gen_panels.py\" --root \"" + dir.string() + "\" \"" +
+                                  (dir / "Bad.yaml").string() + "\"",
+                              status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("unknown kind 'wobble'"), std::string::npos) << out;
+    std::ofstream(dir / "Rows.yaml") << "panel: Rows\nwidgets:\n  - text row{n}: {repeat: 3, rect: \"t 100x40 @0,-10\", step: \"0,-50\"}\n";
+    out = test_support::Shell("python3 \"" + kSource + "/tools/gen_panels.py\" --root \"" + dir.string() + "\" \"" +
+                                  (dir / "Rows.yaml").string() + "\"",
+                              status);
+    ASSERT_EQ(status, 0) << out;
+    json rows = json::parse(ReadFile(dir / "data/Bundles/Rows/rows.template.json"));
+    ASSERT_EQ(rows["object"]["children"].size(), 3u);
+    EXPECT_EQ(rows["object"]["children"][2]["name"], "row3");
+    EXPECT_EQ(rows["object"]["children"][2]["rectTransform"]["anchoredPosition"], json::array({0, -110}));
+    fs::remove_all(dir);
+}
+
+TEST_F(PanelLayout, ShowPrintsTextsButtonsTogglesAndFieldsWithTheirState) {
+    engine::GameObject* root = engine::GameObject::Create("DemoPanel", nullptr, true);
+    auto add = [&](const std::string& name, engine::Transform* parent) {
+        return engine::GameObject::Create(name, parent ? parent : root->transform(), true);
+    };
+    add("title", nullptr)->AddComponent<engine::ui::Text>()->text = "Shop";
+    engine::GameObject* buy = add("buy_btn", nullptr);
+    buy->AddComponent<engine::ui::Image>();
+    buy->AddComponent<engine::ui::Button>()->setInteractable(false);
+    add("Text", buy->transform())->AddComponent<engine::ui::Text>()->text = "Buy";
+    engine::GameObject* tg = add("music", nullptr);
+    tg->AddComponent<engine::ui::Image>();
+    tg->AddComponent<engine::ui::Toggle>()->SetIsOnWithoutNotify(false);
+    engine::GameObject* hidden = add("secret", nullptr);
+    hidden->AddComponent<engine::ui::Text>()->text = "hidden";
+    hidden->SetActive(false);
+    EXPECT_EQ(Console::DescribePanel(root),
+              "DemoPanel:\n  title: Shop\n  [button] buy_btn \"Buy\" (not interactable)\n  [toggle] music off (interactable)");
+}

@@ -1,0 +1,14 @@
+#include "ui/RegisterScreens.h"
+
+#include "framework/ui/PanelLayout.h"
+#include "ui/mall/GetResEffPanel.h"
+#include "ui/mall/TipsPanel.h"
+
+namespace UiScreens {
+
+void Register() {
+    Vantor::RegisterPanelType<TipsPanel>();
+    Vantor::RegisterPanelType<GetResEffPanel>();
+}
+
+}  // namespace UiScreens
