@@ -14,6 +14,7 @@ struct CommandLine {
     bool release = false;
     bool help = false;
     bool validate = false;  // check the game data and exit
+    std::string scene = "Loading";  // the first scene (--scene opens another one directly)
 };
 
 // Parses argv; on a bad argument returns none and sets `error` to a one-line reason.

@@ -27,6 +27,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "mall/events/RobotMgr.h"
+#include "claw/ClawRegistration.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -62,6 +63,7 @@ void GameApp::RegisterComponents() {
     AutoSetFont::Register();
     TapTargets::RegisterComponents();
     UIMgrLoader::RegisterUiTypes();
+    RegisterClaw();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {
@@ -72,9 +74,9 @@ void GameApp::RegisterComponents() {
     });
 }
 
-bool GameApp::Boot(std::string& error) {
-    if (!engine::World::Get().LoadSceneNow("Loading")) {
-        error = "cannot load the scene \"Loading\" from " + engine::Application::DataPath() + "/Scenes";
+bool GameApp::Boot(std::string& error, const std::string& scene) {
+    if (!engine::World::Get().LoadSceneNow(scene)) {
+        error = "cannot load the scene \"" + scene + "\" from " + engine::Application::DataPath() + "/Scenes";
         return false;
     }
     return true;
