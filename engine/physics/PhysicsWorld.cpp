@@ -161,6 +161,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Build(BodyRecord& r, PhysicsBody* b, const PhysicsSettings& s);
+    void PlaceTrigger(TriggerRecord& t);
     void GatherOverlaps(TriggerRecord& t);
     void Dispatch(TriggerRecord& t);
 };
@@ -254,12 +255,17 @@ void PhysicsWorld::Impl::Build(BodyRecord& r, PhysicsBody* b, const PhysicsSetti
     for (auto& t : r.triggers) world->addCollisionObject(t->object.get(), kTriggerGroup, 0);
 }
 
+void PhysicsWorld::Impl::PlaceTrigger(TriggerRecord& t) {
+    if (Collider* c = t.collider.get()) {
+        t.object->setWorldTransform(ToBt(ColliderPose(c, t.center)));
+        world->updateSingleAabb(t.object.get());
+    }
+}
+
 void PhysicsWorld::Impl::GatherOverlaps(TriggerRecord& t) {
     t.next.clear();
     Collider* c = t.collider.get();
     if (!c || !c->enabled() || !c->gameObject()->activeInHierarchy()) return;
-    t.object->setWorldTransform(ToBt(ColliderPose(c, t.center)));
-    world->updateSingleAabb(t.object.get());
     OverlapCallback cb;
     cb.self = t.object.get();
     cb.owner = t.owner;
@@ -384,8 +390,11 @@ void PhysicsWorld::Step(float dt) {
     }
     // 2-3. Kinematic poses are read and dynamic poses written by the motion states.
     w.world->stepSimulation(dt, 0);
-    // 4. Overlaps of every trigger, all gathered before any event is delivered.
+    // 4. Every trigger takes its pose, then the overlaps of all are gathered before any event.
     const size_t count = w.bodies.size();
+    for (size_t i = 0; i < count; ++i)
+        if (!w.bodies[i]->removed)
+            for (auto& t : w.bodies[i]->triggers) w.PlaceTrigger(*t);
     for (size_t i = 0; i < count; ++i)
         if (!w.bodies[i]->removed)
             for (auto& t : w.bodies[i]->triggers) w.GatherOverlaps(*t);
