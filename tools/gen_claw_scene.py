@@ -170,6 +170,9 @@ def prizes():
             n += 1
             j = PRIZE_GRID["jitter"]
             px, pz = x + rng.uniform(-j, j), z + rng.uniform(-j, j)
+            reach = 0.12 + 0.03  # a prize's half width, turned, and the shield's half thickness with a gap
+            if pz - reach < cz1 and px - reach < cx1:
+                px = cx1 + reach  # clear of the shield, so that nothing starts pressed against it
             if shape == "ball":
                 collider = comp("SphereCollider", radius=size)
                 y, rot = FLOOR_Y + size, None

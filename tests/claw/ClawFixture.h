@@ -11,7 +11,9 @@
 #include "claw/Manager_ClawMovement.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/world/ClipPlayer.h"
 #include "engine/world/Keyboard.h"
 
 class ClawScene : public ::testing::Test {
@@ -40,6 +42,13 @@ protected:
         Seconds(seconds);
         for (auto& k : keys) engine::Keyboard::Release(k);
     }
+    // Keys down for exactly one fixed step.
+    static void Tap(const std::vector<std::string>& keys) {
+        for (auto& k : keys) engine::Keyboard::Press(k);
+        const float before = engine::Time::fixedTime();
+        for (int i = 0; i < 10 && engine::Time::fixedTime() == before; ++i) Frames(1);
+        for (auto& k : keys) engine::Keyboard::Release(k);
+    }
     engine::Vector3 Claw() const { return machine->clawHolder->transform()->position(); }
     static engine::GameObject* Find(const std::string& name) { return engine::World::Get().Find(name); }
     // Steers with the arrows until the claw is over (x, z), as a player would.
@@ -60,6 +69,22 @@ protected:
     void WaitIdle() {
         for (int f = 0; f < 60 * 60 && (machine->IsDropRunning() || machine->isDroppingBall); ++f) Frames(1);
         Frames(30);
+    }
+    // Frames until `done` holds (at most `maxSeconds`); the game time that took.
+    template <class F>
+    static double Until(F done, double maxSeconds = 30) {
+        int f = 0;
+        for (; f < maxSeconds * 60 && !done(); ++f) Frames(1);
+        return f / 60.0;
+    }
+    engine::ClipPlayer* Head() const { return machine->clawHeadAnimation.get(); }
+    size_t Plays(const std::string& clip) const {
+        size_t n = 0;
+        for (auto& c : Head()->played) n += c == clip;
+        return n;
+    }
+    engine::Vector3 ChuteTop() const {
+        return machine->prizeCatcherDetector->transform()->position();
     }
     Manager_ClawMovement* machine = nullptr;
 };
