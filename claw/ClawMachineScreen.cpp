@@ -3,7 +3,7 @@
 #include "claw/Manager_ClawMovement.h"
 #include "engine/core/ComponentRegistry.h"
 
-void ClawMachineScreen::Start() {
+void ClawMachineScreen::Awake() {
     engine::Handle<Manager_ClawMovement> m = machine;
     if (dropButton) dropButton->onClick().AddListener([m] {
         if (m) m->UI_DropClawButton();

@@ -19,7 +19,7 @@ public:
     engine::Handle<engine::GameObject> outOfCoinsPopup;
     engine::Handle<engine::ui::Button> purchaseMoreButton;
 
-    void Start() override;
+    void Awake() override;  // the buttons work from the first frame on
     void Update() override;
 
     static void Register();

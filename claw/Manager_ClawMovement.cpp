@@ -51,7 +51,7 @@ int AddCoins(int coins, int more) {
 
 }  // namespace
 
-void Manager_ClawMovement::Start() {
+void Manager_ClawMovement::Awake() {
     clawHomePosition = PositionOf(clawHolder);
     topMainMotorHomePosition = PositionOf(topMainMotor);
     overHeadMotorRailSystemHomePosition = PositionOf(overHeadMotorRailSystem);

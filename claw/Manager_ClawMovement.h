@@ -49,7 +49,8 @@ public:
     static constexpr const char* kOpenWeakClip = "Claw_Open_Weak";
     static constexpr const char* kCloseFromWeakClip = "Claw_Close_From_Weak";
 
-    void Start() override;
+    // The set-up, once, when the machine first becomes active: homes and travel limits.
+    void Awake() override;
     void FixedUpdate() override;
 
     void dropClawButtonInput();
