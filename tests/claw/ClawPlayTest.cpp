@@ -163,3 +163,15 @@ TEST_F(ClawScene, ADropIsRefusedWhileOneRunsWhicheverInputAsks) {
         EXPECT_EQ(machine->playerCoins, 8) << c.what;
     }
 }
+
+TEST_F(ClawScene, AWeakGripLetsThePrizeSlipBeforeTheTop) {
+    machine->failRate = 9;
+    engine::GameObject* prize = Find("Prize_06");
+    const Vector3 p = prize->transform()->position();
+    SteerTo(p.x, p.z);
+    machine->dropClawButtonInput();
+    Until([&] { return machine->canMove; }, 10);
+    Seconds(2);
+    EXPECT_EQ(Plays("Claw_Close_From_Weak"), 1u);
+    EXPECT_LT(prize->transform()->position().y, 1.8f);  // back in the bin
+}
