@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "tables/validate/DataValidator.h"
+#include "claw/ClawSceneCheck.h"
 
 int RunValidate(const std::string& dataDir) {
     if (!std::filesystem::is_directory(dataDir + "/Resources")) {
@@ -13,7 +14,8 @@ int RunValidate(const std::string& dataDir) {
     }
     // The validator gathers the loader's errors itself; echoing them too would print each twice.
     engine::Log::SetEcho(false);
-    const auto violations = DataValidator::ValidateDataFolder(dataDir);
+    auto violations = DataValidator::ValidateDataFolder(dataDir);
+    for (auto& v : CheckClawScene(dataDir)) violations.push_back(v);
     for (const auto& v : violations) std::printf("%s\n", FormatViolation(v).c_str());
     if (violations.empty()) {
         std::printf("validate: %s keeps every rule\n", dataDir.c_str());

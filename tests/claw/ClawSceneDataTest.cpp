@@ -5,6 +5,12 @@
 #include "claw/ClawMachineScreen.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/world/Collider.h"
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "claw/ClawSceneCheck.h"
+#include "support/ScratchDir.h"
 #include "support/Shell.h"
 
 TEST(ClawSceneData, TheSceneFileIsWhatItsGeneratorWrites) {
@@ -53,4 +59,31 @@ TEST_F(ClawScene, TheSceneHoldsEveryPartTheMachineReads) {
     EXPECT_NE(screen->openButton.get(), nullptr);
     EXPECT_NE(screen->purchaseMoreButton.get(), nullptr);
     EXPECT_FALSE(screen->outOfCoinsPopup->activeSelf());
+}
+
+TEST(ClawSceneData, TheValidatorNamesWhatABrokenSceneLacks) {
+    EXPECT_TRUE(CheckClawScene(IDLEMALL_BINARY_DIR "/data").empty());
+    auto dir = test_support::FreshTestDir("claw-check");
+    std::filesystem::create_directories(dir / "Scenes");
+    std::ifstream in(IDLEMALL_BINARY_DIR "/data/Scenes/Claw.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string text = ss.str();
+    auto cut = [&](const std::string& from, const std::string& to) {
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    cut("\"Claw_Open_Weak\"", "\"Claw_Open_Feeble\"");
+    cut("\"tag\": \"WallSensor\"", "\"tag\": \"Untagged\"");
+    cut("\"ref\": \"ClawMachine/PropJoyStick\"", "\"ref\": \"ClawMachine/NoSuchStick\"");
+    std::ofstream(dir / "Scenes" / "Claw.json") << text;
+    std::string all;
+    for (auto& v : CheckClawScene(dir.string())) all += FormatViolation(v) + "\n";
+    EXPECT_NE(all.find("no clip \"Claw_Open_Weak\""), std::string::npos) << all;
+    EXPECT_NE(all.find("no object is tagged \"WallSensor\""), std::string::npos) << all;
+    EXPECT_NE(all.find("propJoyStick names no object ('ClawMachine/NoSuchStick')"), std::string::npos) << all;
+    std::filesystem::remove(dir / "Scenes" / "Claw.json");
+    ASSERT_EQ(CheckClawScene(dir.string()).size(), 1u);
+    EXPECT_NE(FormatViolation(CheckClawScene(dir.string())[0]).find("scene is missing"), std::string::npos);
 }
