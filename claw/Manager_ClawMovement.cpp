@@ -97,12 +97,11 @@ void Manager_ClawMovement::openClawButtonInput() {
     if (!isDroppingBall) StartCoroutine(DropBall());
 }
 
-bool Manager_ClawMovement::Steer(Vector3 delta, bool moveRail, Vector3 tilt) {
+void Manager_ClawMovement::Steer(Vector3 delta, bool moveRail, Vector3 tilt) {
     TranslateSelf(clawHolder.get(), delta);
     if (moveRail) TranslateSelf(overHeadMotorRailSystem.get(), delta);
     TranslateSelf(topMainMotor.get(), delta);
     if (propJoyStick) propJoyStick->transform()->Rotate(tilt);
-    return true;
 }
 
 void Manager_ClawMovement::clawMoveUp() {

@@ -79,7 +79,7 @@ private:
     engine::Routine DropBall();
     void PlayBackwards(const char* clip);
     void EndDrop();
-    bool Steer(engine::Vector3 delta, bool moveRail, engine::Vector3 tilt);
+    void Steer(engine::Vector3 delta, bool moveRail, engine::Vector3 tilt);
     float HolderY() const;
 
     bool dropRunning_ = false;

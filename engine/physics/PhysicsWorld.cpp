@@ -332,6 +332,17 @@ PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Reset() {
+    if (impl_ && impl_->dispatching) {
+        // From inside a listener: everything leaves now, the step drops the records when it ends.
+        for (auto& r : impl_->bodies) {
+            if (PhysicsBody* b = r->body.get()) b->record_ = nullptr;
+            if (!r->removed) impl_->Detach(*r);
+            r->removed = true;
+            r->body.reset();
+        }
+        steps_ = 0;
+        return;
+    }
     if (impl_)
         for (auto& r : impl_->bodies)
             if (PhysicsBody* b = r->body.get()) b->record_ = nullptr;

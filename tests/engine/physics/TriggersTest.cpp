@@ -155,3 +155,16 @@ TEST_F(PhysicsWorldTest, AColliderThatIsSwitchedOffExitsTheTrigger) {
     Steps(2);
     EXPECT_EQ(log->events, (std::vector<std::string>{"enter:Sensor", "stay:Sensor", "stay:Sensor", "exit:Sensor"}));
 }
+
+TEST_F(PhysicsWorldTest, TheSimulationMayBeResetFromInsideATriggerCallback) {
+    Floor();
+    engine::GameObject* chute = Box("Chute", {0, 0.3f, 0}, {1, 0.6f, 1}, Motion::Static, true);
+    auto* log = chute->AddComponent<TriggerLog>();
+    log->onEnter = [](engine::Collider*) { engine::physics::PhysicsWorld::Get().Reset(); };
+    engine::GameObject* ball = Ball("Ball", {0, 1, 0}, 0.1f);
+    Steps(60);
+    EXPECT_EQ(engine::physics::PhysicsWorld::Get().BodyCount(), 0u);
+    const float y = Pos(ball).y;
+    Steps(10);
+    EXPECT_EQ(Pos(ball).y, y);  // no longer simulated
+}
