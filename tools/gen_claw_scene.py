@@ -7,7 +7,7 @@
 Units are metres, y is up, the player stands at -z looking towards +z. The bin's floor is at
 FLOOR_Y; the chute is a hole in the front-left corner, fenced by a shield on its two inner sides.
 The claw head hangs from the claw holder; three fingers, 120 degrees apart, swing about their
-hinges (a finger's local x) and carry a prize on their hooks and by friction. Positive finger
+hinges (a finger's local x) and carry a prize by friction where they press into it. Positive finger
 angles close the claw. Prizes are laid out on a grid (jittered by a fixed seed) resting on the
 floor, so that the machine starts at rest.
 """
@@ -33,9 +33,11 @@ CONTROLLER = {                                         # the controller's tunabl
     "shouldReturnHomeAutomatically": False, "clawHeadSizeX": 0.3, "clawHeadSizeZ": 0.13, "propJoystickSpeed": 2.0,
 }
 HEAD = {"size": (0.2, 0.1, 0.2), "sensor": (0.24, 0.12, 0.24), "sensorY": -0.05}
-FINGER = {"count": 3, "hingeRadius": 0.14, "hingeY": -0.1, "prong": 0.40, "thickness": 0.02, "width": 0.05,
-          "hook": 0.07, "hookTilt": 20.0, "friction": 1.0}
-ANGLES = {"closed": 3.0, "open": -25.0, "weak": -6.0, "slack": -14.0}   # finger angles, degrees
+# Closed, the straight prongs hang upright and press into a prize's sides: friction alone carries
+# it (with a friction of zero on the fingers the same grip lifts nothing).
+FINGER = {"count": 3, "hingeRadius": 0.10, "hingeY": -0.1, "prong": 0.40, "thickness": 0.02, "width": 0.05,
+          "friction": 1.0}
+ANGLES = {"closed": 0.0, "open": -25.0, "weak": -6.0, "slack": -14.0}   # finger angles, degrees
 CLIP_LENGTH = 0.5
 DETECTOR = {"center": (-0.75, 3.0, -0.65), "size": (0.2, 0.7, 0.2)}
 PRIZE_GRID = {"x": [-0.68, -0.34, 0.0, 0.34, 0.68], "z": [-0.6, -0.3, 0.0, 0.3, 0.6], "jitter": 0.03, "seed": 29}
@@ -129,10 +131,8 @@ def finger(i):
     f = FINGER
     yaw = 360.0 * i / f["count"]
     prong = obj("Prong", components=[box((f["width"], f["prong"], f["thickness"]), (0, -f["prong"] / 2, 0))])
-    hook = obj("Hook", position=(0, -f["prong"], 0), rotation=(f["hookTilt"], 0, 0),
-               components=[box((f["width"], f["thickness"], f["hook"]), (0, 0, -f["hook"] / 2))])
     moving = obj(f"Finger_{i}", position=(0, f["hingeY"], f["hingeRadius"]), rotation=(ANGLES["closed"], 0, 0),
-                 components=[body("kinematic", friction=f["friction"])], children=[prong, hook])
+                 components=[body("kinematic", friction=f["friction"])], children=[prong])
     return obj(f"Mount_{i}", rotation=(0, yaw, 0), children=[moving])
 
 

@@ -47,6 +47,26 @@ TEST_F(ClawScene, TheClosedClawLiftsAPrizeByContactAndHoldsIt) {
     EXPECT_EQ(machine->playerCoins, coins + value);
 }
 
+// The same grip with frictionless fingers lifts nothing: the prize is carried by friction alone.
+TEST_F(ClawScene, TheGripHoldsByFrictionAlone) {
+    for (float friction : {1.0f, 0.0f}) {
+        SetUp();
+        for (auto* body : engine::World::Get().FindObjectsOfType<engine::physics::PhysicsBody>())
+            if (body->gameObject()->name().rfind("Finger_", 0) == 0) {
+                body->friction = friction;
+                body->Rebuild();
+            }
+        engine::GameObject* prize = Find("Prize_06");
+        const Vector3 p = prize->transform()->position();
+        SteerTo(p.x, p.z);
+        machine->dropClawButtonInput();
+        Until([&] { return machine->canMove; }, 10);
+        const float y = prize->transform()->position().y;
+        if (friction > 0) EXPECT_GT(y, 2.4f);
+        else EXPECT_LT(y, 1.8f);
+    }
+}
+
 TEST_F(ClawScene, APrizeInTheChutePaysItsValueOnceBurstsOnceAndLeavesOtherObjectsChangeNothing) {
     engine::GameObject* prize = Find("Prize_06");
     ASSERT_EQ(prize->GetComponent<Item_ClawMachine>()->value, 5);
