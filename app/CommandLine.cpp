@@ -50,7 +50,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             auto v = value("a scene name");
             if (!v) return std::nullopt;
             // A plain name: it becomes a file name under the data folder.
-            if (v->find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-") != std::string::npos) {
+            static const char* kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+            if (v->find_first_not_of(kNameChars) != std::string::npos) {
                 error = "--scene needs a scene name of letters, digits, '_' and '-', not '" + *v + "'";
                 return std::nullopt;
             }
