@@ -11,6 +11,7 @@ const char* UsageText() {
            "  --seed N         seed of the game's random source\n"
            "  --minutes N      play N minutes of game time unattended, then save and exit\n"
            "  --script FILE    run play-console commands from FILE, one per line\n"
+           "  --scene NAME     open the scene NAME directly (\"Claw\": the claw machine)\n"
            "  --release        release mode: logging off\n"
            "  --no-analytics   write no analytics file (analytics.jsonl) in the save folder\n"
            "  --debug          debug mode: the debug console (show LogPanel, or four touches) and developer keys\n"
@@ -51,6 +52,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             auto v = value("a file");
             if (!v) return std::nullopt;
             cl.script = *v;
+        } else if (a == "--scene") {
+            auto v = value("a scene name");
+            if (!v) return std::nullopt;
+            // A plain name: it becomes a file name under the data folder.
+            static const char* kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+            if (v->find_first_not_of(kNameChars) != std::string::npos) {
+                error = "--scene needs a scene name of letters, digits, '_' and '-', not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.scene = *v;
         } else if (a == "--seed") {
             auto v = value("a number");
             if (!v) return std::nullopt;

@@ -16,6 +16,7 @@ struct CommandLine {
     bool help = false;
     bool validate = false;  // check the game data and exit
     bool noAnalytics = false;  // no analytics file in the save folder
+    std::string scene = "Loading";  // the first scene (--scene opens another one directly)
 };
 
 // Parses argv; on a bad argument returns none and sets `error` to a one-line reason.

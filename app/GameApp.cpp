@@ -31,6 +31,7 @@
 #include "services/ServicesRegistration.h"
 #include "debug/DebugConsole.h"
 #include "ui/RegisterScreens.h"
+#include "claw/ClawRegistration.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -72,6 +73,7 @@ void GameApp::RegisterComponents() {
     ServicesRegistration::Register();
     UiScreens::Register();
     DebugConsole::Register();
+    RegisterClaw();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {
@@ -82,9 +84,9 @@ void GameApp::RegisterComponents() {
     });
 }
 
-bool GameApp::Boot(std::string& error) {
-    if (!engine::World::Get().LoadSceneNow("Loading")) {
-        error = "cannot load the scene \"Loading\" from " + engine::Application::DataPath() + "/Scenes";
+bool GameApp::Boot(std::string& error, const std::string& scene) {
+    if (!engine::World::Get().LoadSceneNow(scene)) {
+        error = "cannot load the scene \"" + scene + "\" from " + engine::Application::DataPath() + "/Scenes";
         return false;
     }
     return true;

@@ -14,8 +14,8 @@ public:
     explicit GameApp(const CommandLine& cl);
     ~GameApp();
 
-    // Loads "Loading" (which runs the start-up). False with a logged reason when it cannot.
-    bool Boot(std::string& error);
+    // Loads "Loading" (which runs the start-up), or the scene named. False with a reason when it cannot.
+    bool Boot(std::string& error, const std::string& scene = "Loading");
     // Runs frames until `seconds` of game time have passed or a quit is asked for.
     void RunFor(double seconds, const std::function<void(double gameSeconds)>& perMinute = {},
                 const std::function<void()>& perFrame = {});

@@ -8,6 +8,7 @@
 #include "services/ServiceDataCheck.h"
 #include "framework/resources/PanelTemplateFiles.h"
 #include "tables/validate/DataValidator.h"
+#include "claw/ClawSceneCheck.h"
 
 int RunValidate(const std::string& dataDir) {
     if (!std::filesystem::is_directory(dataDir + "/Resources")) {
@@ -19,6 +20,7 @@ int RunValidate(const std::string& dataDir) {
     auto violations = DataValidator::ValidateDataFolder(dataDir);
     const auto services = ServiceDataCheck::ValidateDataFolder(dataDir);
     violations.insert(violations.end(), services.begin(), services.end());
+    for (auto& v : CheckClawScene(dataDir)) violations.push_back(v);
     for (const auto& v : violations) std::printf("%s\n", FormatViolation(v).c_str());
     // Every registered panel's template against the widgets its code reads.
     GameApp::RegisterComponents();

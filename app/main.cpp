@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetEcho(true);
     GameApp app(*cl);
-    if (!app.Boot(error)) {
+    if (!app.Boot(error, cl->scene)) {
         std::fprintf(stderr, "idlemall: %s\n", error.c_str());
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -53,6 +54,7 @@ void World::Reset() {
     pendingScene_.clear();
     sceneSource_ = ReadSceneFile;
     fixedAccumulator_ = 0;
+    physics::PhysicsWorld::Get().Reset();
     Time::Reset();
 }
 
@@ -314,6 +316,8 @@ void World::Step(float unscaledDelta) {
         ForEachComponent([](Component* c) {
             if (c->wantsFixed_) c->FixedUpdate();
         });
+        // The simulation follows the scripts' fixed step, then its trigger events run.
+        physics::PhysicsWorld::Get().Step(static_cast<float>(fixed));
     }
     if (steps == 16) Time::fixedTime_ = Time::time_;
 

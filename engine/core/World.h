@@ -21,8 +21,9 @@ public:
     // Destroys every object and resets time, schedules and listeners (tests, process end).
     void Reset();
 
-    // ---- The frame. Order: input hooks, fixed steps, Start, Update, routines and timers,
-    // LateUpdate, tweens and other late hooks, end-of-frame destruction, scene switch.
+    // ---- The frame. Order: input hooks, fixed steps (each: FixedUpdate, then one physics
+    // step and its trigger events), Start, Update, routines and timers, LateUpdate, tweens and
+    // other late hooks, end-of-frame destruction, scene switch.
     void Step(float unscaledDelta);
     static constexpr float kFrameDelta = 1.0f / 60.0f;
 
