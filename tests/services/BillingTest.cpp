@@ -10,6 +10,8 @@
 #include "tables/StoreGem.h"
 #include "services/ServiceDataCheck.h"
 #include "ui/mall/TipsPanel.h"
+#include "tests/support/ShippedPanels.h"
+#include "ui/RegisterScreens.h"
 
 namespace services_test {
 namespace {
@@ -18,6 +20,8 @@ class BillingTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
+        UiScreens::Register();
+        test_support::UseShippedPanel("TipsPanel");
         EventAnalyticsMgr::Init();
     }
     static void Start() {
