@@ -38,7 +38,7 @@ void AdSdkMgr::InitAdSdk() {
     sdk.InitializeSdk();
 }
 
-void AdSdkMgr::OnSdkInitialized(const SdkConfiguration& configuration) {
+void AdSdkMgr::OnAdSdkInitialized(const SdkConfiguration& configuration) {
     engine::Log::Info(engine::Format("广告SDK初始化回调：成功={0}，测试模式={1}", configuration.IsSuccessfullyInitialized,
                                      configuration.IsTestModeEnabled));
     if (configuration.IsSuccessfullyInitialized) {

@@ -15,7 +15,9 @@ public:
     InitState initState = InitState::Initialing;
 
     void InitAdSdk();
-    void OnSdkInitialized(const SdkConfiguration& configuration) override;
+    // The SDK's start-up event.
+    void OnAdSdkInitialized(const SdkConfiguration& configuration);
+    void OnSdkInitialized(const SdkConfiguration& configuration) override { OnAdSdkInitialized(configuration); }
     void ShowRewardedVideo(ShowCallback callback);
     bool IsRewardedVideoReady();
 

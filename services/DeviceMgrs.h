@@ -23,10 +23,13 @@ enum class SystemLanguage : int32_t {
 // was asked to open (nothing is opened).
 struct DeviceFacts {
     static inline SystemLanguage systemLanguage = SystemLanguage::Unknown;
+    // The device's model identifier (empty here: not an Apple device).
+    static inline std::string deviceModel;
     static inline std::vector<std::string> openedUrls;
     static void OpenURL(const std::string& url) { openedUrls.push_back(url); }
     static void Reset() {
         systemLanguage = SystemLanguage::Unknown;
+        deviceModel.clear();
         openedUrls.clear();
     }
 };

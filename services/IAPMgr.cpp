@@ -208,6 +208,13 @@ PurchaseProcessingResult IAPMgr::ProcessPurchase(const PurchaseEventArgs* e) {
         return PurchaseProcessingResult::Complete;
     }
     const std::string id = product->definition.id;
+    // Only a consumable can be granted twice; an owned item is restored as often as it comes.
+    const std::string transaction =
+        product->definition.type == ProductType::Consumable ? product->transactionID : std::string();
+    if (!transaction.empty() && completedTransactions_.count(transaction)) {
+        LogE("购买事件已处理过，忽略: " + id);
+        return PurchaseProcessingResult::Complete;
+    }
     if (!InProcessProductId.empty() && id == InProcessProductId) {
         EndPurchase();
         InProcessProductId.clear();
@@ -215,6 +222,7 @@ PurchaseProcessingResult IAPMgr::ProcessPurchase(const PurchaseEventArgs* e) {
         PurchaseSuccedFunc = nullptr;
         if (grant && grant(*e)) {
             m_IsSuccessPay = true;
+            if (!transaction.empty()) completedTransactions_.insert(transaction);
             Log("购买流程完成: " + id);
             DoConfirmPendingPurchaseByID(id);
             Event("SDK_IAP_PurchaseSuccess");
@@ -232,6 +240,7 @@ PurchaseProcessingResult IAPMgr::ProcessPurchase(const PurchaseEventArgs* e) {
         return PurchaseProcessingResult::Pending;
     }
     if (RestoreFunc(product)) {
+        if (!transaction.empty()) completedTransactions_.insert(transaction);
         Log("恢复流程完成: " + id);
         DoConfirmPendingPurchaseByID(id);
         return PurchaseProcessingResult::Complete;

@@ -7,6 +7,7 @@
 // time-out, so the next one can start.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ private:
     void EndPurchase();
     void StartTimeout(const std::string& productId);
 
+    // Consumable transactions granted and completed in this run: the same one delivered again
+    // grants nothing.
+    std::set<std::string> completedTransactions_;
     bool initialising_ = false;
     bool configLoaded_ = false;
     engine::Scheduler::TimerId timeoutTimer_ = 0;

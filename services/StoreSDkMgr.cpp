@@ -68,7 +68,7 @@ void RestoreGift(Vantor::PlayerDataMgr& mgr, Vantor::StoreDataSave& store, int f
 
 // A gem pack's goods, as its purchase grants them: the amount, and the first-purchase bonus
 // while the pack's flag is unset.
-void RestoreJewel(Vantor::PlayerDataMgr& mgr, Vantor::StoreDataSave& store, int index) {
+void RestorePurchases_jewel(Vantor::PlayerDataMgr& mgr, Vantor::StoreDataSave& store, int index) {
     engine::Log::Info(engine::Format("恢复钻石{0}", index));
     const int pack = index - 5;
     if (store.jewel_Frist.size() < 5) store.jewel_Frist.resize(5, false);
@@ -190,7 +190,7 @@ bool StoreSDkMgr::RestorePurchases(const Product* product) {
         case 6:
         case 7:
         case 8:
-        case 9: RestoreJewel(*mgr, *store, index); return true;
+        case 9: RestorePurchases_jewel(*mgr, *store, index); return true;
         case 13:
             if (!store->buyAdsFree_week) {
                 store->buyAdsFree_week = true;

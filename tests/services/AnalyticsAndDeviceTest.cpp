@@ -1,5 +1,6 @@
 // The analytics hub and its back ends, the analytics file, the social SDK, the device
 // utilities, and the console's service commands.
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "framework/console/ConsoleCommands.h"
 #include "services/FacebookMgr.h"
+#include "services/IphoneDeviceMgr.h"
 #include "services/ServicesRegistration.h"
 #include "services/SolarMgr.h"
 
@@ -190,6 +192,40 @@ TEST_F(DeviceTest, ReviewAndFeedbackMail) {
     EXPECT_EQ(TessoraSDKUtilsMgr::FeedbackMailUrl("a@b.c", "Idle Mall", "1.2.3"),
               "mailto:a@b.c?subject=Idle%20Mall%20Feedback&body=%0A%0A%0A%0AYour%20feedback%20is%20important%20to%20us%0A"
               "Thanks%20a%20lot.%0AApp%20Name%3AIdle%20Mall%0AApp%20Version%3A1.2.3");
+}
+
+TEST_F(DeviceTest, IphoneModelsAndTheExtraTallScreen) {
+    struct Case {
+        const char* model;
+        bool pad;
+        IphoneDeviceModel dev;
+        bool extraTall;
+    };
+    const Case cases[] = {
+        {"iPhone8,4", false, IphoneDeviceModel::iPhoneSE, false},
+        {"iPhone10,6", false, IphoneDeviceModel::iPhoneX, false},
+        {"iPhone13,1", false, IphoneDeviceModel::iPhone12mini, false},
+        {"iPhone14,3", false, IphoneDeviceModel::iPhone13ProMax, false},
+        {"iPhone14,7", false, IphoneDeviceModel::iPhone14, true},
+        {"iPhone16,2", false, IphoneDeviceModel::iPhone15ProMax, true},
+        {"iPhone17,2", false, IphoneDeviceModel::iPhone16ProMax, true},
+        {"iPhone99,1", false, IphoneDeviceModel::UnKnow, true},  // a newer model than the table
+        {"iPad13,4", true, IphoneDeviceModel::UnKnow, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        DeviceFacts::deviceModel = c.model;
+        engine::LogCapture log;
+        IphoneDeviceMgr::Init();
+        EXPECT_TRUE(log.Contains(std::string("设备型号：") + c.model));
+        EXPECT_EQ(IphoneDeviceMgr::isPad, c.pad);
+        EXPECT_EQ(IphoneDeviceMgr::dev, c.dev);
+        EXPECT_EQ(IphoneDeviceMgr::IsIphoneExtraHigt(), c.extraTall);
+        const auto texts = log.Texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Pad"), c.pad ? 1 : 0);
+    }
+    IphoneDeviceMgr::isPad = false;
+    IphoneDeviceMgr::dev = IphoneDeviceModel::UnKnow;
 }
 
 using ConsoleServicesTest = ServicesTest;

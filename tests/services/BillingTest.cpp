@@ -175,6 +175,35 @@ TEST_F(BillingTest, OnePurchaseAtATimeAndAnUnansweredOneIsGivenUp) {
     EXPECT_EQ(third.granted, 1);
 }
 
+TEST_F(BillingTest, AnswerAfterTheTimeOutIsGrantedAsARestore) {
+    Start();
+    Store().SetNextOutcome(PurchaseOutcome::NoAnswer);
+    Result r;
+    Buy(StoreType::S_jewel_3, r);
+    Run(ServiceSettings::Get().purchaseTimeoutSeconds + 1);
+    ASSERT_EQ(r.failed, 1);
+    // The store answers at last: the goods come through the restore handler, once, and the
+    // purchase is confirmed; the given-up purchase's own callbacks stay silent.
+    const StoreGem_PropertyBase& row = StoreGem_DataGetter::GetDataByIndex(2);
+    const int64_t before = Mgr()->GetJewel();
+    Product late = *Store().WithID(Id(StoreType::S_jewel_3));
+    late.transactionID = "late-1";
+    PurchaseEventArgs e{&late};
+    EXPECT_EQ(IAPMgr::Inst()->ProcessPurchase(&e), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(Mgr()->GetJewel() - before, row.DiamondAmount + row.BonusDiamond);
+    EXPECT_EQ(r.granted, 0);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(Store().confirmed, std::vector<std::string>{Id(StoreType::S_jewel_3)});
+    // The same transaction delivered once more, and a late failure report for it: nothing changes.
+    engine::LogCapture log;
+    EXPECT_EQ(IAPMgr::Inst()->ProcessPurchase(&e), PurchaseProcessingResult::Complete);
+    EXPECT_TRUE(log.Contains("购买事件已处理过"));
+    IAPMgr::Inst()->OnPurchaseFailed(&late, PurchaseFailureReason::Unknown);
+    EXPECT_EQ(Mgr()->GetJewel() - before, row.DiamondAmount + row.BonusDiamond);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(Store().confirmed.size(), 1u);
+}
+
 TEST_F(BillingTest, BadInputIsLoggedAndChangesNothing) {
     Start();
     // An unknown product: nothing starts, nothing waits.
