@@ -27,6 +27,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "mall/events/RobotMgr.h"
+#include "mall/scene/MallSceneTypes.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -62,6 +63,7 @@ void GameApp::RegisterComponents() {
     AutoSetFont::Register();
     TapTargets::RegisterComponents();
     UIMgrLoader::RegisterUiTypes();
+    RegisterMallSceneTypes();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {
