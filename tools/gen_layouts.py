@@ -262,7 +262,8 @@ def walkways(P, entry):
     for side, x in (("left", o[0] - 2), ("right", o[0] + 32)):
         mid = (x, G, o[2] - 4)
         seg0 = [(x, G, o[2] + 10), mid] if entry else [mid, (x, G, o[2] + 10)]
-        seg1 = [mid, door] if entry else [door, mid]
+        half = lerp(mid, door, 0.5)
+        seg1 = [mid, half, door] if entry else [door, half, mid]
         kids = [points("seg0", seg0), points("seg1", seg1)]
         sides.append(Node(side, None, kids))
     return sides
