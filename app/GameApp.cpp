@@ -82,7 +82,16 @@ bool GameApp::Boot(std::string& error) {
     return true;
 }
 
-void GameApp::Frame() { engine::World::Get().Step(engine::World::kFrameDelta); }
+void GameApp::Frame() {
+    engine::World& world = engine::World::Get();
+    world.Step(engine::World::kFrameDelta);
+    // A scene that cannot be loaded ends the run: staying on the loading screen helps nobody.
+    if (!world.FailedScene().empty() && !sceneFailed_) {
+        sceneFailed_ = true;
+        std::fprintf(stderr, "idlemall: the scene \"%s\" cannot be loaded\n", world.FailedScene().c_str());
+        engine::Application::Quit();
+    }
+}
 
 void GameApp::RunFor(double seconds, const std::function<void(double)>& perMinute,
                      const std::function<void()>& perFrame) {
