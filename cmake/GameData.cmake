@@ -72,7 +72,7 @@ function(_idlemall_gamedata_dependencies)
   # The mall tests load the shipped scenes, layouts and tables as built.
   foreach(t test_mall_scene test_mall_layout)
     if(TARGET ${t})
-      add_dependencies(${t} gamedata idlemall_files)
+      add_dependencies(${t} gamedata idlemall_files idlemall)
       if(TARGET bundles)
         add_dependencies(${t} bundles)
       endif()
