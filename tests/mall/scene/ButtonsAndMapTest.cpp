@@ -133,3 +133,42 @@ TEST(MallScenario, AMissingMallSceneEndsTheRunWithItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save whose current mall is 2, written where the executable reads it.
+void WriteMall2Save(const std::filesystem::path& saveDir) {
+    std::filesystem::create_directories(saveDir);
+    Vantor::PlayerData data;
+    data.Init();
+    data.AddChapter(2);
+    data.curChapter = 2;
+    data.moduleRequest->curChapterID = 2;
+    ASSERT_TRUE(BinarySerializHelp::WriteFileByBinary((saveDir / "PlayerData.data").string(), &data));
+}
+
+class MallScenarioSave : public MallSceneTest {};
+
+TEST_F(MallScenarioSave, ASaveInMall2EntersChapter2AndFallsBackToMall1WhenItsSceneIsMissing) {
+    WriteMall2Save(dir / "save");
+    std::ofstream(dir / "script.txt") << "wait 5\nmap\n";
+    const std::string exe = std::string(IDLEMALL_BINARY_DIR) + "/idlemall";
+    int status = 0;
+    std::string out = test_support::Shell(exe + " --save-dir " + (dir / "save").string() + " --script " + (dir / "script.txt").string(), status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("mall 2 (Chapter_2)"), std::string::npos) << out;
+    EXPECT_NE(out.find("chapter set-up 17: BG1"), std::string::npos) << out;
+    EXPECT_EQ(out.find("layout: missing"), std::string::npos) << out;
+
+    std::filesystem::copy(ShippedData(), dir / "data", std::filesystem::copy_options::recursive);
+    std::filesystem::remove(dir / "data" / "Scenes" / "Chapter_2.json");
+    std::filesystem::remove_all(dir / "save");
+    WriteMall2Save(dir / "save");
+    out = test_support::Shell(exe + " --data-dir " + (dir / "data").string() + " --save-dir " + (dir / "save").string() +
+                                  " --script " + (dir / "script.txt").string(), status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("scene Chapter_2 is missing: the game goes to mall 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("mall 1 (Chapter_1)"), std::string::npos) << out;
+}
+
+}  // namespace
