@@ -153,3 +153,14 @@ TEST_F(LayoutValidatorTest, ChecksTheStartUpFilesOfADataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LayoutFiles, TheWrittenLayoutsAreWhatTheGeneratorMakes) {
+    int status = 0;
+    const std::string out = test_support::Shell("python3 " + std::string(IDLEMALL_SOURCE_DIR) + "/tools/gen_layouts.py " +
+                                                    std::string(IDLEMALL_SOURCE_DIR) + " --check", status);
+    EXPECT_EQ(status, 0) << out;
+}
+
+}  // namespace
