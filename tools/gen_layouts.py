@@ -526,7 +526,8 @@ def toilet_model(ch, c):
         stalls.append(Node("urinals", c, [Node("style%d" % g, c, [Node("u%d" % u, c) for u in range(4)]) for g in range(3)]))
     root = Node("model", c, [Node("floor", c), Node("stalls", c, stalls)] +
                 [Node("items%d" % i, c, [Node("var%d" % v, c, active=False) for v in range(3)]) for i in range(2, 6)])
-    return Node("toiletModel", c, [root], active=False)
+    return Node("toiletModel", c, [root, group("Cashier", c, [(-3.5, 0, 3), (3.5, 0, 3)]),
+                                   group("Sales", c, [(-3, 0, 2), (3, 0, 2)])], active=False)
 
 
 def canteen_model(ch, c):
@@ -536,7 +537,9 @@ def canteen_model(ch, c):
     else:
         tables = [Node("base", c)] + [Node("table%d" % i, c, [Node("litter", c, active=False)]) for i in range(1, 9)]
         root = Node("tables", c, [Node("row", c, tables)])
-    return Node("canteenModel", c, [Node("model", c, [root]), Node("food", add(c, (0, 1, 0)))], active=False)
+    return Node("canteenModel", c, [Node("model", c, [root]), Node("food", add(c, (0, 1, 0))),
+                                    group("Cashier", c, [(-4, 0, 2), (-1, 0, 2)]), group("Sales", c, [(5, 0, -2), (5, 0, -4)])],
+                active=False)
 
 
 def room_model_template(P):
@@ -700,6 +703,13 @@ def monster_basic():
                 components=[comp("BoxCollider", size=[2, 3, 2])])
 
 
+def staff_figure(name):
+    """A preview staff figure: four poses, child v of child g (g: 0 right/up, 1 down/left)."""
+    poses = [Node(str(g), None, [Node(str(v), None, [Node("skins", None, [Node("skin0", None)])], active=(g == 0 and v == 0))
+                                for v in range(2)]) for g in range(2)]
+    return Node(name, None, poses)
+
+
 def speed_up_ui():
     return Node("SpeedUpUI", None, [Node("marker", None, active=False)],
                 components=[comp("SpeedUpUI", ui_obj=ref("SpeedUpUI/marker"))])
@@ -720,6 +730,8 @@ def outputs():
     files["data/Bundles/event_clown1/event_clown1.template.json"] = template(wish_house())
     files["data/Bundles/SpeedUpUI/SpeedUpUI.template.json"] = template(speed_up_ui())
     files["data/Bundles/Monster_Basic/Monster_Basic.template.json"] = template(monster_basic())
+    for k in range(1, 5):
+        files["data/Bundles/Upwaiter_%d/Upwaiter_%d.template.json" % (k, k)] = template(staff_figure("Upwaiter_%d" % k))
     return files
 
 

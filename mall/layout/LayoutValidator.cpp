@@ -601,6 +601,10 @@ std::vector<LayoutIssue> LayoutValidator::ValidateStartup(const std::string& dat
         if (!text) out.push_back({std::string("Resources/") + res, "built-in resource is missing"});
         else if (json::parse(*text, nullptr, false).is_discarded()) out.push_back({std::string("Resources/") + res, "does not parse"});
     }
+    // The service parameters are scrambled text: present is all that can be checked here.
+    for (const char* res : {"ModulesAssets/GameData1.bytes", "ModulesAssets/GameData2.txt"})
+        if (!std::filesystem::exists(dataDir + "/Resources/" + res))
+            out.push_back({std::string("Resources/") + res, "built-in resource is missing"});
     // Every bundle the manifest lists, and the ones start-up opens by name.
     const std::string dir = BundleDir(dataDir);
     const uint64_t offset = static_cast<uint64_t>(Vantor::EncryptHelpTools::GetKey());

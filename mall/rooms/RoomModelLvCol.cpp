@@ -3,6 +3,10 @@
 #include "agents/IAgentScene.h"
 #include "engine/Random.h"
 #include "engine/core/ComponentRegistry.h"
+#include "framework/helpers/StringNameMgr.h"
+#include "framework/pool/PoolMgr.h"
+#include "framework/resources/ResMgr.h"
+#include "tables/AllTables.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "mall/layout/LayoutMiss.h"
 #include "mall/rooms/RoomBase.h"
@@ -41,12 +45,110 @@ void RoomModelLvCol::CreatThief(RoomBase* _room) {
     spawner.SpawnThief(points[static_cast<size_t>(k)], _room);
 }
 
+void RoomModelLvCol::SetPose(engine::Transform* figure, int g, int v) {
+    if (!figure) return;
+    for (size_t i = 0; i < figure->childCount() && i < 2; ++i) {
+        engine::Transform* group = figure->GetChild(i);
+        for (size_t k = 0; k < group->childCount() && k < 2; ++k)
+            group->GetChild(k)->gameObject()->SetActive(static_cast<int>(i) == g && static_cast<int>(k) == v);
+    }
+}
+
+void RoomModelLvCol::BindAnchors() {
+    auto anchors = [this](const char* name, std::vector<engine::Handle<engine::Transform>>& out) {
+        if (!out.empty()) return;
+        engine::Transform* parent = LayoutMiss::Child(transform(), name);
+        for (size_t i = 0; parent && i < 2 && i < parent->childCount(); ++i) out.emplace_back(parent->GetChild(i));
+    };
+    anchors("Cashier", Cashier);
+    anchors("Sales", Sales);
+    if (!shopManager_pos) shopManager_pos = LayoutMiss::Child(transform(), "worker");
+}
+
+void RoomModelLvCol::PlaceFigures(std::vector<engine::Handle<engine::Transform>>& placed,
+                                  const std::vector<engine::Handle<engine::Transform>>& anchors, size_t wanted,
+                                  const std::string& templ, engine::Vector3 euler, engine::Vector3 scale, int g, int v) {
+    for (size_t i = placed.size(); i < wanted; ++i) {
+        engine::Transform* anchor = i < anchors.size() ? anchors[i].get() : nullptr;
+        if (!anchor) return;
+        engine::Transform* figure = ResMgr::Inst()->LoadGameobj(templ);
+        if (!figure) return;  // the loader has logged the missing template
+        placed.emplace_back(figure);
+        figure->SetParent(anchor, false);
+        figure->setLocalPosition({0, 0, 0});
+        figure->setLocalEulerAngles(euler);
+        figure->setLocalScale(scale);
+        if (g >= 0) SetPose(figure, g, v);
+    }
+}
+
+namespace {
+struct Pose {
+    int g = -1, v = 0;
+};
+// Poses by room id 1-11: cashier ch1, cashier ch2, salesperson ch1, salesperson ch2, manager.
+const Pose kPoses[11][5] = {
+    {{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}},
+    {{0, 0}, {1, 0}, {0, 0}, {1, 1}, {0, 0}}, {{1, 0}, {0, 0}, {1, 1}, {0, 0}, {1, 1}},
+    {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+    {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}, {{1, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 0}},
+    {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}}, {{1, 0}, {1, 0}, {1, 1}, {1, 1}, {1, 1}},
+    {{1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}},
+};
+Pose PoseOf(int id, int column) {
+    if (id < 1 || id > 11) return {};
+    return kPoses[id - 1][column];
+}
+}  // namespace
+
+void RoomModelLvCol::ShowWorkerModel(const Vantor::ClassRoomSave& roomSave) {
+    BindAnchors();
+    const int chapter = PlayerSettingsSource::CurChapter();
+    const bool known = chapter == 1 || chapter == 2;
+    const Pose cashier = known ? PoseOf(roomSave.id, chapter == 1 ? 0 : 1) : Pose{};
+    const Pose sales = known ? PoseOf(roomSave.id, chapter == 1 ? 2 : 3) : Pose{};
+    PlaceFigures(Cashier_model, Cashier, roomSave.cashierLv.size(), "Upwaiter_1", {0, -45, 0}, {1.2f, 1.45f, 1.2f},
+                 cashier.g, cashier.v);
+    if (roomSave.shopMgrId > 0) {
+        const std::string name = Worker_DataGetter::GetDataByID(roomSave.shopMgrId).ModelNae + "_up";
+        if (shopManager && shopManager->gameObject()->name() != name) {
+            Vantor::PoolMgr::Inst()->Despawn(shopManager.get());
+            shopManager = nullptr;
+        }
+        if (!shopManager)
+            if (engine::Transform* figure = Vantor::PoolMgr::Inst()->Spawn(name)) {
+                shopManager = figure;
+                figure->gameObject()->setName(name);
+                figure->SetParent(shopManager_pos.get(), false);
+                figure->setLocalPosition({0, 0, 0});
+                figure->setLocalEulerAngles({0, -45, 0});
+                figure->setLocalScale({1, 1.2f, 1});
+                const Pose p = PoseOf(roomSave.id, 4);
+                if (p.g >= 0) SetPose(figure, p.g, p.v);
+            }
+    } else if (shopManager) {
+        shopManager->gameObject()->SetActive(false);
+    }
+    PlaceFigures(Sales_model, Sales, roomSave.salesLv.size(), "Upwaiter_2", {0, -45, 0}, StringNameMgr::workerScale, sales.g,
+                 sales.v);
+}
+
+void RoomModelLvCol::ShowWorkerModel_canteen(const Vantor::CanteenSave& roomSave) {
+    BindAnchors();
+    PlaceFigures(Cashier_model, Cashier, roomSave.cashierLv.size(), "Upwaiter_1", {0, -45, 0}, StringNameMgr::workerScale, 1, 0);
+    PlaceFigures(Sales_model, Sales, roomSave.salesLv.size(), "Upwaiter_4", {0, -45, 0}, StringNameMgr::workerScale, 1, 0);
+}
+
 int RoomModelLvCol::Level(int item) const {
     if (!toiletSave || item < 0 || static_cast<size_t>(item) >= toiletSave->Level.size()) return 0;
     return toiletSave->Level[static_cast<size_t>(item)];
 }
 
 void RoomModelLvCol::ShowWorkerModel_WC(const Vantor::ToiletSave& roomSave) {
+    if (Cashier.empty()) {
+        if (engine::Transform* parent = LayoutMiss::Child(transform(), "Cashier"))
+            for (size_t i = 0; i < 2 && i < parent->childCount(); ++i) Cashier.emplace_back(parent->GetChild(i));
+    }
     // Part references of the toilets model; the cleaner figures come with the staff models.
     engine::Transform* root = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
     if (!root) {
@@ -91,7 +193,9 @@ void RoomModelLvCol::ShowWorkerModel_WC(const Vantor::ToiletSave& roomSave) {
             men_bianChi.push_back(std::move(urinals));
         }
     }
-    (void)roomSave;
+    // Cleaner figures stand on the Sales anchors, which only the scene supplies.
+    const bool ch1 = PlayerSettingsSource::CurChapter() == 1;
+    PlaceFigures(Sales_model, Sales, roomSave.cashierLv.size(), "Upwaiter_3", {0, -90, 0}, {1.2f, 1.4f, 1.2f}, ch1 ? 0 : 1, 0);
 }
 
 void RoomModelLvCol::SetProb(int index) {

@@ -14,6 +14,7 @@
 
 class RoomBase;
 namespace Vantor {
+class ClassRoomSave;
 class ToiletSave;
 class CanteenSave;
 }
@@ -49,7 +50,10 @@ public:
     // Places the mall's thief in the shop, unless the shop has no record or a thief is out.
     void CreatThief(RoomBase* _room);
 
-    // Room-upgrade preview of the toilets and the food court (nothing in the game calls these).
+    // Room-upgrade previews (nothing in the game calls these). The staff figures' skins are
+    // chosen by the shop's own staff, which come with the shop rooms.
+    void ShowWorkerModel(const Vantor::ClassRoomSave& roomSave);
+    void ShowWorkerModel_canteen(const Vantor::CanteenSave& roomSave);
     void ShowWorkerModel_WC(const Vantor::ToiletSave& roomSave);
     void ShowRoomUpCamera_Wc();
     void SetProb(int index);
@@ -58,7 +62,15 @@ public:
 
     static void Register();
 
+    // Shows pose (g, v) of a staff figure (child v of child g) and hides the other three.
+    static void SetPose(engine::Transform* figure, int g, int v);
+
 private:
     void ShowSit_Canteen();
+    void BindAnchors();
+    // Adds figures of `templ` until `placed` has `wanted` of them, each on its anchor.
+    void PlaceFigures(std::vector<engine::Handle<engine::Transform>>& placed,
+                      const std::vector<engine::Handle<engine::Transform>>& anchors, size_t wanted,
+                      const std::string& templ, engine::Vector3 euler, engine::Vector3 scale, int g, int v);
     int Level(int item) const;
 };

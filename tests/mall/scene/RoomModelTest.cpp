@@ -113,3 +113,25 @@ TEST_F(RoomModel, FoodCourtTablesFollowTheSeatCountByChapter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomModel, ThePreviewPlacesOneFigurePerStaffLevelOnceWithThePoseOfTheRoom) {
+    ASSERT_TRUE(Enter(1));
+    auto* model = Find("RoomModel_1/daditu/fangjian/room1")->GetComponent<RoomModelLvCol>();
+    Vantor::ClassRoomSave save(2);
+    save.cashierLv = {1, 1};
+    save.salesLv = {1};
+    model->ShowWorkerModel(save);
+    model->ShowWorkerModel(save);
+    ASSERT_EQ(model->Cashier_model.size(), 2u);
+    ASSERT_EQ(model->Sales_model.size(), 1u);
+    // Room id 2 in chapter 1: cashiers in pose (1, 0), the salesperson in (1, 1).
+    engine::Transform* cashier = model->Cashier_model[0].get();
+    EXPECT_EQ(cashier->parent(), model->Cashier[0].get());
+    EXPECT_TRUE(cashier->GetChild(1)->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(cashier->GetChild(0)->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(model->Sales_model[0]->GetChild(1)->GetChild(1)->gameObject()->activeSelf());
+}
+
+}  // namespace
