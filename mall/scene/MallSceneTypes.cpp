@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/world/TrackMover.h"
 #include "framework/console/ConsoleCommands.h"
+#include "framework/taps/TapTargets.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mall/IMallManagers.h"
@@ -118,6 +119,10 @@ void RegisterMallSceneTypes() {
     Vantor::PlayerSeams::ChapterSceneColl_IsGameBegin = [] {
         ChapterSceneColl* c = ChapterSceneColl::Ins();
         return c && c->GameBegin;
+    };
+    // A tap on the wish house (tag WishHouse) reaches the mall's button.
+    TapTargets::Get().WishHouseOpenBtn_OpenWishHouseUI = [] {
+        if (auto* wish = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>()) wish->OpenWishHouseUI();
     };
     Vantor::ConsoleCommands::Add({"map", "map", "the current mall's rooms (place, kind, state, level), door, escalators, car park",
                                   [](const std::vector<std::string>&, const std::string&) {

@@ -39,6 +39,8 @@ TEST_F(Buttons, TheWishHouseHidesDuringItsCoolDownAndComesBackTappableInTheFrame
     EXPECT_TRUE(wish->boxCollider->enabled());
     wish->OpenWishHouseUI();
     EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI Choice3PackPanel"), 1u);
+    TapTargets::Get().WishHouseOpenBtn_OpenWishHouseUI();  // a tap on the figure
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI Choice3PackPanel"), 2u);
 }
 
 TEST_F(Buttons, Chapter2PutsTheWishHouseAndTheFlowMarkerAtTheirFixedPlaces) {
