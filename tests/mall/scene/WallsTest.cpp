@@ -99,3 +99,22 @@ TEST_F(Walls, ASavedChapter2MallWithToiletsStartsAsTheSaveSays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Walls, ARoomModelWithoutItsWallGroupIsLoggedOnceAndLeavesTheMallStanding) {
+    ASSERT_TRUE(Enter(1));
+    UnlockRoomWallMgr* w = UnlockRoomWallMgr::Existing();
+    engine::World::Get().DestroyImmediate(w->transform()->Find("daditu")->gameObject());
+    errors.clear();
+    w->OnInit();
+    w->OnInit();
+    w->UnlockClassRoom(3);
+    int logged = 0;
+    for (auto& e : errors) logged += e == "layout: missing node RoomModel_1/daditu/neibuqiang";
+    EXPECT_EQ(logged, 1);
+    EXPECT_TRUE(w->lockPlane.empty());
+    EXPECT_STREQ(w->PlaceLook(0), "absent");
+}
+
+}  // namespace
