@@ -213,6 +213,15 @@ void CheckPaths(const Ctx& ctx, Mall& m) {
                 if (NeedCount(ctx, &grp->children[side], 2))
                     for (auto& seg : grp->children[side].children) Walkable(ctx, &seg, 2);
     if (const JNode* cars = m.Route(13); cars && NeedCount(ctx, cars, 20, 20)) NeedEachCount(ctx, cars, 2);
+    // The tutorial's customers start at the fountain and pass the tutorial's own spot.
+    if (const JNode* fount = m.Route(7); m.chapter == 1 && fount && !fount->children.empty()) {
+        const engine::Vector3 spawn{10.6f, -2.46f, 79.27f}, tutorial{11.85f, -3.76f, 71.21f};
+        if (engine::Vector3::Distance(fount->children.front().world, spawn) > 1.0f)
+            ctx.Fail(fount->path, "must start at the fountain spawn point " + Fmt(spawn));
+        bool passes = false;
+        for (auto& pt : fount->children) passes = passes || engine::Vector3::Distance(pt.world, tutorial) <= 1.0f;
+        if (!passes) ctx.Fail(fount->path, "must pass the tutorial customer's spot " + Fmt(tutorial));
+    }
     if (ch2) {
         if (const JNode* in = m.Route(0); in && NeedCount(ctx, in, 4)) NeedEachCount(ctx, in, 1);
         if (const JNode* out = m.Route(1); out && NeedCount(ctx, out, 4)) NeedEachCount(ctx, out, 1);
