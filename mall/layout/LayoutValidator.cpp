@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <set>
 #include <filesystem>
 #include <fstream>
@@ -11,11 +12,15 @@
 #include <sstream>
 
 #include "agents/LiftThresholds.h"
+#include "engine/Application.h"
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneLoader.h"
 #include "framework/helpers/EncryptHelpTools.h"
+#include "tables/AllTables.h"
+#include "tables/TableLoadSettings.h"
+#include "tables/TableRegistry.h"
 
 using nlohmann::json;
 
@@ -287,7 +292,7 @@ const JNode* CheckRoomBase(const Ctx& ctx, const JNode* room, size_t slots, std:
     return path;
 }
 
-void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY) {
+void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const LayoutValidator::Sources& src) {
     const JNode* root = &*m.rooms;
     const int ch = m.chapter;
     NeedComponent(ctx, root, "UnlockRoomWallMgr");
@@ -340,12 +345,16 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY) {
                 for (int v = 1; v <= 4; ++v) groups.push_back("sp_" + std::to_string(v));
                 if (ch == 1 && id == 3) for (int v = 1; v <= 4; ++v) groups.push_back("shose_" + std::to_string(v));
                 if (ch == 1 && id == 5) groups.push_back("sp_11");
+                size_t spots = 0;
                 for (auto& g : groups) {
                     const JNode* found = nullptr;
                     for (auto& loop : stroll->children) if ((found = Child(&loop, g))) break;
                     if (!found) ctx.Fail(stroll->path + "/" + g, "missing browsing group");
-                    else NeedCount(ctx, found, 1);
+                    else if (NeedCount(ctx, found, 1) && g != "sp_11") spots += found->children.size();
                 }
+                // With every group open, each admitted customer needs a spot of its own.
+                if (auto most = src.maxVisitors ? src.maxVisitors(m.chapter, id) : std::nullopt; most && spots < static_cast<size_t>(*most))
+                    ctx.Fail(stroll->path, "has " + std::to_string(spots) + " browsing spots; the shop admits " + std::to_string(*most));
             }
             if ((ch == 1 ? kFitting1 : kFitting2).count(id))
                 if (const JNode* fit = Need(ctx, path, "tryClothesPath"); fit && NeedCount(ctx, fit, 1)) NeedEachCount(ctx, fit, 3);
@@ -539,6 +548,28 @@ LayoutValidator::Sources LayoutValidator::FromDataFolder(const std::string& data
         if (!archive) return std::nullopt;
         return archive->Read(name + ".template.json");
     };
+    // The shops' capacities, read from the folder's own tables once.
+    auto capacities = std::make_shared<std::map<std::pair<int, int>, int>>();
+    {
+        const std::string previousPath = engine::Application::DataPath();
+        const ExcleLoadMode previousMode = TableLoadSettings::GetExcleLoadMode();
+        TableRegistry::ResetAll();
+        engine::Application::SetDataPath(dataDir);
+        TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
+        for (int ch : {1, 2})
+            for (const auto& row : ShelfUnlock_DataGetter::GetArray(ch)) {
+                int& most = (*capacities)[{ch, row.StoreID}];
+                most = std::max(most, row.VisitorCapacity);
+            }
+        TableRegistry::ResetAll();
+        TableLoadSettings::SetExcleLoadMode(previousMode);
+        engine::Application::SetDataPath(previousPath);
+    }
+    s.maxVisitors = [capacities](int chapter, int shopId) -> std::optional<int> {
+        auto it = capacities->find({chapter, shopId});
+        if (it == capacities->end()) return std::nullopt;
+        return it->second;
+    };
     return s;
 }
 
@@ -570,7 +601,7 @@ std::vector<LayoutIssue> LayoutValidator::ValidateChapter(int chapter, const Sou
     float groundY = 0, upperY = 0;
     if (m.paths) if (auto d = First(m.Route(2))) groundY = d->y;
     upperY = m.tracks.empty() ? groundY : m.tracks[0].second.y;
-    if (m.rooms) CheckRooms(ctx, m, groundY, upperY);
+    if (m.rooms) CheckRooms(ctx, m, groundY, upperY, src);
     CheckJoins(ctx, m);
     // The other templates the set-up and the routing hub create.
     const std::string ui = "Chapter" + std::to_string(chapter) + "UI";

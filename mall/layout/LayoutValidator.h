@@ -24,6 +24,9 @@ public:
     struct Sources {
         std::function<std::optional<std::string>(const std::string& scene)> scene;
         std::function<std::optional<std::string>(const std::string& templ)> templ;
+        // The most customers shop `shopId` of `chapter` admits (its largest visitor capacity);
+        // none: not checked.
+        std::function<std::optional<int>(int chapter, int shopId)> maxVisitors;
     };
     static Sources FromDataFolder(const std::string& dataDir);
 

@@ -34,6 +34,7 @@ LayoutValidator::Sources Broken(const std::string& file, std::function<void(json
         edit(j);
         return j.dump();
     };
+    s.maxVisitors = shipped.maxVisitors;
     s.templ = [=](const std::string& name) -> std::optional<std::string> {
         auto text = shipped.templ(name);
         if (!text || name != file) return text;
@@ -134,6 +135,17 @@ TEST_F(LayoutValidatorTest, ReportsEachKindOfBrokenLayoutWithItsPath) {
         EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ":\n" << text;
     }
     engine::Log::SetEnabled(true);
+}
+
+TEST_F(LayoutValidatorTest, EveryShopHasABrowsingSpotForEachCustomerItAdmits) {
+    auto src = LayoutValidator::FromDataFolder(Shipped());
+    ASSERT_TRUE(src.maxVisitors);
+    EXPECT_EQ(src.maxVisitors(1, 1), 6);  // the shipped tables' largest capacity
+    src.maxVisitors = [](int, int shopId) -> std::optional<int> { return shopId == 3 ? 100 : 1; };
+    const std::string text = Joined(LayoutValidator::ValidateChapter(1, src));
+    EXPECT_NE(text.find("Chapter_1/RoomModel_1/ShopRoomMgr/ShopRoom2/ShopRoomPath/storllPath: has 38 browsing spots; the shop admits 100"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(LayoutValidatorTest, ChecksTheStartUpFilesOfADataFolder) {
