@@ -1,5 +1,7 @@
 #include "app/Console.h"
 
+#include "engine/Application.h"
+
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -249,7 +251,7 @@ bool Console::RunScript(const std::string& path) {
         ++number;
         bool go = Execute(line, out);
         if (!out.empty()) std::printf("%d: %s\n", number, out.c_str());
-        if (!go) break;
+        if (!go || engine::Application::QuitRequested()) break;
     }
     return true;
 }

@@ -32,6 +32,7 @@
 #include "debug/DebugConsole.h"
 #include "ui/RegisterScreens.h"
 #include "claw/ClawRegistration.h"
+#include "mall/scene/MallSceneTypes.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -74,6 +75,7 @@ void GameApp::RegisterComponents() {
     UiScreens::Register();
     DebugConsole::Register();
     RegisterClaw();
+    RegisterMallSceneTypes();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {
@@ -92,7 +94,16 @@ bool GameApp::Boot(std::string& error, const std::string& scene) {
     return true;
 }
 
-void GameApp::Frame() { engine::World::Get().Step(engine::World::kFrameDelta); }
+void GameApp::Frame() {
+    engine::World& world = engine::World::Get();
+    world.Step(engine::World::kFrameDelta);
+    // A scene that cannot be loaded ends the run: staying on the loading screen helps nobody.
+    if (!world.FailedScene().empty() && !sceneFailed_) {
+        sceneFailed_ = true;
+        std::fprintf(stderr, "idlemall: the scene \"%s\" cannot be loaded\n", world.FailedScene().c_str());
+        engine::Application::Quit();
+    }
+}
 
 void GameApp::RunFor(double seconds, const std::function<void(double)>& perMinute,
                      const std::function<void()>& perFrame) {

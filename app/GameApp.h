@@ -31,7 +31,10 @@ public:
     static std::optional<float> LoadingValue();
 
     static void RegisterComponents();
+    // A scene switch failed during the run (the run then ends and exits non-zero).
+    bool SceneFailed() const { return sceneFailed_; }
 
 private:
     bool shutDown_ = false;
+    bool sceneFailed_ = false;
 };

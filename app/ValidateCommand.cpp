@@ -5,8 +5,9 @@
 
 #include "app/GameApp.h"
 #include "engine/Log.h"
-#include "services/ServiceDataCheck.h"
 #include "framework/resources/PanelTemplateFiles.h"
+#include "mall/layout/LayoutValidator.h"
+#include "services/ServiceDataCheck.h"
 #include "tables/validate/DataValidator.h"
 #include "claw/ClawSceneCheck.h"
 
@@ -22,11 +23,14 @@ int RunValidate(const std::string& dataDir) {
     violations.insert(violations.end(), services.begin(), services.end());
     for (auto& v : CheckClawScene(dataDir)) violations.push_back(v);
     for (const auto& v : violations) std::printf("%s\n", FormatViolation(v).c_str());
-    // Every registered panel's template against the widgets its code reads.
+    // Every registered panel's template against the widgets its code reads, and the malls'
+    // layouts as the scene loader reads them (both need the component types registered).
     GameApp::RegisterComponents();
     const auto panels = PanelTemplateFiles::Validate(dataDir);
     for (const auto& m : panels) std::printf("%s\n", m.c_str());
-    const size_t broken = violations.size() + panels.size();
+    const auto layout = LayoutValidator::ValidateDataFolder(dataDir);
+    for (const auto& issue : layout) std::printf("%s\n", issue.Text().c_str());
+    const size_t broken = violations.size() + panels.size() + layout.size();
     if (broken == 0) {
         std::printf("validate: %s keeps every rule\n", dataDir.c_str());
         return 0;

@@ -67,5 +67,6 @@ int main(int argc, char** argv) {
         console.RunInteractive(std::cin, isatty(STDIN_FILENO) != 0);
     }
     app.Shutdown();
+    if (app.SceneFailed()) rc = 1;
     return rc;
 }

@@ -52,6 +52,7 @@ void World::Reset() {
     hooks_.clear();
     sceneLoaded_.clear();
     pendingScene_.clear();
+    failedScene_.clear();
     sceneSource_ = ReadSceneFile;
     fixedAccumulator_ = 0;
     physics::PhysicsWorld::Get().Reset();
@@ -280,7 +281,11 @@ bool World::LoadSceneNow(const std::string& name) {
 
 void World::LoadScene(const std::string& name) { pendingScene_ = name; }
 
-void World::DoSceneSwitch(const std::string& name) { LoadSceneNow(name); }
+void World::DoSceneSwitch(const std::string& name) {
+    if (!LoadSceneNow(name)) failedScene_ = name;
+}
+
+bool World::HasScene(const std::string& name) const { return sceneSource_ && sceneSource_(name).has_value(); }
 
 template <class F>
 void World::ForEachComponent(F&& f) {

@@ -43,6 +43,10 @@ public:
     // Loads the named scene now (start-up and tests). Returns false when it cannot be loaded.
     bool LoadSceneNow(const std::string& name);
     const std::string& PendingScene() const { return pendingScene_; }
+    // The last scene a switch could not load (empty when every switch succeeded).
+    const std::string& FailedScene() const { return failedScene_; }
+    // Whether a scene of that name can be read (its file exists).
+    bool HasScene(const std::string& name) const;
     // Called with the scene's name after its objects are created and awake.
     int AddSceneLoadedListener(std::function<void(const std::string&)> fn);
     void RemoveSceneLoadedListener(int id);
@@ -105,6 +109,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     std::string pendingScene_;
+    std::string failedScene_;
     SceneSource sceneSource_;
 
     std::vector<Component*> components_;  // creation order; null slots are compacted at frame end

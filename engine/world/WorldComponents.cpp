@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/world/TrackMover.h"
 #include "engine/world/Animation.h"
 #include "engine/world/Audio.h"
 #include "engine/world/Camera.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 void RegisterWorldComponents() {
+    TrackMover::Register();
     auto& r = ComponentRegistry::Get();
     r.Register<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)

@@ -51,6 +51,7 @@ void GameLoadingMgr::Update() {
     m_curLoadedValue = LoadingProgress::Advance(m_curLoadedValue, engine::Time::fixedDeltaTime(), m_rate);
     if (m_curLoadedValue >= LoadingProgress::kDoneAt) {
         m_curLoadedValue = 100;
+        sceneID = LoadingProgress::PlayableChapter(sceneID);
         engine::World::Get().LoadScene(LoadingProgress::ChapterSceneName(sceneID));
         startLoad = false;
     }

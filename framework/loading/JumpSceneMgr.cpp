@@ -56,6 +56,7 @@ void JumpSceneMgr::Update() {
     curLoadedValue = LoadingProgress::Advance(curLoadedValue, engine::Time::fixedDeltaTime(), rate);
     if (curLoadedValue >= LoadingProgress::kDoneAt) {
         curLoadedValue = 100;
+        sceneID = LoadingProgress::PlayableChapter(sceneID);
         engine::World::Get().LoadScene(LoadingProgress::ChapterSceneName(sceneID));
         startLoad = false;
     }

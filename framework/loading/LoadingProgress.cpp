@@ -1,5 +1,11 @@
 #include "framework/loading/LoadingProgress.h"
 
+#include "engine/Log.h"
+#include "engine/core/World.h"
+#include "player/ModuleRequest.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMgr.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,3 +22,13 @@ std::string LoadingProgress::Label(float value) {
 }
 
 std::string LoadingProgress::ChapterSceneName(int chapterId) { return engine::Format("Chapter_{0}", chapterId); }
+
+int LoadingProgress::PlayableChapter(int chapterId) {
+    if (chapterId == 1 || engine::World::Get().HasScene(ChapterSceneName(chapterId))) return chapterId;
+    engine::Log::Error("scene " + ChapterSceneName(chapterId) + " is missing: the game goes to mall 1");
+    if (Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing(); mgr && mgr->data) {
+        mgr->data->curChapter = 1;
+        if (mgr->data->moduleRequest) mgr->data->moduleRequest->curChapterID = 1;
+    }
+    return 1;
+}

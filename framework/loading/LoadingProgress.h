@@ -19,4 +19,7 @@ struct LoadingProgress {
     static std::string Label(float value);
     // "Chapter_{0}".
     static std::string ChapterSceneName(int chapterId);
+    // The mall to enter: `chapterId`, or chapter 1 (logged, and made the save's current mall)
+    // when the scene of that mall is missing.
+    static int PlayableChapter(int chapterId);
 };

@@ -183,14 +183,25 @@ TEST_F(LoadingScreen, MissingCanvasesStillReachTheMall) {
     EXPECT_EQ(SceneName(), "Chapter_1");
 }
 
-TEST_F(LoadingScreen, MissingChapterSceneIsTheEnginesFailure) {
+TEST_F(LoadingScreen, AMallWithoutASceneEntersMall1WithALog) {
     PlayerSettingsSource::curChapter = [] { return 7; };
+    engine::Handle<GameLoadingMgr> mgr(Begin());
+    engine::LogCapture log;
+    for (int i = 0; i < 253; ++i) Frame();
+    EXPECT_TRUE(log.Contains("scene Chapter_7 is missing"));
+    EXPECT_EQ(engine::World::Get().ActiveScene()->name(), "Chapter_1");
+    EXPECT_TRUE(engine::World::Get().FailedScene().empty());
+}
+
+TEST_F(LoadingScreen, MissingChapterSceneIsTheEnginesFailure) {
+    scenes.erase("Chapter_1");
     engine::Handle<GameLoadingMgr> mgr(Begin());
     engine::LogCapture log;
     for (int i = 0; i < 253; ++i) Frame();
     ASSERT_TRUE(mgr);  // the scene could not be replaced
     EXPECT_FALSE(mgr->startLoad);
-    EXPECT_TRUE(log.Contains("Chapter_7"));
+    EXPECT_TRUE(log.Contains("Chapter_1"));
+    EXPECT_EQ(engine::World::Get().FailedScene(), "Chapter_1");  // the executable ends the run on it
     Frame();  // the game goes on
 }
 

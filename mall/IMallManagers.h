@@ -1,0 +1,50 @@
+#pragma once
+// The mall's managers that the chapter set-up and the walking routes call before they are built:
+// the room manager controller (the routing hub) and the car park. Served by recording stand-ins
+// (mall/scene/StandInMallManagers.cpp) until their classes land.
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "framework/startup/StandIns.h"
+#include "mall/rooms/RoomType.h"
+
+class Ai_Move;
+namespace engine {
+class Transform;
+}
+
+struct IRoomMgrController {
+    virtual ~IRoomMgrController() = default;
+    // Sets up the walls, the room managers, the escalators, the wish house and the customer-flow
+    // marker.
+    virtual void OnInit() = 0;
+    virtual bool CheckQueueLine(RoomType roomType, int roomIndex, Ai_Move* ai) = 0;
+    virtual void TakeElevatorOver(int index, Ai_Move* ai) = 0;
+    // A place in the room became free: the first queued customer may try to come in.
+    virtual void Prepare_OutRoom(RoomType roomType, int roomIndex) = 0;
+    // Check point 2 (lineCheck2Trans) of the first queue line of the room; null when absent.
+    virtual engine::Transform* QueueCheckPoint2(RoomType roomType, int roomIndex) = 0;
+    // Exit point k (ExitDoorPosArr) of the room's path; none when absent.
+    virtual std::optional<engine::Vector3> ExitDoorPoint(RoomType roomType, int roomIndex, int k) = 0;
+};
+
+struct IParkingLotMgr {
+    virtual ~IParkingLotMgr() = default;
+    virtual void OnInit() = 0;
+    // ParkingLotMgr.GoOutParkingLot: a customer who parked on the upper lot leaves by car.
+    virtual void GoOutParkingLot(Ai_Move* ai) = 0;
+    // ParkingLot_down.GotoWaitElevator / Elevator_Enter.
+    virtual void GotoWaitElevator(Ai_Move* ai, int index) = 0;
+    virtual void Elevator_Enter() = 0;
+};
+
+IRoomMgrController& RoomMgrControllerStandIn();
+IParkingLotMgr& ParkingLotMgrStandIn();
+template <>
+inline IRoomMgrController& Vantor::Served<IRoomMgrController>::StandIn() { return RoomMgrControllerStandIn(); }
+template <>
+inline const char* Vantor::Served<IRoomMgrController>::Name() { return "IRoomMgrController"; }
+template <>
+inline IParkingLotMgr& Vantor::Served<IParkingLotMgr>::StandIn() { return ParkingLotMgrStandIn(); }
+template <>
+inline const char* Vantor::Served<IParkingLotMgr>::Name() { return "IParkingLotMgr"; }

@@ -1,0 +1,46 @@
+#include "mall/rooms/RoomBase.h"
+
+#include "engine/core/GameObject.h"
+#include "mall/IMallManagers.h"
+#include "mall/layout/LayoutMiss.h"
+#include "mall/rooms/RoomPathBase.h"
+
+void RoomBase::Init(RoomState _state, int _index) {
+    roomState = RoomState::_lock;
+    index = _index;
+    if (queueLineArr.empty()) {
+        // A room without a "queueLine" child gets an empty element, which is skipped below.
+        engine::Transform* line = LayoutMiss::Child(transform(), "queueLine");
+        queueLineArr.emplace_back(line ? line->gameObject()->GetComponent<QueueLineBase>() : nullptr);
+    }
+    if (!roomPathArr) {
+        if (engine::Transform* third = LayoutMiss::ChildAt(transform(), 2))
+            roomPathArr = third->gameObject()->GetComponent<RoomPathBase>();
+    }
+    for (auto& line : queueLineArr)
+        if (QueueLineBase* q = line.get()) q->Init();
+    if (RoomPathBase* path = roomPathArr.get()) path->Init(index);
+    // The subclass sees the change from _lock while roomState still holds it.
+    SetState(_state);
+    roomState = _state;
+    MaxQuqueLine_check = 1;
+}
+
+void RoomBase::UnlockSit() {
+    if (RoomPathBase* path = roomPathArr.get()) path->UnlockSit();
+}
+
+void RoomBase::FristAiQueueGoToRoom(int roomIndex) {
+    if (!queueLineArr.empty())
+        if (QueueLineBase* q = queueLineArr[0].get()) q->FristAiQueueGoToRoom(roomIndex);
+}
+
+void RoomBase::FristAiQueueGoToCheckCash(int checkIndex) {
+    if (checkIndex < 0 || static_cast<size_t>(checkIndex) >= checkoutQueue.size()) return;
+    if (CheckoutQueue* q = checkoutQueue[static_cast<size_t>(checkIndex)].get()) q->FristAiQueueGoToRoom(index);
+}
+
+void RoomBase::Prepare_OutRoom() {
+    // The hub lets the first queued customer of this room try to come in.
+    Vantor::Served<IRoomMgrController>::Get().Prepare_OutRoom(roomType, index);
+}

@@ -1,0 +1,134 @@
+#include "mall/scene/MallSceneTypes.h"
+
+#include <cstdio>
+
+#include "agents/IAgentScene.h"
+#include "agents/IAiWalk.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/world/TrackMover.h"
+#include "framework/console/ConsoleCommands.h"
+#include "framework/taps/TapTargets.h"
+#include "framework/globalmethod/PlayerSettingsSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "mall/IMallManagers.h"
+#include "mall/events/SceneEventMgr.h"
+#include "mall/paths/ElevatorMgr.h"
+#include "mall/paths/RoadPathMgr.h"
+#include "mall/rooms/RoomModelLvCol.h"
+#include "mall/rooms/UnlockRoomWallMgr.h"
+#include "mall/scene/ChapterSceneColl.h"
+#include "mall/scene/MusicSup.h"
+#include "mall/scene/WishHouseOpenBtn.h"
+#include "mall/scene/WordUIMgr.h"
+#include "player/MallRoomRecords.h"
+#include "player/PlayerDataMgr.h"
+#include "player/PlayerSeams.h"
+#include "services/IStoreSdk.h"
+#include "tutorial/IGuideMgr.h"
+#include "ui/IChapterHud.h"
+
+namespace {
+
+std::string Pos(engine::Vector3 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+    return buf;
+}
+
+std::string Row(const std::string& place, const std::string& kind, const std::string& state, const std::string& level) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%-6s %-9s %-10s %s", place.c_str(), kind.c_str(), state.c_str(), level.c_str());
+    return buf;
+}
+
+}  // namespace
+
+std::string DescribeMallMap() {
+    auto* mgr = Vantor::PlayerDataMgr::Existing();
+    UnlockRoomWallMgr* walls = UnlockRoomWallMgr::Existing();
+    if (!mgr || !mgr->data || !walls) return "map: no mall is open";
+    const int chapter = PlayerSettingsSource::CurChapter();
+    std::string out = "mall " + std::to_string(chapter) + " (" + engine::World::Get().ActiveScene()->name() + ")\n";
+    out += Row("place", "kind", "state", "level") + "\n";
+    const auto& shops = mgr->GetAllShopRoomData(-1);
+    const int places = static_cast<int>(walls->lockPlane.size());
+    for (int k = 0; k < places && k < UnlockRoomWallMgr::kToiletsPlace; ++k) {
+        std::string level = "-";
+        if (k < static_cast<int>(shops.size()) && shops[static_cast<size_t>(k)])
+            level = std::to_string(shops[static_cast<size_t>(k)]->roomLevel);
+        out += Row(std::to_string(k), "ShopRoom", walls->PlaceLook(k), level) + "\n";
+    }
+    auto wc = mgr->GetWcData(-1);
+    out += Row(std::to_string(UnlockRoomWallMgr::kToiletsPlace), "Wc", walls->PlaceLook(UnlockRoomWallMgr::kToiletsPlace),
+               wc ? "stalls " + std::to_string(wc->CurSitCount) : "-") + "\n";
+    auto canteen = mgr->GetCanteenRoomData(-1);
+    out += Row(std::to_string(UnlockRoomWallMgr::kCanteenPlace), "canteen",
+               walls->PlaceLook(UnlockRoomWallMgr::kCanteenPlace),
+               canteen ? "seats " + std::to_string(canteen->CurSitCount) : "-") + "\n";
+    auto vending = mgr->GetVendingMachineData(-1);
+    out += Row("-", "vending", vending && vending->isUnlock ? "open" : "locked", "-") + "\n";
+    if (RoadPathMgr* roads = RoadPathMgr::Existing(); roads && !roads->in_ShopRoom_Path.empty())
+        out += "door " + Pos(roads->in_ShopRoom_Path.front()->position()) + "\n";
+    if (ElevatorMgr* lifts = ElevatorMgr::Existing()) {
+        for (size_t i = 0; i < lifts->TakeLiftPath.size(); ++i) {
+            const auto& steps = lifts->TakeLiftPath[i];
+            std::string line = "escalator " + std::to_string(i) + (i == 0 ? " up  " : " down") + " " +
+                               std::to_string(steps.size()) + " steps";
+            if (!steps.empty())
+                if (auto* track = steps[0]->gameObject()->GetComponent<engine::TrackMover>(); track && track->points.size() >= 2) {
+                    engine::Transform* esc = steps[0]->parent();
+                    line += " " + Pos(esc->TransformPoint(track->points.front())) + " -> " +
+                            Pos(esc->TransformPoint(track->points.back()));
+                }
+            out += line + "\n";
+        }
+    }
+    if (auto parking = mgr->GetParkingLotSave(-1))
+        out += "car park lower level " + std::to_string(parking->Lv1F) + " (" + std::to_string(parking->parkingSpacNum_1F) +
+               " spaces), upper " + std::to_string(parking->parkingSpacNum_2F) + " spaces, barrier level " +
+               std::to_string(parking->adsLv) + "\n";
+    else
+        out += "car park not built\n";
+    return out;
+}
+
+void RegisterMallSceneTypes() {
+    ChapterSceneColl::Register();
+    RoadPathMgr::Register();
+    ElevatorMgr::Register();
+    UnlockRoomWallMgr::Register();
+    RoomModelLvCol::Register();
+    WordUIMgr::Register();
+    ParkingAnimaEvent::Register();
+    MusicSup::Register();
+    WishHouseOpenBtn::Register();
+    SpeedUpUI::Register();
+    // The monster event's manager holds the spawn points as its children in the scene.
+    engine::ComponentRegistry::Get().Register<Vantor::SceneEventMgr>("SceneEventMgr");
+    Vantor::Served<IRoomMgrController>::Declare();
+    Vantor::Served<IParkingLotMgr>::Declare();
+    Vantor::Served<IAIGenerator>::Declare();
+    Vantor::Served<IEffectMgr>::Declare();
+    Vantor::Served<ICameraExcursion>::Declare();
+    Vantor::Served<IAiWalk>::Declare();
+    Vantor::Served<IChapterHud>::Declare();
+    Vantor::Served<IGuideMgr>::Declare();
+    Vantor::Served<IStoreSdk>::Declare();
+    // The focus handler stamps offline time only once the mall has begun.
+    Vantor::PlayerSeams::ChapterSceneColl_IsGameBegin = [] {
+        ChapterSceneColl* c = ChapterSceneColl::Ins();
+        return c && c->GameBegin;
+    };
+    // A tap on the wish house (tag WishHouse) reaches the mall's button.
+    TapTargets::Get().WishHouseOpenBtn_OpenWishHouseUI = [] {
+        if (auto* wish = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>()) wish->OpenWishHouseUI();
+    };
+    Vantor::ConsoleCommands::Add({"map", "map", "the current mall's rooms (place, kind, state, level), door, escalators, car park",
+                                  [](const std::vector<std::string>&, const std::string&) {
+                                      std::string text = DescribeMallMap();
+                                      if (text.rfind("map:", 0) == 0) return Vantor::ConsoleResult::Fail(text);
+                                      if (!text.empty() && text.back() == '\n') text.pop_back();
+                                      return Vantor::ConsoleResult{text, true, 0};
+                                  }});
+}

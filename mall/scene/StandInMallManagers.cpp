@@ -1,0 +1,100 @@
+// STAND-INS, to be replaced by the routing hub and the car park. The hub's stand-in records each
+// call and performs the parts of its set-up whose classes exist (walls, escalators, wish house,
+// customer-flow marker), so that a running mall shows its walls and buttons; the points it hands
+// out are looked up by name in the room model.
+#include "engine/core/GameObject.h"
+#include "framework/globalmethod/PlayerSettingsSource.h"
+#include "framework/helpers/StringNameMgr.h"
+#include "framework/resources/ResMgr.h"
+#include "mall/IMallManagers.h"
+#include "mall/events/StandInCalls.h"
+#include "mall/layout/LayoutMiss.h"
+#include "mall/paths/ElevatorMgr.h"
+#include "mall/rooms/UnlockRoomWallMgr.h"
+#include "mall/scene/WishHouseOpenBtn.h"
+
+namespace {
+
+// The first queue line's object of a room in the room model, or null (reported).
+engine::Transform* RoomNode(RoomType type, int index) {
+    UnlockRoomWallMgr* walls = UnlockRoomWallMgr::Existing();
+    if (!walls) return nullptr;
+    engine::Transform* root = walls->transform();
+    std::string path;
+    switch (type) {
+        case RoomType::ShopRoom: path = "ShopRoomMgr/ShopRoom" + std::to_string(index); break;
+        case RoomType::Wc: path = "ToiletsMgr/Toilets" + std::to_string(index); break;
+        case RoomType::canteen: path = "CanteenMgr/CanteenRoom"; break;
+        case RoomType::vending: path = "VendingMgr/VendingMachine"; break;
+        default: return nullptr;
+    }
+    engine::Transform* t = root->Find(path);
+    if (!t) LayoutMiss::Report(LayoutMiss::PathOf(root) + "/" + path);
+    return t;
+}
+
+class StandInRoomMgrController : public IRoomMgrController {
+public:
+    void OnInit() override {
+        StandInCalls::Record("RoomMgrController.OnInit");
+        UnlockRoomWallMgr::Inst()->OnInit();
+        ElevatorMgr::Inst()->OnInit();
+        ResMgr* res = ResMgr::Inst();
+        WishHouseOpenBtn* wish = nullptr;
+        if (engine::Transform* t = res->LoadGameobj("event_clown1"))
+            if ((wish = t->gameObject()->GetComponent<WishHouseOpenBtn>())) wish->OnInit();
+        SpeedUpUI* flow = nullptr;
+        if (engine::Transform* t = res->LoadGameobj(StringNameMgr::SpeedUpUI))
+            if ((flow = t->gameObject()->GetComponent<SpeedUpUI>())) flow->OnInit();
+        if (PlayerSettingsSource::CurChapter() == 2) {
+            if (wish) wish->transform()->setPosition({2.6f, -17.2f, 26.7f});
+            if (flow) flow->transform()->setPosition({4.6f, -18.0f, 39.7f});
+        }
+    }
+    bool CheckQueueLine(RoomType roomType, int roomIndex, Ai_Move*) override {
+        StandInCalls::Record(std::string("RoomMgrController.CheckQueueLine ") + RoomTypeName(roomType) + " " +
+                             std::to_string(roomIndex));
+        return true;
+    }
+    void TakeElevatorOver(int index, Ai_Move*) override {
+        StandInCalls::Record("RoomMgrController.TakeElevatorOver " + std::to_string(index));
+    }
+    void Prepare_OutRoom(RoomType roomType, int roomIndex) override {
+        StandInCalls::Record(std::string("RoomMgrController.Prepare_OutRoom ") + RoomTypeName(roomType) + " " +
+                             std::to_string(roomIndex));
+    }
+    engine::Transform* QueueCheckPoint2(RoomType roomType, int roomIndex) override {
+        engine::Transform* room = RoomNode(roomType, roomIndex);
+        return room ? room->Find("queueLine/LineCheck2") : nullptr;
+    }
+    std::optional<engine::Vector3> ExitDoorPoint(RoomType roomType, int roomIndex, int k) override {
+        engine::Transform* room = RoomNode(roomType, roomIndex);
+        engine::Transform* path = room ? LayoutMiss::ChildAt(room, 2) : nullptr;
+        engine::Transform* exits = path ? LayoutMiss::Child(path, "ExitDoorPoints") : nullptr;
+        engine::Transform* p = exits ? LayoutMiss::ChildAt(exits, k) : nullptr;
+        if (!p) return std::nullopt;
+        return p->position();
+    }
+};
+
+class StandInParkingLotMgr : public IParkingLotMgr {
+public:
+    void OnInit() override { StandInCalls::Record("ParkingLotMgr.OnInit"); }
+    void GoOutParkingLot(Ai_Move*) override { StandInCalls::Record("ParkingLotMgr.GoOutParkingLot"); }
+    void GotoWaitElevator(Ai_Move*, int index) override {
+        StandInCalls::Record("ParkingLot_down.GotoWaitElevator " + std::to_string(index));
+    }
+    void Elevator_Enter() override { StandInCalls::Record("ParkingLot_down.Elevator_Enter"); }
+};
+
+}  // namespace
+
+IRoomMgrController& RoomMgrControllerStandIn() {
+    static StandInRoomMgrController s;
+    return s;
+}
+
+IParkingLotMgr& ParkingLotMgrStandIn() {
+    static StandInParkingLotMgr s;
+    return s;
+}

@@ -1,0 +1,126 @@
+#include "MallSceneEnv.h"
+
+#include "engine/ui/Graphic.h"
+#include "mall/paths/RoadPathMgr.h"
+#include "mall/scene/ChapterSceneColl.h"
+#include "player/PlayerRecords.h"
+#include "player/RankingSave.h"
+
+using namespace mall_test;
+
+namespace {
+
+using ChapterSetUp = MallSceneTest;
+
+// The calls the set-up makes of managers that are served by stand-ins, in the order made.
+std::vector<std::string> SetUpCalls() {
+    std::vector<std::string> out;
+    static const char* kWatched[] = {"StoreSDkMgr.SignSDK", "RoomMgrController.OnInit", "ParkingLotMgr.OnInit",
+                                     "AIGenerator.OnInit", "EffectMgr.OnInit", "UIMgr.ShowUI TopmostPanel",
+                                     "UIMgr.ShowUI MainMenuPanel", "CameraExcursion.OnInit", "GuideMgr.OnInit",
+                                     "CameraExcursion.UpdateChangeCamPos"};
+    for (auto& c : StandInCalls::calls)
+        for (const char* w : kWatched)
+            if (c.rfind(w, 0) == 0) out.push_back(c);
+    return out;
+}
+
+class ChapterSetUpBoth : public MallSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ChapterSetUpBoth, RunsEveryStepInOrderWithTheMallsLayoutAndNoMissingNode) {
+    const int ch = GetParam();
+    ASSERT_TRUE(Enter(ch));
+    std::vector<int> steps;
+    for (auto& l : lines)
+        if (l.rfind("chapter set-up ", 0) == 0) steps.push_back(std::stoi(l.substr(15)));
+    std::vector<int> expected;
+    for (int i = 1; i <= 25; ++i) expected.push_back(i);
+    EXPECT_EQ(steps, expected);
+    // The tutorial of a new mall is unfinished: it starts, and no camera move or offline panel.
+    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"StoreSDkMgr.SignSDK", "RoomMgrController.OnInit",
+                                                      "ParkingLotMgr.OnInit", "AIGenerator.OnInit", "EffectMgr.OnInit",
+                                                      "UIMgr.ShowUI TopmostPanel", "UIMgr.ShowUI MainMenuPanel",
+                                                      "CameraExcursion.OnInit", "GuideMgr.OnInit"}));
+    EXPECT_TRUE(Logged(std::string("chapter set-up 17: BG") + std::to_string(ch - 1)));
+    EXPECT_TRUE(Logged("刘海屏检测：False"));
+    for (auto& e : errors) EXPECT_EQ(e.find("layout: missing"), std::string::npos) << e;
+    ChapterSceneColl* coll = ChapterSceneColl::Ins();
+    ASSERT_NE(coll, nullptr);
+    EXPECT_TRUE(coll->GameBegin);
+    ASSERT_TRUE(coll->ParkingText_Up);
+    EXPECT_NE(Find("AiPath_" + std::to_string(ch)), nullptr);
+    EXPECT_NE(Find("RoomModel_" + std::to_string(ch)), nullptr);
+    EXPECT_NE(Find("WordUIMgr/Chapter" + std::to_string(ch) + "UI"), nullptr);
+    EXPECT_NE(Data().rankingSave, nullptr);
+    EXPECT_EQ(RoadPathMgr::Existing()->in_ShopRoom_Path.size(), ch == 1 ? 3u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Malls, ChapterSetUpBoth, ::testing::Values(1, 2));
+
+TEST_F(ChapterSetUp, AFinishedTutorialMovesTheCameraToTheDoorOrTheLastShop) {
+    struct Case {
+        int chapter, shops;
+        std::string camera;
+    };
+    for (const Case& c : {Case{1, 1, "CameraExcursion.UpdateChangeCamPos 3 0"},
+                          Case{1, 3, "CameraExcursion.UpdateChangeCamPos 0 2 immediate"},
+                          Case{2, 1, "CameraExcursion.UpdateChangeCamPos 0 0 immediate"}}) {
+        TearDown();
+        SetUp();
+        MakeCurrent(c.chapter);
+        Mgr()->SetCurGuideRate(c.chapter == 1 ? GuideStep::guideOver : GuideStep::guideOver_2, -1);
+        Mgr()->GetAllShopRoomData(-1).clear();
+        OpenShops(c.shops);
+        StandInCalls::Reset();
+        ASSERT_TRUE(engine::World::Get().LoadSceneNow("Chapter_" + std::to_string(c.chapter)));
+        EXPECT_EQ(StandInCalls::Count("GuideMgr.OnInit"), 0u);
+        EXPECT_EQ(StandInCalls::Last("CameraExcursion.UpdateChangeCamPos"), c.camera)
+            << "chapter " << c.chapter << ", " << c.shops << " shops";
+    }
+}
+
+TEST_F(ChapterSetUp, CatchesUpTheDoubleIncomeBoostAndCountsItDownEachFrame) {
+    struct Case {
+        int minutesAgo;
+        float left;
+    };
+    for (const Case& c : {Case{15, 0.0f}, Case{5, 300.0f}}) {
+        TearDown();
+        SetUp();
+        auto store = Mgr()->GetStoreData();
+        store->DoubleIncome_DownTime = 600;
+        store->DoubleIncomeTime = FixedNow().AddSeconds(-60.0 * c.minutesAgo);
+        ASSERT_TRUE(Enter(1));
+        EXPECT_FLOAT_EQ(store->DoubleIncome_DownTime, c.left) << c.minutesAgo;
+        engine::World::Get().Step(0.5f);
+        EXPECT_FLOAT_EQ(store->DoubleIncome_DownTime, c.left > 0 ? c.left - 0.5f : 0.0f);
+    }
+}
+
+TEST_F(ChapterSetUp, SendsTheReturnDayEventOnDays2To7And14AndStampsToday) {
+    struct Case {
+        int daysAway;
+        const char* logged;  // null: nothing sent
+    };
+    for (const Case& c : {Case{1, "存留打点-2"}, Case{6, "存留打点-7"}, Case{7, nullptr}, Case{13, "存留打点-14"}, Case{0, nullptr}}) {
+        TearDown();
+        SetUp();
+        Data().playGameDay = FixedNow().AddSeconds(-86400.0 * c.daysAway - 30);
+        ASSERT_TRUE(Enter(1));
+        bool any = false;
+        for (auto& l : lines) any = any || l.rfind("存留打点-", 0) == 0;
+        if (c.logged) EXPECT_TRUE(Logged(c.logged)) << c.daysAway;
+        else EXPECT_FALSE(any) << c.daysAway;
+        EXPECT_EQ(Data().playGameDay, engine::DateTime(2030, 6, 1, 0, 0, 1));
+    }
+}
+
+TEST_F(ChapterSetUp, PaysInterruptedBoxRewardsAndEmptiesThem) {
+    const int before = Data().workerAdvExp;
+    Data().tempWorkerId_OpenBox = {{0, 5}, {-3, 2}};
+    ASSERT_TRUE(Enter(1));
+    EXPECT_EQ(Data().workerAdvExp, before + 7);
+    EXPECT_TRUE(Data().tempWorkerId_OpenBox.empty());
+}
+
+}  // namespace
