@@ -1,7 +1,8 @@
 #pragma once
-// What the outside services ask of the chapter scene's set-up (ChapterSceneColl), which will
-// serve this interface: whether the chapter's game has begun (restored purchases show their
-// tips only then). Until it does, a stand-in answers its `gameBegun` flag and counts the asks.
+// What the outside services ask of the chapter scene's set-up (ChapterSceneColl, which serves
+// this interface while a mall's scene is loaded): whether the chapter's game has begun (restored
+// purchases show their tips only then). Outside a mall's scene the stand-in answers its
+// `gameBegun` flag (tests set it) and counts the asks.
 #include "framework/startup/StandIns.h"
 
 class IChapterSceneState {
@@ -11,7 +12,7 @@ public:
     virtual bool IsGameBegin() = 0;
 };
 
-// STAND-IN, to be replaced by ChapterSceneColl.
+// Served when no mall scene is loaded.
 class StandInChapterSceneState : public IChapterSceneState {
 public:
     bool IsGameBegin() override {

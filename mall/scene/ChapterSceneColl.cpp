@@ -27,13 +27,13 @@
 #include "player/PlayerRecords.h"
 #include "player/RankingSave.h"
 #include "player/SaveDataMgr.h"
-#include "services/IStoreSdk.h"
+#include "services/StoreSDkMgr.h"
 #include "tutorial/IGuideMgr.h"
 #include "ui/IChapterHud.h"
 
 using Vantor::PlayerDataMgr;
 
-ChapterSceneColl::~ChapterSceneColl() = default;
+ChapterSceneColl::~ChapterSceneColl() { Vantor::Served<IChapterSceneState>::Uninstall(this); }
 
 std::vector<int>& ChapterSceneColl::unlockCardId() {
     // The same list the card records fill while no hook replaces it.
@@ -50,6 +50,7 @@ void ChapterSceneColl::Awake() { SetUp(); }
 
 void ChapterSceneColl::SetUp() {
     ins_ = this;
+    Vantor::Served<IChapterSceneState>::Install(this);
     Step(1, "ChapterSceneColl");
     CheckPlayerDataMgr::CheckPlayerData();
     Step(2, "CheckPlayerDataMgr.CheckPlayerData");
@@ -60,7 +61,7 @@ void ChapterSceneColl::SetUp() {
     Step(3, StringNameMgr::AiPath_ + std::to_string(chapter));
     res->LoadGameobj(StringNameMgr::RoomModel_ + std::to_string(chapter));
     Step(4, StringNameMgr::RoomModel_ + std::to_string(chapter));
-    Vantor::Served<IStoreSdk>::Get().SignSDK();
+    StoreSDkMgr::SignSDK();
     Step(5, "StoreSDkMgr.SignSDK");
     mgr->InitSkillBonus();
     Step(6, "PlayerDataMgr.InitSkillBonus");

@@ -12,12 +12,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "mall/ChapterSceneState.h"
 
 namespace Vantor {
 class StoreDataSave;
 }
 
-class ChapterSceneColl : public engine::Component {
+class ChapterSceneColl : public engine::Component, public IChapterSceneState {
 public:
     ChapterSceneColl() { SetFrameHooks(true, false, false); }
     ~ChapterSceneColl() override;
@@ -28,6 +29,7 @@ public:
     std::shared_ptr<Vantor::StoreDataSave> storeSave;
     bool GameBegin = false;
     static ChapterSceneColl* Ins() { return ins_.get(); }
+    bool IsGameBegin() override { return GameBegin; }
 
     // The parent of every world-space interface object of the mall.
     engine::Transform* wordCanvas() const;

@@ -24,7 +24,6 @@
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerSeams.h"
-#include "services/IStoreSdk.h"
 #include "tutorial/IGuideMgr.h"
 #include "ui/IChapterHud.h"
 
@@ -114,7 +113,6 @@ void RegisterMallSceneTypes() {
     Vantor::Served<IAiWalk>::Declare();
     Vantor::Served<IChapterHud>::Declare();
     Vantor::Served<IGuideMgr>::Declare();
-    Vantor::Served<IStoreSdk>::Declare();
     // The focus handler stamps offline time only once the mall has begun.
     Vantor::PlayerSeams::ChapterSceneColl_IsGameBegin = [] {
         ChapterSceneColl* c = ChapterSceneColl::Ins();

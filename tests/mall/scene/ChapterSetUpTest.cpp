@@ -15,7 +15,7 @@ using ChapterSetUp = MallSceneTest;
 // The calls the set-up makes of managers that are served by stand-ins, in the order made.
 std::vector<std::string> SetUpCalls() {
     std::vector<std::string> out;
-    static const char* kWatched[] = {"StoreSDkMgr.SignSDK", "RoomMgrController.OnInit", "ParkingLotMgr.OnInit",
+    static const char* kWatched[] = {"RoomMgrController.OnInit", "ParkingLotMgr.OnInit",
                                      "AIGenerator.OnInit", "EffectMgr.OnInit", "UIMgr.ShowUI TopmostPanel",
                                      "UIMgr.ShowUI MainMenuPanel", "CameraExcursion.OnInit", "GuideMgr.OnInit",
                                      "CameraExcursion.UpdateChangeCamPos"};
@@ -37,10 +37,11 @@ TEST_P(ChapterSetUpBoth, RunsEveryStepInOrderWithTheMallsLayoutAndNoMissingNode)
     for (int i = 1; i <= 25; ++i) expected.push_back(i);
     EXPECT_EQ(steps, expected);
     // The tutorial of a new mall is unfinished: it starts, and no camera move or offline panel.
-    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"StoreSDkMgr.SignSDK", "RoomMgrController.OnInit",
+    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"RoomMgrController.OnInit",
                                                       "ParkingLotMgr.OnInit", "AIGenerator.OnInit", "EffectMgr.OnInit",
                                                       "UIMgr.ShowUI TopmostPanel", "UIMgr.ShowUI MainMenuPanel",
                                                       "CameraExcursion.OnInit", "GuideMgr.OnInit"}));
+    EXPECT_TRUE(Logged("chapter set-up 5: StoreSDkMgr.SignSDK"));
     EXPECT_TRUE(Logged(std::string("chapter set-up 17: BG") + std::to_string(ch - 1)));
     EXPECT_TRUE(Logged("刘海屏检测：False"));
     for (auto& e : errors) EXPECT_EQ(e.find("layout: missing"), std::string::npos) << e;
