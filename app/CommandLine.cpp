@@ -11,7 +11,10 @@ const char* UsageText() {
            "  --seed N         seed of the game's random source\n"
            "  --minutes N      play N minutes of game time unattended, then save and exit\n"
            "  --script FILE    run play-console commands from FILE, one per line\n"
-           "  --release        release mode: logging off\n"
+           "  --release        logging off\n"
+           "  --debug          the settings' debug mode (game time follows the device clock, debug limits)\n"
+           "  --awake          play as a player who keeps touching the screen: the idle watch never\n"
+           "                   slows the game to the hang-up screen (for unattended runs of a busy mall)\n"
            "  --validate       check every table sheet and language file of the data, then exit\n"
            "  --help           this text\n";
 }
@@ -31,6 +34,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.help = true;
         } else if (a == "--release") {
             cl.release = true;
+        } else if (a == "--debug") {
+            cl.debug = true;
+        } else if (a == "--awake") {
+            cl.awake = true;
         } else if (a == "--validate") {
             cl.validate = true;
         } else if (a == "--save-dir") {

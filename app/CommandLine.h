@@ -11,7 +11,9 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::optional<double> minutes;
     std::string script;
-    bool release = false;
+    bool release = false;   // logging off
+    bool debug = false;     // the settings' debug mode
+    bool awake = false;     // a player who keeps touching the screen: the idle watch never fires
     bool help = false;
     bool validate = false;  // check the game data and exit
 };

@@ -1,7 +1,7 @@
 // The facilities of a mall other than shop rooms: food court, toilets, vending machine and the
 // two-floor parking lot. Each has one record per mall, absent until it is built.
 #include "engine/Log.h"
-#include "player/GatewaySeams.h"
+#include "mall/events/TaskManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "player/SaveMath.h"
@@ -233,8 +233,7 @@ void PlayerDataMgr::UpParkingSpace_1F(int _chapterID) {
     const auto& row = ParkingLot1F_DataGetter::GetDataByIndex(lot->Lv1F - 1);
     lot->parkingSpacNum_1F = row.num1;
     lot->parkingSpacNum_2F = row.num2;
-    if (GatewaySeams::TaskManager_AddCompletionNum)
-        GatewaySeams::TaskManager_AddCompletionNum(TaskType::parkingLot, engine::BigInteger(0));
+    if (TaskManager* quests = TaskManager::Existing()) quests->AddCompletionNum(TaskType::parkingLot, engine::BigInteger(0));
 }
 
 void PlayerDataMgr::UpParkingSpace_2F(int _chapterID) {

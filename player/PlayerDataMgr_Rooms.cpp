@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "player/GatewaySeams.h"
+#include "mall/IMallScene.h"
+#include "ui/IScreens.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
@@ -104,8 +105,7 @@ bool PlayerDataMgr::CanUnlockShopRoomSave(int index, int chapter) {
         engine::Log::Error("找不到章节数据:" + std::to_string(chapter));
         return false;
     }
-    const int allRoom = GatewaySeams::ShopRoomLvMgr_AllRoomCount ? GatewaySeams::ShopRoomLvMgr_AllRoomCount()
-                                                                 : StoreAreaBasic_DataGetter::GetArrayLenth();
+    const int allRoom = Served<IMallScene>::Get().AllRoomCount();
     if (index < 0 || index >= allRoom) {
         engine::Log::Error("当前解锁的建筑越界，下标为" + std::to_string(index));
         return false;

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "player/GatewaySeams.h"
+#include "mall/events/SceneEventMgr.h"
+#include "mall/IMallScene.h"
+#include "tutorial/IGuideMgr.h"
+#include "ui/IScreens.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AllTables.h"
@@ -13,7 +16,7 @@ namespace Vantor {
 namespace {
 
 void RecMonsterCambatPower() {
-    if (GatewaySeams::SceneEventMgr_RecMonsterCambatPower) GatewaySeams::SceneEventMgr_RecMonsterCambatPower();
+    if (SceneEventMgr* events = SceneEventMgr::Existing()) events->RecMonsterCambatPower();
 }
 
 void SetRoomOf(WorkerSave& worker, int mall, int room) {
@@ -62,13 +65,13 @@ void PlayerDataMgr::AddWorker(int id, int count, int chapterId) {
         SetRoomOf(*worker, 2, row.roomId2);
     }
     const int room = worker->classRoomId();
-    if (room > 0 && GatewaySeams::ShopRoomMgr_UnlockWorker) GatewaySeams::ShopRoomMgr_UnlockWorker(room - 1);
+    if (room > 0) Served<IMallScene>::Get().UnlockWorker(room - 1);
 
     const int needRooms = Const_DataGetter::Data().combatUnlockRoomIndex;
     if (static_cast<int>(GetAllShopRoomData(1).size()) >= needRooms && !CheckGuideRate(GuideStep::unlockCombat) &&
         staff.size() >= 3) {
-        if (GatewaySeams::MainMenuPanel_CheckCombatUnlock) GatewaySeams::MainMenuPanel_CheckCombatUnlock();
-        if (GatewaySeams::GuideMgr_CheckTriggerGuide) GatewaySeams::GuideMgr_CheckTriggerGuide(GuideStep::unlockCombat);
+        Served<IMainMenuPanel>::Get().CheckCombatUnlock();
+        Served<IGuideMgr>::Get().CheckTriggerGuide(GuideStep::unlockCombat);
     }
 }
 

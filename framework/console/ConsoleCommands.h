@@ -22,6 +22,8 @@ struct ConsoleCommand {
     std::string summary;  // one line for `help`
     // `args` are the words after the name; `rest` is the line after the name, spaces kept.
     std::function<ConsoleResult(const std::vector<std::string>& args, const std::string& rest)> run;
+    // A touch a player would make (tap, press ...): it counts as activity for the idle watch.
+    bool playerAction = false;
 };
 
 class ConsoleCommands {
@@ -31,6 +33,10 @@ public:
     static const ConsoleCommand* Find(const std::string& name);
     // In the order they were first added.
     static std::vector<const ConsoleCommand*> All();
+    // Checks a line's words against the command's usage without running it: "" when they fit,
+    // else a one-line reason. Usage words: UPPER = a value (SECONDS a number; a last OBJECT or TEXT
+    // takes the rest of the line), a|b = one of these, [X] = optional.
+    static std::string CheckUsage(const ConsoleCommand& command, const std::vector<std::string>& args);
     static void ResetForTests();
 };
 

@@ -8,9 +8,7 @@
 #include "engine/core/Transform.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/taps/TapTargets.h"
 #include "player/ChapterData.h"
-#include "player/GatewaySeams.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
@@ -30,15 +28,9 @@ PlayerDataMgr* Mgr() { return PlayerDataMgr::Inst(); }
 SceneEventMgr::SceneEventMgr() { SetFrameHooks(true, false, false); }
 
 void SceneEventMgr::Awake() {
-    GatewaySeams::SceneEventMgr_RecMonsterCambatPower = [] {
-        if (SceneEventMgr* mgr = SceneEventMgr::Existing()) mgr->RecMonsterCambatPower();
-    };
-    TapTargets::Get().GetMonsterEventItem = [](engine::GameObject* go) -> engine::Component* {
-        return go ? go->GetComponent<MonsterEventItem>() : nullptr;
-    };
 }
 
-void SceneEventMgr::OnDestroy() { GatewaySeams::SceneEventMgr_RecMonsterCambatPower = nullptr; }
+void SceneEventMgr::OnDestroy() {}
 
 bool SceneEventMgr::IsNewestMall() const {
     PlayerDataMgr* mgr = Mgr();

@@ -1,3 +1,4 @@
+#include "mall/StandInMall.h"
 // Shop room state: level economy, browse-time levels, capacity, cashiers and clerks, unlocking.
 #include "engine/Log.h"
 #include "tests/player/rules/RulesEnv.h"
@@ -121,7 +122,10 @@ TEST_F(RulesTest, UnlockingShopRooms) {
     EXPECT_EQ(Room(1).shopMgrId, 2) << "the owned manager of this room is linked";
     EXPECT_EQ(*DictFind(*Mgr()->GetWorkerSave(2)->_classRoomId, 1), 2);
     EXPECT_EQ(Mgr()->GetAllShopRoomData(-1).size(), 2u);
-    GatewaySeams::ShopRoomLvMgr_AllRoomCount = [] { return 2; };
+    struct TwoRooms : StandInMall {
+        int AllRoomCount() override { return 2; }
+    } twoRooms;
+    Served<IMallScene>::Install(&twoRooms);
     log.Clear();
     Mgr()->UnlockShopRoomSave(2, -1);
     EXPECT_TRUE(log.Contains("当前解锁的建筑越界，下标为2")) << "the scene defines two rooms";

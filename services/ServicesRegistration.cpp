@@ -1,0 +1,7 @@
+#include "services/ServicesRegistration.h"
+
+namespace Vantor {
+
+void RegisterServices() {}
+
+}  // namespace Vantor

@@ -1,0 +1,17 @@
+#include "ui/UiRegistration.h"
+
+#include "ui/IScreens.h"
+
+namespace Vantor {
+
+void RegisterUi() {
+    Served<IScreens>::Declare();
+    Served<IMainMenuPanel>::Declare();
+    Served<ITopmostPanel>::Declare();
+    Served<IQuestPanel>::Declare();
+    Served<IOfflineEarningsPanel>::Declare();
+    Served<IShutdownGamePanel>::Declare();
+    Served<ITopUpBtn>::Declare();
+}
+
+}  // namespace Vantor
