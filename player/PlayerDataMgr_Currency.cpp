@@ -212,7 +212,7 @@ void PlayerDataMgr::SetMallStar(int _num, int chapter) {
         return;
     }
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_getStar);
-    mall->mallStar += _num;
+    SaveMath::AddSaturated(mall->mallStar, _num);
     TopBar().SetStar();
     if (mall->mallStar >= 200 && !CheckGuideRate(GuideStep::unlockRanking)) {
         Served<IMainMenuPanel>::Get().CheckRanking();

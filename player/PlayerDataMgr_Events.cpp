@@ -114,8 +114,7 @@ void PlayerDataMgr::InitSceneEvent(int chapterID) {
     if (tier.RewardTypeFlag == 1) {
         second.Reward_new = SaveMath::Multiplication(GetShoppingMallRevenue(-1), tier.RewardValue);
     } else {
-        const float v = tier.RewardValue;
-        second.Reward_new = std::isnan(v) ? 0 : (v >= 2147483647.0f ? INT32_MAX : (v <= -2147483648.0f ? INT32_MIN : static_cast<int>(v)));
+        second.Reward_new = SaveMath::SaturatedInt(tier.RewardValue);
     }
 }
 

@@ -81,7 +81,7 @@ void PlayerDataMgr::UpTechSkill(int index) {
     auto save = GetTechSkillSave();
     if (!save || !TechRowOk(index)) return;
     int& level = DictFind(save->skillList, index) ? *DictFind(save->skillList, index) : DictSet(save->skillList, index, 0);
-    level += 1;
+    SaveMath::AddSaturated(level, 1);
     const int skillId = MallSkill_DataGetter::GetDataByIndex(index).SkillId;
     TechSkillEff::skillEffList[static_cast<TechType>(skillId)] =
         MallSkillLevel_DataGetter::GetDataBySameID(skillId, level - 1).EffectValue;

@@ -9,6 +9,7 @@
 #include "ui/IScreens.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
+#include "player/SaveMath.h"
 #include "tables/AllTables.h"
 
 namespace Vantor {
@@ -83,7 +84,7 @@ void PlayerDataMgr::UpWorker(int id, int chapterId) {
         return;
     }
     if (worker->lv >= worker->maxLv) return;
-    worker->lv += 1;
+    SaveMath::AddSaturated(worker->lv, 1);
     const int perStage = Worker_DataGetter::GetDataByID(id).advNeedLv;
     if (perStage <= 0) engine::Log::Error("员工 " + std::to_string(id) + " 的 advNeedLv 无效");
     const int stageIndex = perStage > 0 ? (worker->lv - 1) / perStage : worker->stageLv - 1;
@@ -105,7 +106,7 @@ void PlayerDataMgr::AdvanceWorker(int id, int chapterId) {
         engine::Log::Error("没有ID为" + std::to_string(id) + "的员工");
         return;
     }
-    worker->stageLv += 1;
+    SaveMath::AddSaturated(worker->stageLv, 1);
     const auto& row = WorkerLevel_DataGetter::GetDataBySameID(id, worker->stageLv - 1);
     worker->cashierTimeCd = row.cashierTimeCd;
     worker->cashierTime = row.cashierAllTime;

@@ -1,5 +1,7 @@
 #include "mall/events/SceneEventMgr.h"
 
+#include "player/SaveMath.h"
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -211,7 +213,7 @@ int SceneEventMgr::ComputeEventID(const std::shared_ptr<SceneMonsterEvent>& Camb
         if (tier->RewardTypeFlag == 1)
             armed->Reward_new = GlobalMethod::Multiplication(Mgr()->GetShoppingMallRevenue_NotBuff(-1), tier->RewardValue);
         else
-            armed->Reward_new = engine::BigInteger(static_cast<long>(tier->RewardValue));
+            armed->Reward_new = engine::BigInteger(static_cast<long>(SaveMath::SaturatedInt(tier->RewardValue)));
         Cambatevent->isDeath = false;
         Cambatevent->isShow = false;
         armed->eventState = EventState_Monster::ES_prepare;
