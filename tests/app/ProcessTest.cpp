@@ -113,3 +113,30 @@ TEST_F(ProcessTest, EndOfInputAndSigtermBothSaveAndSayWhere) {
     EXPECT_NE(printed.find("interrupted: saving and quitting"), std::string::npos) << printed;
     EXPECT_NE(printed.find("save: written to"), std::string::npos) << printed;
 }
+
+// A player who watches past the idle limit gets the hang-up slow-down, shown in the status
+// line, and the next touch brings full speed back (until the hang-up screen is built, its
+// stand-in gives way to any touch).
+TEST_F(ProcessTest, IdleSlowDownShowsAndTheNextTouchEndsIt) {
+    int status = 0;
+    std::string out = Run("--script " + Script("wait 310\nstatus\ntap Main Camera\nstatus\n"), status);
+    EXPECT_EQ(status, 0) << out;
+    const size_t slow = out.find("2: time 0:05:");
+    ASSERT_NE(slow, std::string::npos) << out;
+    const std::string line2 = out.substr(slow, out.find('\n', slow) - slow);
+    EXPECT_NE(line2.find("speed x0.01"), std::string::npos) << line2;
+    const size_t back = out.find("4: time ");
+    ASSERT_NE(back, std::string::npos) << out;
+    const std::string line4 = out.substr(back, out.find('\n', back) - back);
+    EXPECT_EQ(line4.find("speed x"), std::string::npos) << line4;
+}
+
+// `--awake`: a player who keeps touching; ten idle limits pass at full speed.
+TEST_F(ProcessTest, AnAwakePlayerIsNeverSlowedDown) {
+    int status = 0;
+    std::string out = Run("--awake --minutes 12", status);
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("time 0:12:00"), std::string::npos) << out;
+    EXPECT_EQ(out.find("speed x"), std::string::npos) << out;
+    EXPECT_NE(out.find("frame 432"), std::string::npos) << "12 minutes of 60 frames a second: 43200 frames\n" << out;
+}
