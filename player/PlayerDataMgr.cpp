@@ -26,15 +26,26 @@ PlayerDataMgr::PlayerDataMgr() {
     RegisterMethod("SaveBackUpData", [this] { SaveBackUpData(); });
 }
 
+namespace {
+// The chapter the save's tables follow: moduleRequest.curChapterID, 1 while no graph exists.
+struct SavedChapterSource : CurrentChapterSource {
+    int CurrentChapter() const override {
+        PlayerDataMgr* mgr = PlayerDataMgr::Existing();
+        if (!mgr || !mgr->data || !mgr->data->moduleRequest) return 1;
+        return static_cast<int>(mgr->data->moduleRequest->curChapterID);
+    }
+};
+const CurrentChapterSource& SavedChapter() {
+    static const SavedChapterSource source;
+    return source;
+}
+}  // namespace
+
 void PlayerDataMgr::Init() {
     engine::World::Get().DontDestroyOnLoad(gameObject());
     // The per-chapter tables follow the graph's current chapter from here on (the migration
     // already reads them); until a graph exists they read chapter 1.
-    TableChapterProvider::Set([] {
-        PlayerDataMgr* mgr = PlayerDataMgr::Existing();
-        if (!mgr || !mgr->data || !mgr->data->moduleRequest) return 1;
-        return static_cast<int>(mgr->data->moduleRequest->curChapterID);
-    });
+    TableChapterProvider::Set(&SavedChapter());
     LoadPlayerData();
 }
 
