@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include <sstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         save = std::filesystem::temp_directory_path() / ("idlemall-console-" + std::to_string(::getpid()));
         std::filesystem::remove_all(save);
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         CommandLine cl;
         cl.dataDir = IDLEMALL_BINARY_DIR "/data";
         cl.saveDir = save.string();
@@ -28,7 +29,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         std::filesystem::remove_all(save);
     }
     std::string Run(const std::string& line) {

@@ -1,4 +1,5 @@
 // The billing stand-in: its product list and each outcome a purchase can have.
+#include "support/ProcessState.h"
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
@@ -10,13 +11,13 @@ namespace {
 class BillingStoreTest : public tables_test::PackedFixtureTest {
 protected:
     void SetUp() override {
+        test_support::ResetProcessState();
         PackedFixtureTest::SetUp();
-        engine::World::Get().Reset();
         Store().Reset();
     }
     void TearDown() override {
         Store().Reset();
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         PackedFixtureTest::TearDown();
     }
     static BillingStore& Store() { return BillingStore::Get(); }

@@ -32,6 +32,7 @@
 #include "mall/events/StandInCalls.h"
 #include "mall/events/TaskManager.h"
 #include "services/AnalyticsMgrs.h"
+#include "services/BillingStore.h"
 #include "tables/AppConst.h"
 #include "tables/TableChapterProvider.h"
 #include "tables/TableLoadSettings.h"
@@ -85,6 +86,7 @@ inline void ResetProcessState() {
     GlobalMethodClock::clickTime = 0;
     Vantor::TaskManager::ResetStatics();
     EventAnalyticsMgr::ClearSent();
+    BillingStore::Get().Reset();
     StandInCalls::Reset();
     StandInScreens::Get().Reset();
     StandInMall::Get().Reset();
