@@ -12,9 +12,12 @@ const char* UsageText() {
            "  --minutes N      play N minutes of game time unattended, then save and exit\n"
            "  --script FILE    run play-console commands from FILE, one per line\n"
            "  --scene NAME     open the scene NAME directly (\"Claw\": the claw machine)\n"
-           "  --release        release mode: logging off\n"
+           "  --release        logging off\n"
            "  --no-analytics   write no analytics file (analytics.jsonl) in the save folder\n"
-           "  --debug          debug mode: the debug console (show LogPanel, or four touches) and developer keys\n"
+           "  --debug          the settings' debug mode (game time follows the device clock, debug limits,\n"
+           "                   the debug console: show LogPanel, or four touches)\n"
+           "  --awake          play as a player who keeps touching the screen: the idle watch never\n"
+           "                   slows the game to the hang-up screen (for unattended runs of a busy mall)\n"
            "  --validate       check every table sheet and language file of the data, then exit\n"
            "  --help           this text\n";
 }
@@ -36,10 +39,22 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.release = true;
         } else if (a == "--debug") {
             cl.debug = true;
-        } else if (a == "--validate") {
-            cl.validate = true;
         } else if (a == "--no-analytics") {
             cl.noAnalytics = true;
+        } else if (a == "--scene") {
+            auto v = value("a scene name");
+            if (!v) return std::nullopt;
+            // A plain name: it becomes a file name under the data folder.
+            static const char* kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+            if (v->find_first_not_of(kNameChars) != std::string::npos) {
+                error = "--scene needs a scene name of letters, digits, '_' and '-', not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.scene = *v;
+        } else if (a == "--awake") {
+            cl.awake = true;
+        } else if (a == "--validate") {
+            cl.validate = true;
         } else if (a == "--save-dir") {
             auto v = value("a folder");
             if (!v) return std::nullopt;
@@ -52,16 +67,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             auto v = value("a file");
             if (!v) return std::nullopt;
             cl.script = *v;
-        } else if (a == "--scene") {
-            auto v = value("a scene name");
-            if (!v) return std::nullopt;
-            // A plain name: it becomes a file name under the data folder.
-            static const char* kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
-            if (v->find_first_not_of(kNameChars) != std::string::npos) {
-                error = "--scene needs a scene name of letters, digits, '_' and '-', not '" + *v + "'";
-                return std::nullopt;
-            }
-            cl.scene = *v;
         } else if (a == "--seed") {
             auto v = value("a number");
             if (!v) return std::nullopt;

@@ -11,12 +11,13 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::optional<double> minutes;
     std::string script;
-    bool release = false;
-    bool debug = false;     // debug mode: the debug console and the developer keys
-    bool help = false;
-    bool validate = false;  // check the game data and exit
+    bool release = false;   // logging off
+    bool debug = false;     // the settings' debug mode
     bool noAnalytics = false;  // no analytics file in the save folder
     std::string scene = "Loading";  // the first scene (--scene opens another one directly)
+    bool awake = false;     // a player who keeps touching the screen: the idle watch never fires
+    bool help = false;
+    bool validate = false;  // check the game data and exit
 };
 
 // Parses argv; on a bad argument returns none and sets `error` to a one-line reason.

@@ -1,7 +1,5 @@
 #include "app/Console.h"
 
-#include "engine/Application.h"
-
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -11,21 +9,21 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "engine/Application.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/world/Camera.h"
+#include "engine/world/Collider.h"
 #include "engine/world/Input.h"
 #include "framework/console/ConsoleCommands.h"
+#include "framework/globalmethod/GlobalMethod.h"
+#include "framework/startup/StandIns.h"
+#include "framework/taps/TapHandlers.h"
 
 namespace {
-
-std::function<std::string()>& SaveAction() {
-    static std::function<std::string()> action;
-    return action;
-}
 
 bool ParseSeconds(const std::string& arg, double& out) {
     char* end = nullptr;
@@ -86,7 +84,27 @@ std::string Console::DescribePanel(engine::GameObject* root) {
     return os.str();
 }
 
-void Console::SetSaveAction(std::function<std::string()> action) { SaveAction() = std::move(action); }
+const char* const Console::kGreeting =
+    "idlemall play console. Game time stands still between commands (`wait SECONDS` lets it pass);"
+    " type `help` for the commands.";
+
+std::string Console::ObjectsText() {
+    // What a tap can reach: active objects with a collider whose tag has a tap handler.
+    std::vector<std::string> lines;
+    for (engine::Collider* c : engine::World::Get().FindObjectsOfType<engine::Collider>()) {
+        engine::GameObject* go = c->gameObject();
+        if (!go->activeInHierarchy()) continue;
+        const TapHandlers::Entry* e = TapHandlers::Find(go->tag());
+        if (!e || !e->handler) continue;
+        std::string line = go->name() + "  (" + go->tag() + ")";
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+    }
+    if (lines.empty()) return "no tappable object in the scene";
+    std::sort(lines.begin(), lines.end());
+    std::string out = "tappable objects (tap NAME):";
+    for (const auto& l : lines) out += "\n  " + l;
+    return out;
+}
 
 Vantor::ConsoleResult Console::Tap(const std::string& name) {
     engine::GameObject* go = engine::World::Get().Find(name);
@@ -123,6 +141,16 @@ void Console::RegisterBuiltIns() {
                           [this](const Args&, const std::string& rest) {
                               if (rest.empty()) return ConsoleResult::Fail("tap: needs an object name");
                               return Tap(rest);
+                          },
+                          true});
+    ConsoleCommands::Add({"objects", "objects", "the objects a tap can reach",
+                          [](const Args&, const std::string&) { return ConsoleResult{ObjectsText()}; }});
+    ConsoleCommands::Add({"stand-ins", "stand-ins", "the interfaces still served by a stand-in (not built yet)",
+                          [](const Args&, const std::string&) {
+                              std::string text = Vantor::StandIns::Describe();
+                              if (text.empty()) return ConsoleResult{"stand-ins: none"};
+                              if (text.back() == '\n') text.pop_back();
+                              return ConsoleResult{"stand-ins still in use:\n" + text};
                           }});
     auto widgetCommand = [](const std::string& cmd, auto act) {
         return [cmd, act](const Args& a, const std::string& rest) {
@@ -138,15 +166,17 @@ void Console::RegisterBuiltIns() {
     ConsoleCommands::Add({"press", "press PANEL WIDGET", "press a widget of a shown panel",
                           widgetCommand("press", [pressed](const Args& a, const std::string&, const std::string& what) {
                               return pressed(ui::UiDriver::Press(a[0], a[1]), what);
-                          })});
+                          }),
+                          true});
     ConsoleCommands::Add({"hold", "hold PANEL WIDGET SECONDS", "hold a widget down",
                           widgetCommand("hold", [pressed](const Args& a, const std::string&, const std::string& what) {
                               double s = 0;
                               if (a.size() < 3 || !ParseSeconds(a[2], s))
                                   return ConsoleResult::Fail("hold: needs a number of seconds");
                               return pressed(ui::UiDriver::Hold(a[0], a[1], static_cast<float>(s)), what);
-                          })});
-    ConsoleCommands::Add({"type", "type PANEL WIDGET TEXT", "type into an input field",
+                          }),
+                          true});
+    ConsoleCommands::Add({"type", "type PANEL WIDGET [TEXT]", "type into an input field",
                           widgetCommand("type", [pressed](const Args& a, const std::string& rest, const std::string& what) {
                               // The text is what follows the widget's name, spaces kept.
                               std::string text = rest;
@@ -159,13 +189,15 @@ void Console::RegisterBuiltIns() {
                               size_t b = text.find_first_not_of(' ');
                               text = b == std::string::npos ? "" : text.substr(b);
                               return pressed(ui::UiDriver::SetInput(a[0], a[1], text), what);
-                          })});
+                          }),
+                          true});
     ConsoleCommands::Add({"toggle", "toggle PANEL WIDGET on|off", "switch a toggle",
                           widgetCommand("toggle", [pressed](const Args& a, const std::string&, const std::string& what) {
                               if (a.size() < 3 || (a[2] != "on" && a[2] != "off"))
                                   return ConsoleResult::Fail("toggle: needs on or off");
                               return pressed(ui::UiDriver::SetToggle(a[0], a[1], a[2] == "on"), what);
-                          })});
+                          }),
+                          true});
     ConsoleCommands::Add({"show", "show PANEL", "what a shown panel shows: its texts, buttons, toggles and fields",
                           [](const Args& a, const std::string&) {
                               engine::GameObject* root = a.empty() ? nullptr : ui::UiDriver::FindPanel(a[0]);
@@ -181,8 +213,8 @@ void Console::RegisterBuiltIns() {
                               return ConsoleResult{os.str()};
                           }});
     ConsoleCommands::Add({"save", "save", "save the game now", [](const Args&, const std::string&) {
-                              return SaveAction() ? ConsoleResult{SaveAction()()}
-                                                  : ConsoleResult::Fail("save: the game has no save yet");
+                              GameApp::SaveResult r = GameApp::SaveNow();
+                              return r.ok ? ConsoleResult{r.text} : ConsoleResult::Fail(r.text);
                           }});
     ConsoleCommands::Add({"help", "help [COMMAND]", "the commands, or one command's usage",
                           [](const Args& a, const std::string&) { return ConsoleResult{HelpText(a.empty() ? "" : a[0])}; }});
@@ -231,12 +263,35 @@ bool Console::Execute(const std::string& line, std::string& output, bool& ok) {
         ok = false;
         return true;
     }
+    // A player's touch counts as activity before it acts (it may end the hang-up screen).
+    if (c->playerAction) GlobalMethod::NoteActivity();
     Vantor::ConsoleResult r = c->run(args, rest);
     output = r.text;
     ok = r.ok;
     if (r.ok)
         for (int i = 0; i < r.frames; ++i) app_.Frame();
     return true;
+}
+
+std::vector<std::string> Console::CheckScript(std::istream& in) {
+    std::vector<std::string> problems;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::string cmd;
+        words >> cmd;
+        if (cmd.empty() || cmd[0] == '#' || cmd == "quit" || cmd == "exit") continue;
+        std::vector<std::string> args;
+        for (std::string w; words >> w;) args.push_back(w);
+        const Vantor::ConsoleCommand* c = Vantor::ConsoleCommands::Find(cmd);
+        if (!c)
+            problems.push_back(std::to_string(number) + ": unknown command '" + cmd + "' (try help)");
+        else if (std::string bad = Vantor::ConsoleCommands::CheckUsage(*c, args); !bad.empty())
+            problems.push_back(std::to_string(number) + ": " + bad);
+    }
+    return problems;
 }
 
 bool Console::RunScript(const std::string& path) {
@@ -247,18 +302,25 @@ bool Console::RunScript(const std::string& path) {
     }
     std::string line, out;
     int number = 0;
+    bool allOk = true;
     while (std::getline(in, line)) {
+        if (GameApp::interrupted) break;
         ++number;
-        bool go = Execute(line, out);
+        bool ok = true;
+        bool go = Execute(line, out, ok);
         if (!out.empty()) std::printf("%d: %s\n", number, out.c_str());
+        if (!ok) allOk = false;
         if (!go || engine::Application::QuitRequested()) break;
     }
-    return true;
+    std::fflush(stdout);
+    return allOk;
 }
 
 void Console::RunInteractive(std::istream& in, bool prompt) {
+    std::puts(kGreeting);
+    std::fflush(stdout);
     std::string line, out;
-    while (true) {
+    while (!GameApp::interrupted) {
         if (prompt) {
             std::fputs("> ", stdout);
             std::fflush(stdout);
@@ -266,6 +328,7 @@ void Console::RunInteractive(std::istream& in, bool prompt) {
         if (!std::getline(in, line)) break;
         bool go = Execute(line, out);
         if (!out.empty()) std::puts(out.c_str());
+        std::fflush(stdout);
         if (!go) break;
     }
 }

@@ -1,81 +1,41 @@
 #include "app/GameApp.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "app/Registrations.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/startup/GameConfig.h"
-#include "engine/world/WorldComponents.h"
-#include "framework/audio/AudioMgr.h"
-#include "framework/pool/AutoDespawn.h"
-#include "framework/ui/AutoSetFont.h"
-#include "framework/startup/GameEntry.h"
-#include "framework/loading/GameLoadingMgr.h"
-#include "framework/loading/LoadingProgress.h"
-#include "framework/pool/PoolMgr.h"
-#include "framework/loading/JumpSceneMgr.h"
-#include "framework/taps/TapTargets.h"
-#include "framework/ui/UIMgrLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/Input.h"
-#include "app/Console.h"
 #include "framework/files/BinarySerializHelp.h"
 #include "framework/files/PlayerDataPath.h"
+#include "framework/globalmethod/GlobalMethod.h"
+#include "framework/loading/GameLoadingMgr.h"
+#include "framework/loading/JumpSceneMgr.h"
+#include "framework/loading/LoadingProgress.h"
+#include "framework/startup/GameConfig.h"
+#include "framework/startup/GameEntry.h"
+#include "framework/startup/StandIns.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "mall/events/RobotMgr.h"
 #include "services/AnalyticsFile.h"
-#include "services/ServicesRegistration.h"
-#include "debug/DebugConsole.h"
-#include "ui/RegisterScreens.h"
-#include "claw/ClawRegistration.h"
-#include "mall/scene/MallSceneTypes.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
     if (!cl.saveDir.empty()) engine::Application::SetPersistentDataPath(cl.saveDir);
     engine::Random::Seed(cl.seed.value_or(20261231));
+    // The shipped settings are a player's (release mode); --debug asks for debug mode, and
+    // --release keeps meaning what it always meant for this executable: logging off.
     if (cl.debug) Vantor::GameConfig::ForceModel(Vantor::GameModel::Debug);
-    if (cl.release) Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
+    Vantor::GameConfig::ForceLogging(!cl.release);
+    GlobalMethod::playerAlwaysActive = cl.awake;
     // What the analytics back end would send goes to a file in the save folder.
     AnalyticsFile::SetEnabled(!cl.noAnalytics);
-    RegisterComponents();
-    Console::SetSaveAction(SaveNow);
-    // A ranking record created later fills its rivals through the robots.
-    Vantor::RobotMgr::InstallSeams();
-}
-
-std::string GameApp::SaveNow() {
-    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
-    if (!mgr || !mgr->data) return "save: the game has no save yet";
-    // Queued writes first, so this one is the last to reach the file.
-    BinarySerializHelp::WaitForPendingWrites();
-    const std::string& path = PlayerDataPath::PlayerDataSavePath();
-    if (!BinarySerializHelp::WriteFileByBinary(path, mgr->data.get())) return "save: writing " + path + " failed";
-    return "save: written to " + path;
-}
-
-GameApp::~GameApp() { Shutdown(); }
-
-void GameApp::RegisterComponents() {
-    engine::RegisterWorldComponents();
-    GameEntry::Register();
-    GameLoadingMgr::Register();
-    JumpSceneMgr::Register();
-    Vantor::PoolMgr::Register();
-    AutoDespawn::Register();
-    AudioMgr::Register();
-    AutoSetFont::Register();
-    TapTargets::RegisterComponents();
-    UIMgrLoader::RegisterUiTypes();
-    ServicesRegistration::Register();
-    UiScreens::Register();
-    DebugConsole::Register();
-    RegisterClaw();
-    RegisterMallSceneTypes();
+    RegisterGameFolders();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {
@@ -84,9 +44,26 @@ void GameApp::RegisterComponents() {
         }
         return engine::ui::EventSystem::IsPointerOverGameObject(fingerId);
     });
+    Vantor::StandIns::LogOnce();
 }
 
+GameApp::SaveResult GameApp::SaveNow() {
+    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
+    if (!mgr || !mgr->data) return {false, "save: the game has no save yet"};
+    // Queued writes first, so this one is the last to reach the file.
+    BinarySerializHelp::WaitForPendingWrites();
+    const std::string& path = PlayerDataPath::PlayerDataSavePath();
+    if (!BinarySerializHelp::WriteFileByBinary(path, mgr->data.get()))
+        return {false, "save: could not write " + path + " (is the folder read-only or full?); the game is NOT saved"};
+    return {true, "save: written to " + path};
+}
+
+GameApp::~GameApp() { Shutdown(); }
+
 bool GameApp::Boot(std::string& error, const std::string& scene) {
+    const std::string folder = engine::Application::PersistentDataPath();
+    if (!lock_.Acquire(folder, error)) return false;
+    SaveFolderLock::RemoveStaleTempFiles(folder);
     if (!engine::World::Get().LoadSceneNow(scene)) {
         error = "cannot load the scene \"" + scene + "\" from " + engine::Application::DataPath() + "/Scenes";
         return false;
@@ -111,7 +88,7 @@ void GameApp::RunFor(double seconds, const std::function<void(double)>& perMinut
     double nextMinute = start + 60.0;
     // Bounded by frames as well, so a time scale of 0 cannot hang the run.
     const int64_t maxFrames = static_cast<int64_t>(seconds * 60.0 / 0.01) + 60;
-    for (int64_t f = 0; f < maxFrames && !engine::Application::QuitRequested(); ++f) {
+    for (int64_t f = 0; f < maxFrames && !engine::Application::QuitRequested() && !interrupted; ++f) {
         double now = engine::Time::timeAsDouble();
         if (now - start >= seconds - 1e-9) break;
         Frame();
@@ -130,6 +107,12 @@ std::string GameApp::StatusLine() const {
                   total % 60, engine::World::Get().ActiveScene()->name().c_str(),
                   static_cast<long long>(engine::Time::frameCount()));
     std::string line = buf;
+    const float scale = engine::Time::timeScale();
+    if (std::fabs(scale - 1.0f) > 1e-6f) {
+        std::snprintf(buf, sizeof buf, "  speed x%g%s", static_cast<double>(scale),
+                      GlobalMethod::isOpenHangPanel ? " (hang-up screen: the next touch brings full speed back)" : "");
+        line += buf;
+    }
     if (auto progress = LoadingValue()) line += "  " + LoadingProgress::Label(*progress);
     else if (Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing(); mgr && mgr->data)
         line += "  gold " + mgr->GetGold(-1).ToString();
@@ -145,10 +128,16 @@ std::optional<float> GameApp::LoadingValue() {
     return std::nullopt;
 }
 
-void GameApp::Shutdown() {
-    if (shutDown_) return;
+GameApp::SaveResult GameApp::Shutdown() {
+    if (shutDown_) return lastSave_;
     shutDown_ = true;
-    if (Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing()) mgr->SaveData();
+    // Without the folder's lock another process owns the saves: nothing is written.
+    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
+    if (!lock_.Held()) lastSave_ = {true, ""};
+    else if (!mgr || !mgr->data) lastSave_ = {true, "save: nothing to save yet"};
+    else lastSave_ = SaveNow();
     BinarySerializHelp::WaitForPendingWrites();
     engine::World::Get().SendApplicationQuit();
+    lock_.Release();
+    return lastSave_;
 }

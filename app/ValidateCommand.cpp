@@ -1,4 +1,5 @@
 #include "app/ValidateCommand.h"
+#include "app/Registrations.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,7 @@ int RunValidate(const std::string& dataDir) {
     for (const auto& v : violations) std::printf("%s\n", FormatViolation(v).c_str());
     // Every registered panel's template against the widgets its code reads, and the malls'
     // layouts as the scene loader reads them (both need the component types registered).
-    GameApp::RegisterComponents();
+    RegisterGameFolders();
     const auto panels = PanelTemplateFiles::Validate(dataDir);
     for (const auto& m : panels) std::printf("%s\n", m.c_str());
     const auto layout = LayoutValidator::ValidateDataFolder(dataDir);

@@ -1,7 +1,9 @@
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +15,23 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
+
+namespace {
+
+void OnStopSignal(int) { GameApp::interrupted = true; }
+
+// Ctrl-C and SIGTERM end the run the way `quit` does: the loop stops, the game saves and says
+// where. No SA_RESTART, so a console waiting for a line wakes up.
+void InstallStopSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -38,11 +57,24 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetEcho(true);
     GameApp app(*cl);
+    Console console(app);
+    if (!cl->script.empty()) {
+        // The whole script is checked before the game starts: a typo on line 40 should not cost
+        // the first 39 lines' run.
+        std::ifstream in(cl->script);
+        if (!in) {
+            std::fprintf(stderr, "idlemall: cannot read the script %s\n", cl->script.c_str());
+            return 2;
+        }
+        auto problems = Console::CheckScript(in);
+        for (const auto& p : problems) std::fprintf(stderr, "idlemall: %s: %s\n", cl->script.c_str(), p.c_str());
+        if (!problems.empty()) return 2;
+    }
     if (!app.Boot(error, cl->scene)) {
         std::fprintf(stderr, "idlemall: %s\n", error.c_str());
         return 1;
     }
-    Console console(app);
+    InstallStopSignals();
     int rc = 0;
     if (cl->minutes) {
         // The loading screen's progress in steps of ten percent and the frame each scene arrives,
@@ -66,7 +98,14 @@ int main(int argc, char** argv) {
     } else {
         console.RunInteractive(std::cin, isatty(STDIN_FILENO) != 0);
     }
-    app.Shutdown();
+    if (GameApp::interrupted) std::puts("interrupted: saving and quitting");
+    GameApp::SaveResult saved = app.Shutdown();
+    if (!saved.text.empty()) std::puts(saved.text.c_str());
+    std::fflush(stdout);
+    if (!saved.ok) {
+        std::fprintf(stderr, "idlemall: the game could not be saved\n");
+        return 1;
+    }
     if (app.SceneFailed()) rc = 1;
     return rc;
 }

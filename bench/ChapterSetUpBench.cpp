@@ -2,6 +2,7 @@
 // and room models instantiated from their bundles, every manager set up. Tables and bundles are
 // warm after the first iteration, as on every mall switch after the first.
 #include <benchmark/benchmark.h>
+#include "app/Registrations.h"
 
 #include <filesystem>
 #include <string>
@@ -28,7 +29,7 @@ void ChapterSetUp(benchmark::State& state) {
     engine::Application::SetPersistentDataPath((std::filesystem::temp_directory_path() / "idlemall-bench-setup").string());
     TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
     engine::Log::SetEnabled(false);
-    GameApp::RegisterComponents();
+    RegisterGameFolders();
     engine::World::Get().Reset();
     auto* mgr = Vantor::PlayerDataMgr::Inst();
     engine::World::Get().DontDestroyOnLoad(mgr->gameObject());

@@ -2,6 +2,7 @@
 // left alone (the prizes settle and sleep) or played (the claw steers and drops without pause,
 // knocking prizes about). One frame of 0.02 s is one fixed step. Target: under 1 ms a step.
 #include <benchmark/benchmark.h>
+#include "app/Registrations.h"
 
 #include "app/GameApp.h"
 #include "claw/Manager_ClawMovement.h"
@@ -20,7 +21,7 @@ Manager_ClawMovement* LoadClaw() {
     engine::Keyboard::ReleaseAll();
     engine::Application::SetDataPath(IDLEMALL_BINARY_DIR "/data");
     engine::Random::Seed(29);
-    GameApp::RegisterComponents();
+    RegisterGameFolders();
     if (!engine::World::Get().LoadSceneNow("Claw")) return nullptr;
     return engine::World::Get().FindObjectOfType<Manager_ClawMovement>();
 }

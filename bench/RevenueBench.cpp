@@ -10,10 +10,9 @@
 #include "engine/Random.h"
 #include "engine/core/World.h"
 #include "framework/files/PlayerDataPath.h"
-#include "player/GatewaySeams.h"
+#include "mall/StandInMall.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
 #include "tables/AllTables.h"
 #include "tables/TableChapterProvider.h"
 #include "tables/TableLoadSettings.h"
@@ -37,14 +36,17 @@ bool BuildFullMall() {
     engine::Application::SetPersistentDataPath(saves.string());
     PlayerDataPath::Reset();
     engine::World::Get().Reset();
-    Vantor::PlayerSeams::Reset();
-    Vantor::GatewaySeams::Reset();
     engine::Random::Seed(1);
 
     Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Inst();
     mgr->data = std::make_shared<Vantor::PlayerData>();
     mgr->data->Init();
-    Vantor::GatewaySeams::ShopRoomLvMgr_AllRoomCount = [] { return 10; };
+    // A mall scene of ten shop rooms.
+    struct TenRooms : StandInMall {
+        int AllRoomCount() override { return 10; }
+    };
+    static TenRooms tenRooms;
+    Vantor::Served<IMallScene>::Install(&tenRooms);
     for (int i = 1; i < 10; ++i) mgr->UnlockShopRoomSave(i, -1);
     const int staff = Worker_DataGetter::GetArrayLenth();
     for (int i = 0; i < staff; ++i) mgr->AddWorker(Worker_DataGetter::GetDataByIndex(i).ID, 1, -1);

@@ -261,6 +261,16 @@ void Register() {
              if (sub == "prizes") return Prizes();
              if (sub == "buy") return Buy();
              return ConsoleResult::Fail("claw: unknown action '" + sub + "' (see help claw)");
+         },
+         false,
+         // A script names one of the actions; each checks its own words when it runs.
+         [](const Args& a) -> std::string {
+             static const std::vector<std::string> kActions = {"status", "left",   "right", "forward", "back",
+                                                                "over",   "drop",   "open",  "idle",    "prizes", "buy"};
+             if (a.empty()) return "";
+             for (const auto& k : kActions)
+                 if (a[0] == k) return "";
+             return "claw: unknown action '" + a[0] + "' (see help claw)";
          }});
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "debug/IDebugTools.h"
 #include "debug/InputTestMgr.h"
 #include "debug/LogBtnPanel.h"
 #include "debug/LogConsolePanel.h"
@@ -66,17 +67,34 @@ void RegisterCommands() {
          }});
 }
 
+class RealDebugConsole : public IDebugConsole {
+public:
+    void Init(engine::GameObject* panel) override {
+        if (!panel) return;
+        InputTestMgr::Inst();
+        if (auto* mgr = panel->GetComponent<LogPanelMgr>()) mgr->Init();
+    }
+};
+
+class RealInputTestMgr : public IInputTestMgr {
+public:
+    bool isCloseGuide() override {
+        InputTestMgr* m = InputTestMgr::Instance();
+        return m && m->isCloseGuide;
+    }
+};
+
 }  // namespace
 
 void Register() {
     RegisterTypes();
     RegisterCommands();
-    // The log switch hands over the loaded console object in debug mode only.
-    TessoraFramework::LogMgr::InitDebugConsole = [](engine::GameObject* panel) {
-        if (!panel) return;
-        InputTestMgr::Inst();
-        if (auto* mgr = panel->GetComponent<LogPanelMgr>()) mgr->Init();
-    };
+    // The log switch hands over the loaded console object in debug mode only; the gateway asks
+    // the switches whether the tutorial is off.
+    static RealDebugConsole console;
+    static RealInputTestMgr switches;
+    Vantor::Served<IDebugConsole>::Install(&console);
+    Vantor::Served<IInputTestMgr>::Install(&switches);
     engine::ui::UiDriver::SetPanelSource("debug console", [] {
         std::vector<engine::GameObject*> out;
         if (engine::GameObject* root = ShownRoot()) out.push_back(root);

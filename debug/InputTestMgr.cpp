@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/world/Input.h"
 #include "framework/startup/GameConfig.h"
-#include "player/PlayerSeams.h"
-#include "ui/StandInScreens.h"
+#include "debug/IDebugTools.h"
+#include "ui/IScreens.h"
 
 namespace {
 engine::Handle<InputTestMgr>& Live() {
@@ -39,21 +39,15 @@ void InputTestMgr::Awake() {
     engine::World::Get().DontDestroyOnLoad(gameObject());
     // Fields from a scene are set before Awake: a player's build keeps the player's values.
     if (!Vantor::GameConfig::IsDebugModel()) ApplyDefaults(false);
-    // The gateway asks whether the tutorial is switched off.
-    Vantor::PlayerSeams::isCloseGuide = [] {
-        InputTestMgr* m = InputTestMgr::Instance();
-        return m && m->isCloseGuide;
-    };
 }
 
 void InputTestMgr::Update() {
     if (!Vantor::GameConfig::IsDebugModel()) return;
-    if (engine::Input::GetKeyDown("space")) StandInScreens::ShowUI("PurchaseLoading_Panel");
+    if (engine::Input::GetKeyDown("space")) Vantor::Served<IScreens>::Get().ShowUI("PurchaseLoading_Panel");
 }
 
 void InputTestMgr::OnDestroy() {
     if (Live().get() == this) {
         Live().reset();
-        Vantor::PlayerSeams::isCloseGuide = nullptr;
     }
 }

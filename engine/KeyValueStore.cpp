@@ -1,5 +1,7 @@
 #include "engine/KeyValueStore.h"
 
+#include "engine/FileRead.h"
+
 #include "engine/Application.h"
 #include "engine/Log.h"
 
@@ -33,11 +35,15 @@ nlohmann::json& Values(Store& s) {
     s.loaded = true;
     s.loadedFrom = path;
     s.values = nlohmann::json::object();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return s.values;
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return s.values;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadRegularFile(path, KeyValueStore::kMaxFileBytes, bytes, error)) {
+        Log::Error("key-value store file is unreadable, starting empty: " + error);
+        return s.values;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Error("key-value store file is damaged, starting empty: " + path);
         return s.values;

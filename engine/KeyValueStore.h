@@ -2,12 +2,15 @@
 // The engine's small key-value store (ints, floats and strings by key), kept in
 // "prefs.json" in the persistent data folder. Loaded on first use; Save() writes it out.
 // A damaged file reads as empty and logs an error. Thread-safe.
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
 class KeyValueStore {
 public:
+    // The store is a few kilobytes; a file past this is not read.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
     static void SetInt(const std::string& key, int value);
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetFloat(const std::string& key, float value);

@@ -1,24 +1,27 @@
 #include "mall/StandInMall.h"
 
-#include "player/SaveEnums.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/events/TouchAdMgr.h"
+#include "player/SaveEnums.h"
+#include "tables/AllTables.h"
 
-void StandInMall::Door_To_ShopRoom1(Ai_Move* ai) {
-    StandInCalls::Record("RoadPathMgr.Door_To_ShopRoom1");
-    if (onDoorToShopRoom1) onDoorToShopRoom1(ai);
+namespace Vantor {
+template <> IMallScene& Served<IMallScene>::StandIn() { return StandInMall::Get(); }
+template <> const char* Served<IMallScene>::Name() { return "IMallScene"; }
+}  // namespace Vantor
+
+StandInMall& StandInMall::Get() {
+    static StandInMall s;
+    return s;
 }
 
-void StandInMall::Reset() {
-    ShopRoomWaitOpen = nullptr;
-    ToiletsWaitOpen = nullptr;
-    CanteenWaitOpen = nullptr;
-    CamTo_Office = nullptr;
-    CamTo_parking = nullptr;
-    RoadPathPoint = nullptr;
-    onDoorToShopRoom1 = nullptr;
+int StandInMall::AllRoomCount() { return StoreAreaBasic_DataGetter::GetArrayLenth(); }
+
+void StandInMall::UnlockWorker(int roomIndex) {
+    StandInCalls::Record("ShopRoomMgr.UnlockWorker " + std::to_string(roomIndex));
 }
 
+void StandInMall::Door_To_ShopRoom1(Ai_Move*) { StandInCalls::Record("RoadPathMgr.Door_To_ShopRoom1"); }
 void SceneEvent_Bus::OnInit(std::shared_ptr<Vantor::TouchAdSave> save) {
     touchAdSave = std::move(save);
     StandInCalls::Record("SceneEvent_Bus.OnInit");

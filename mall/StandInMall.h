@@ -1,9 +1,6 @@
 #pragma once
-// STAND-IN, to be replaced by the mall's rooms and routes: the scene anchors the quest go-to
-// marker points at, the route points a served monster walks and its hand-over to the shops, and
-// the bus and investor figures of the tap-advert offers. Unset hooks give "none" (the caller
-// then leaves things where they are) and the calls are recorded in StandInCalls.
-#include <functional>
+// STAND-INS, to be replaced by the mall's rooms and routes: the mall scene the gateway and the
+// events reach (IMallScene), and the bus and investor figures of the tap-advert offers.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,29 +8,32 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "mall/IMallScene.h"
 
 class Ai_Move;
 namespace Vantor {
 class TouchAdSave;
 }
 
-struct StandInMall {
-    // The build-sign anchor "waitopen" of the path of ShopRoomMgr.room[index].
-    static inline std::function<engine::Transform*(int index)> ShopRoomWaitOpen;
-    // "waitopen" of the first toilets room (ToiletsMgr.room) and of the food court (CanteenMgr.room).
-    static inline std::function<engine::Transform*()> ToiletsWaitOpen;
-    static inline std::function<engine::Transform*()> CanteenWaitOpen;
-    // EffectMgr.ModelEffPos: the CamTo_Office anchor and entry i of the CamTo_parking list.
-    static inline std::function<engine::Transform*()> CamTo_Office;
-    static inline std::function<engine::Transform*(int i)> CamTo_parking;
-    // Point `index` (from 0) of the named RoadPathMgr route ("parking_Remove_Path",
-    // "in_fountTODoor_Path"), world position.
-    static inline std::function<std::optional<engine::Vector3>(const std::string& path, int index)> RoadPathPoint;
-    // RoadPathMgr.Door_To_ShopRoom1: takes a customer at the door into the mall.
-    static void Door_To_ShopRoom1(Ai_Move* ai);
-    static inline std::function<void(Ai_Move*)> onDoorToShopRoom1;
+// STAND-IN for IMallScene: no anchors and no routes (callers leave things where they are), the
+// shop rooms of the current mall's StoreAreaBasic table, the game not begun; the requests that
+// change the scene are recorded in StandInCalls. Tests derive from it for other answers.
+class StandInMall : public IMallScene {
+public:
+    std::vector<int>& unlockCardId() override { return unlockCardIds; }
+    int AllRoomCount() override;
+    void UnlockWorker(int roomIndex) override;
+    engine::Transform* ShopRoomWaitOpen(int) override { return nullptr; }
+    engine::Transform* ToiletsWaitOpen() override { return nullptr; }
+    engine::Transform* CanteenWaitOpen() override { return nullptr; }
+    engine::Transform* CamTo_Office() override { return nullptr; }
+    engine::Transform* CamTo_parking(int) override { return nullptr; }
+    std::optional<engine::Vector3> RoadPathPoint(const std::string&, int) override { return std::nullopt; }
+    void Door_To_ShopRoom1(Ai_Move* ai) override;
 
-    static void Reset();
+    static StandInMall& Get();
+    std::vector<int> unlockCardIds;
+    void Reset() { unlockCardIds.clear(); }
 };
 
 // The tourist bus of the tap-advert offer (its drive-in, unloading and leaving are the mall's).

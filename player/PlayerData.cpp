@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "framework/language/PhoneLanguageMgr.h"
-#include "player/PlayerSeams.h"
 #include "player/SaveMath.h"
 #include "tables/AllTables.h"
 
@@ -30,7 +29,7 @@ void PlayerData::Init() {
     gameSettingSave = std::make_shared<GameSetting>(0);
     moduleRequest = std::make_shared<ModuleRequest>(0);
     playerGameLanguageID =
-        PlayerSeams::GetDefaultLanguageID ? PlayerSeams::GetDefaultLanguageID() : PhoneLanguageMgr::GetDefaultLanguageID();
+        PhoneLanguageMgr::GetDefaultLanguageID();
     engine::Log::Info("当前语言:  " + std::to_string(playerGameLanguageID) + "  :" +
                       LanguageConfig_DataGetter::GetDataByID(playerGameLanguageID).CountryName);
     fountainSave = std::make_shared<FountainSave>();

@@ -1,5 +1,7 @@
 #include "player/PlayerDataMgr.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <system_error>
 
@@ -24,15 +26,26 @@ PlayerDataMgr::PlayerDataMgr() {
     RegisterMethod("SaveBackUpData", [this] { SaveBackUpData(); });
 }
 
+namespace {
+// The chapter the save's tables follow: moduleRequest.curChapterID, 1 while no graph exists.
+struct SavedChapterSource : CurrentChapterSource {
+    int CurrentChapter() const override {
+        PlayerDataMgr* mgr = PlayerDataMgr::Existing();
+        if (!mgr || !mgr->data || !mgr->data->moduleRequest) return 1;
+        return static_cast<int>(mgr->data->moduleRequest->curChapterID);
+    }
+};
+const CurrentChapterSource& SavedChapter() {
+    static const SavedChapterSource source;
+    return source;
+}
+}  // namespace
+
 void PlayerDataMgr::Init() {
     engine::World::Get().DontDestroyOnLoad(gameObject());
     // The per-chapter tables follow the graph's current chapter from here on (the migration
     // already reads them); until a graph exists they read chapter 1.
-    TableChapterProvider::Set([] {
-        PlayerDataMgr* mgr = PlayerDataMgr::Existing();
-        if (!mgr || !mgr->data || !mgr->data->moduleRequest) return 1;
-        return static_cast<int>(mgr->data->moduleRequest->curChapterID);
-    });
+    TableChapterProvider::Set(&SavedChapter());
     LoadPlayerData();
 }
 
@@ -106,6 +119,10 @@ void PlayerDataMgr::RepairLoadedGraph() {
     if (!data->moduleRequest) {
         engine::Log::Error("存档缺少 moduleRequest，已重建");
         data->moduleRequest = std::make_shared<ModuleRequest>();
+        // A save that cannot be dated runs no migration step: every step repairs a save of a
+        // known older version, and on a current save they undo progress (room levels back to
+        // 1, staff stages halved, the quest chain restarted).
+        data->moduleRequest->gameVersion = engine::Application::Version();
         data->moduleRequest->isNewUser = false;  // a player with a save is not new
         data->moduleRequest->curChapterID = data->curChapter;
     }
@@ -122,7 +139,17 @@ void PlayerDataMgr::RepairLoadedGraph() {
     }
     if (!GetChapterData(data->curChapter)) {
         engine::Log::Error("存档缺少第" + std::to_string(data->curChapter) + "章数据，已新建");
+        // A key stored without its record counts as missing: the mall is added again, in the
+        // key's place.
+        auto& malls = data->chapterData;
+        size_t place = malls ? malls->size() : 0;
+        if (malls)
+            for (size_t i = 0; i < malls->size(); ++i)
+                if ((*malls)[i].first == data->curChapter) place = i;
+        if (malls) DictRemove(*malls, data->curChapter);
         data->AddChapter(data->curChapter);
+        if (malls && place < malls->size() - 1)
+            std::rotate(malls->begin() + static_cast<std::ptrdiff_t>(place), malls->end() - 1, malls->end());
     }
 }
 

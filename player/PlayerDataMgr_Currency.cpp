@@ -4,12 +4,13 @@
 #include "engine/Log.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
-#include "player/GatewaySeams.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
 #include "player/SaveMath.h"
 #include "player/TipsMgr.h"
+#include "mall/events/TaskManager.h"
+#include "tutorial/IGuideMgr.h"
+#include "ui/IScreens.h"
 
 namespace Vantor {
 
@@ -29,26 +30,17 @@ const char* RestName(RestId id) {
 
 // The floating resource effect of a change made with the effect flag.
 void ResourceEffect(RestId id, const engine::BigInteger& amount) {
-    if (PlayerSeams::TipsMgr_SetResEff) {
-        PlayerSeams::TipsMgr_SetResEff(RestName(id), amount);
-        return;
-    }
     TipsMgr::Inst()->SetResEff(id, amount);
 }
 
-void Refresh(const std::function<void()>& hook) {
-    if (hook) hook();
-}
+ITopmostPanel& TopBar() { return Served<ITopmostPanel>::Get(); }
 
 std::string AmountText(const engine::BigInteger& n) {
-    return GatewaySeams::NumberExtension ? GatewaySeams::NumberExtension(n) : GlobalMethod::Inst()->NumberExtension(n);
+    return GlobalMethod::Inst()->NumberExtension(n);
 }
 
 void SendAnalytics(const std::string& name, const std::string& key, const std::string& value) {
-    if (GatewaySeams::FireBaseSendEvent)
-        GatewaySeams::FireBaseSendEvent(name, key, value);
-    else
-        GlobalMethod::Inst()->FireBaseSendEvent(name, key, value);
+    GlobalMethod::Inst()->FireBaseSendEvent(name, key, value);
 }
 
 // A check is asked about a price; a negative one would pay the player when spent.
@@ -103,7 +95,7 @@ void PlayerDataMgr::SetJewel(int64_t _num, bool playEff) {
     if (playEff)
         ResourceEffect(RestId::jewel, engine::BigInteger(static_cast<long long>(_num)));
     else
-        Refresh(GatewaySeams::TopmostPanel_SetJewel);
+        TopBar().SetJewel();
 }
 
 bool PlayerDataMgr::CheckJewel(int _num, bool use) {
@@ -136,10 +128,10 @@ void PlayerDataMgr::SetGold(const engine::BigInteger& _num, bool playEff, int ch
     if (playEff)
         ResourceEffect(RestId::gold, _num);
     else
-        Refresh(GatewaySeams::TopmostPanel_SetGold);
-    if (GlobalMethod::GameGoldChangeEvent) GlobalMethod::GameGoldChangeEvent();
-    if (_num.Sign() > 0 && GatewaySeams::TaskManager_AddCompletionNum)
-        GatewaySeams::TaskManager_AddCompletionNum(TaskType::gold, _num);
+        TopBar().SetGold();
+    if (GlobalMethod::GameGoldChangeEvent) GlobalMethod::GameGoldChangeEvent->OnGameGoldChange();
+    if (_num.Sign() > 0)
+        if (TaskManager* quests = TaskManager::Existing()) quests->AddCompletionNum(TaskType::gold, _num);
 }
 
 bool PlayerDataMgr::CheckGold(const engine::BigInteger& _num, bool use) {
@@ -163,7 +155,7 @@ void PlayerDataMgr::SetBook(const engine::BigInteger& _num, bool playEff) {
     if (playEff)
         ResourceEffect(RestId::book, _num);
     else
-        Refresh(GatewaySeams::TopmostPanel_SetgoldBrick);
+        TopBar().SetgoldBrick();
 }
 
 bool PlayerDataMgr::CheckBook(const engine::BigInteger& _num, bool use) {
@@ -219,15 +211,12 @@ void PlayerDataMgr::SetMallStar(int _num, int chapter) {
         engine::Log::Error("找不到章节数据:" + std::to_string(chapter));
         return;
     }
-    if (PlayerSeams::PlayGetStarSound)
-        PlayerSeams::PlayGetStarSound();
-    else
-        AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_getStar);
-    mall->mallStar += _num;
-    Refresh(GatewaySeams::TopmostPanel_SetStar);
+    AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_getStar);
+    SaveMath::AddSaturated(mall->mallStar, _num);
+    TopBar().SetStar();
     if (mall->mallStar >= 200 && !CheckGuideRate(GuideStep::unlockRanking)) {
-        Refresh(GatewaySeams::MainMenuPanel_CheckRanking);
-        if (GatewaySeams::GuideMgr_CheckTriggerGuide) GatewaySeams::GuideMgr_CheckTriggerGuide(GuideStep::unlockRanking);
+        Served<IMainMenuPanel>::Get().CheckRanking();
+        Served<IGuideMgr>::Get().CheckTriggerGuide(GuideStep::unlockRanking);
     }
     // One analytics event per ten stars crossed, named after the mall being played.
     while (mall->eventRend_Star < mall->mallStar / 10) {

@@ -5,7 +5,8 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "player/GatewaySeams.h"
+#include "mall/IMallScene.h"
+#include "ui/IScreens.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "player/SaveMath.h"
@@ -26,8 +27,7 @@ int RangeIncludedExcluded(int included, int excluded) {
 }
 
 std::vector<int>& UnlockCardIds() {
-    return GatewaySeams::ChapterSceneColl_unlockCardId ? GatewaySeams::ChapterSceneColl_unlockCardId()
-                                                       : GatewaySeams::unlockCardIdFallback;
+    return Served<IMallScene>::Get().unlockCardId();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void PlayerDataMgr::ChangeSpecialEvent(int chapterID) {
     save->eventType = static_cast<SpecialEventType>(next);
     RandEventIdex(save->eventType, *save);
     save->Init();
-    if (GatewaySeams::MainMenuPanel_BeginSpecialEvent) GatewaySeams::MainMenuPanel_BeginSpecialEvent(false);
+    Served<IMainMenuPanel>::Get().BeginSpecialEvent(false);
 }
 
 void PlayerDataMgr::RandEventIdex(SpecialEventType _type, SpecialEventSave& _eventSave) {
@@ -114,8 +114,7 @@ void PlayerDataMgr::InitSceneEvent(int chapterID) {
     if (tier.RewardTypeFlag == 1) {
         second.Reward_new = SaveMath::Multiplication(GetShoppingMallRevenue(-1), tier.RewardValue);
     } else {
-        const float v = tier.RewardValue;
-        second.Reward_new = std::isnan(v) ? 0 : (v >= 2147483647.0f ? INT32_MAX : (v <= -2147483648.0f ? INT32_MIN : static_cast<int>(v)));
+        second.Reward_new = SaveMath::SaturatedInt(tier.RewardValue);
     }
 }
 
@@ -163,7 +162,7 @@ void PlayerDataMgr::AddPictorialBookCar(int id, int chapter) {
     auto& unlocked = UnlockCardIds();
     if (std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end()) return;
     unlocked.push_back(id);
-    if (unlocked.size() == 1 && GatewaySeams::ShowUnlockCustomerPanel) GatewaySeams::ShowUnlockCustomerPanel();
+    if (unlocked.size() == 1) Served<IScreens>::Get().ShowUI("UnlockCustomerPanel");
 }
 
 std::vector<bool>& PlayerDataMgr::GetCardCollectionMsgState(int chapter) {

@@ -1,7 +1,7 @@
 // The facilities of a mall other than shop rooms: food court, toilets, vending machine and the
 // two-floor parking lot. Each has one record per mall, absent until it is built.
 #include "engine/Log.h"
-#include "player/GatewaySeams.h"
+#include "mall/events/TaskManager.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "player/SaveMath.h"
@@ -29,7 +29,7 @@ bool HireOrUpgrade(std::vector<int32_t>& levels, const std::vector<float>& times
     const int count = static_cast<int>(levels.size());
     if (index < 0 || index > count || static_cast<size_t>(index) >= times.size()) return false;
     if (index < count)
-        levels[static_cast<size_t>(index)] += 1;
+        SaveMath::AddSaturated(levels[static_cast<size_t>(index)], 1);
     else
         levels.push_back(1);
     return true;
@@ -67,7 +67,7 @@ void PlayerDataMgr::UpCanteenLevel(int _index, int chapter) {
         engine::Log::Error("美食广场物品下标越界:" + std::to_string(_index));
         return;
     }
-    canteen->Level[static_cast<size_t>(_index)] += 1;
+    SaveMath::AddSaturated(canteen->Level[static_cast<size_t>(_index)], 1);
     engine::BigInteger earning(0);
     for (size_t i = 0; i < 10 && i < canteen->Level.size(); ++i)
         if (canteen->Level[i] > 0)
@@ -81,7 +81,7 @@ void PlayerDataMgr::UpCanteenTimeLevel(int chapter) {
         engine::Log::Error("没有这个美食广场");
         return;
     }
-    canteen->TimeLevel += 1;
+    SaveMath::AddSaturated(canteen->TimeLevel, 1);
     CheckCanteenTime3(*canteen);
     canteen->UpTimeGold = TimeLevelCost(FoodCourtTime_DataGetter::GetDataByIndex(0), canteen->TimeLevel);
 }
@@ -138,7 +138,7 @@ void PlayerDataMgr::UpWcLevel(int _index, int chapter) {
         engine::Log::Error("厕所物品下标越界:" + std::to_string(_index));
         return;
     }
-    wc->Level[static_cast<size_t>(_index)] += 1;
+    SaveMath::AddSaturated(wc->Level[static_cast<size_t>(_index)], 1);
     engine::BigInteger earning(0);
     for (size_t i = 0; i < 10 && i < wc->Level.size(); ++i)
         if (wc->Level[i] > 0)
@@ -152,7 +152,7 @@ void PlayerDataMgr::UpWcTimeLevel(int chapter) {
         engine::Log::Error("没有这个厕所");
         return;
     }
-    wc->TimeLevel += 1;
+    SaveMath::AddSaturated(wc->TimeLevel, 1);
     const auto& row = ToiletsTime_DataGetter::GetDataByID(1);
     wc->curTime = row.Time - row.ReduceTime * static_cast<float>(wc->TimeLevel - 1);
     wc->UpTimeGold = TimeLevelCost(row, wc->TimeLevel);
@@ -199,7 +199,7 @@ void PlayerDataMgr::VendingPropUpAndUnlock(int index, int chapterID) {
         engine::Log::Error("贩卖机物品下标越界:" + std::to_string(index));
         return;
     }
-    vending->Level[static_cast<size_t>(index)] += 1;
+    SaveMath::AddSaturated(vending->Level[static_cast<size_t>(index)], 1);
     vending->ComputeShopIncome();
 }
 
@@ -229,12 +229,11 @@ void PlayerDataMgr::UpParkingSpace_1F(int _chapterID) {
         engine::Log::Error("停车场已满级:" + std::to_string(lot->Lv1F));
         return;
     }
-    lot->Lv1F += 1;
+    SaveMath::AddSaturated(lot->Lv1F, 1);
     const auto& row = ParkingLot1F_DataGetter::GetDataByIndex(lot->Lv1F - 1);
     lot->parkingSpacNum_1F = row.num1;
     lot->parkingSpacNum_2F = row.num2;
-    if (GatewaySeams::TaskManager_AddCompletionNum)
-        GatewaySeams::TaskManager_AddCompletionNum(TaskType::parkingLot, engine::BigInteger(0));
+    if (TaskManager* quests = TaskManager::Existing()) quests->AddCompletionNum(TaskType::parkingLot, engine::BigInteger(0));
 }
 
 void PlayerDataMgr::UpParkingSpace_2F(int _chapterID) {
@@ -244,7 +243,7 @@ void PlayerDataMgr::UpParkingSpace_2F(int _chapterID) {
         engine::Log::Error("停车场闸门已满级:" + std::to_string(lot->adsLv));
         return;
     }
-    lot->adsLv += 1;
+    SaveMath::AddSaturated(lot->adsLv, 1);
     lot->ganZiCD = ParkingLot2F_DataGetter::GetDataByIndex(lot->adsLv - 1).CD;
 }
 

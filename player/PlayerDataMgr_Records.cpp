@@ -2,11 +2,11 @@
 #include "engine/Log.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
+#include "debug/IDebugTools.h"
 
 namespace Vantor {
 
-static bool CloseGuide() { return PlayerSeams::isCloseGuide && PlayerSeams::isCloseGuide(); }
+static bool CloseGuide() { return Served<IInputTestMgr>::Get().isCloseGuide(); }
 
 Dict<int32_t, std::shared_ptr<WorkerSave>>& PlayerDataMgr::GetAllWorkerSave(int chapterId) {
     (void)chapterId;  // staff are shared by all malls

@@ -5,8 +5,8 @@
 
 #include "engine/Log.h"
 #include "player/PlayerData.h"
+#include "player/IMallRevenue.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
 #include "player/SaveMath.h"
 #include "player/SkillBonusMgr.h"
 #include "tables/AllTables.h"
@@ -81,7 +81,7 @@ void PlayerDataMgr::UpTechSkill(int index) {
     auto save = GetTechSkillSave();
     if (!save || !TechRowOk(index)) return;
     int& level = DictFind(save->skillList, index) ? *DictFind(save->skillList, index) : DictSet(save->skillList, index, 0);
-    level += 1;
+    SaveMath::AddSaturated(level, 1);
     const int skillId = MallSkill_DataGetter::GetDataByIndex(index).SkillId;
     TechSkillEff::skillEffList[static_cast<TechType>(skillId)] =
         MallSkillLevel_DataGetter::GetDataBySameID(skillId, level - 1).EffectValue;
@@ -165,9 +165,23 @@ engine::BigInteger PlayerDataMgr::_GetShoppingMallRevenue(bool haveBueff, int ch
     return result.Sign() <= 0 ? one : result;
 }
 
+}  // namespace Vantor
+
+template <> IMallRevenue& Vantor::Served<IMallRevenue>::StandIn() {
+    static RulesMallRevenue rules;
+    return rules;
+}
+template <> const char* Vantor::Served<IMallRevenue>::Name() { return "IMallRevenue"; }
+
+engine::BigInteger RulesMallRevenue::GetShoppingMallRevenue(int chapterId) {
+    return Vantor::PlayerDataMgr::Inst()->_GetShoppingMallRevenue(true, chapterId);
+}
+
+namespace Vantor {
+
 engine::BigInteger PlayerDataMgr::GetShoppingMallRevenue(int chapterId) const {
-    // A test may stand in for the rules.
-    if (PlayerSeams::GetShoppingMallRevenue) return PlayerSeams::GetShoppingMallRevenue(chapterId);
+    // A test double of the figure, when a test installed one.
+    if (!Served<IMallRevenue>::IsStandIn()) return Served<IMallRevenue>::Get().GetShoppingMallRevenue(chapterId);
     return const_cast<PlayerDataMgr*>(this)->_GetShoppingMallRevenue(true, chapterId);
 }
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "player/GatewaySeams.h"
+#include "mall/IMallScene.h"
+#include "ui/IScreens.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
@@ -104,8 +105,7 @@ bool PlayerDataMgr::CanUnlockShopRoomSave(int index, int chapter) {
         engine::Log::Error("找不到章节数据:" + std::to_string(chapter));
         return false;
     }
-    const int allRoom = GatewaySeams::ShopRoomLvMgr_AllRoomCount ? GatewaySeams::ShopRoomLvMgr_AllRoomCount()
-                                                                 : StoreAreaBasic_DataGetter::GetArrayLenth();
+    const int allRoom = Served<IMallScene>::Get().AllRoomCount();
     if (index < 0 || index >= allRoom) {
         engine::Log::Error("当前解锁的建筑越界，下标为" + std::to_string(index));
         return false;
@@ -152,7 +152,7 @@ void PlayerDataMgr::UpShopRoomLevel(int index, int chapter) {
         engine::Log::Error("当前升级的商店不存在" + std::to_string(index));
         return;
     }
-    room->roomLevel += 1;
+    SaveMath::AddSaturated(room->roomLevel, 1);
     ComputUpRoomGold(*room);
 }
 
@@ -165,7 +165,7 @@ void PlayerDataMgr::UpShopRoomTime(int index, int chapter) {
     }
     const auto& row = ShoppingTime_DataGetter::GetDataByIndex(index);
     if (room->CurTimeLv >= row.MaxLevel) return;
-    room->CurTimeLv += 1;
+    SaveMath::AddSaturated(room->CurTimeLv, 1);
     room->CurTime = row.ShoppingTime - row.LevelTimeReduction * static_cast<float>(room->CurTimeLv - 1);
     room->upTimeGold = row.BaseCost +
                        SaveMath::Multiplication(engine::BigInteger(room->CurTimeLv) * row.Growth, row.GrowthFactor + 1.0f);
@@ -177,7 +177,7 @@ void PlayerDataMgr::UpShopRoomTime2(int index, int chapter) {
 }
 
 void PlayerDataMgr::UpCustomersNum(ClassRoomSave& roomSave) {
-    roomSave.customersLv += 1;
+    SaveMath::AddSaturated(roomSave.customersLv, 1);
     const auto& row = ShelfUnlock_DataGetter::GetDataBySameID(roomSave.id, roomSave.customersLv - 1);
     roomSave.customersNum = row.VisitorCapacity;
     SetMallStar(row.StarBonus, -1);
@@ -191,7 +191,7 @@ void PlayerDataMgr::UpOrUnlockCashier(ClassRoomSave& roomSave, int index) {
         return;
     }
     if (index < count)
-        roomSave.cashierLv[static_cast<size_t>(index)] += 1;
+        SaveMath::AddSaturated(roomSave.cashierLv[static_cast<size_t>(index)], 1);
     else
         roomSave.cashierLv.push_back(1);
     const int rowId = 2 * roomSave.id - 1 + index;
@@ -213,7 +213,7 @@ void PlayerDataMgr::UpOrUnlockSalesLv(ClassRoomSave& roomSave, int index) {
         return;
     }
     if (index < count)
-        roomSave.salesLv[i] += 1;
+        SaveMath::AddSaturated(roomSave.salesLv[i], 1);
     else
         roomSave.salesLv.push_back(1);
     const auto& row = SalesLevel_DataGetter::GetDataBySameID(clerks[i], roomSave.salesLv[i] - 1);

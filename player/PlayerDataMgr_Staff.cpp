@@ -3,9 +3,13 @@
 #include <cmath>
 
 #include "engine/Log.h"
-#include "player/GatewaySeams.h"
+#include "mall/events/SceneEventMgr.h"
+#include "mall/IMallScene.h"
+#include "tutorial/IGuideMgr.h"
+#include "ui/IScreens.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
+#include "player/SaveMath.h"
 #include "tables/AllTables.h"
 
 namespace Vantor {
@@ -13,7 +17,7 @@ namespace Vantor {
 namespace {
 
 void RecMonsterCambatPower() {
-    if (GatewaySeams::SceneEventMgr_RecMonsterCambatPower) GatewaySeams::SceneEventMgr_RecMonsterCambatPower();
+    if (SceneEventMgr* events = SceneEventMgr::Existing()) events->RecMonsterCambatPower();
 }
 
 void SetRoomOf(WorkerSave& worker, int mall, int room) {
@@ -62,13 +66,13 @@ void PlayerDataMgr::AddWorker(int id, int count, int chapterId) {
         SetRoomOf(*worker, 2, row.roomId2);
     }
     const int room = worker->classRoomId();
-    if (room > 0 && GatewaySeams::ShopRoomMgr_UnlockWorker) GatewaySeams::ShopRoomMgr_UnlockWorker(room - 1);
+    if (room > 0) Served<IMallScene>::Get().UnlockWorker(room - 1);
 
     const int needRooms = Const_DataGetter::Data().combatUnlockRoomIndex;
     if (static_cast<int>(GetAllShopRoomData(1).size()) >= needRooms && !CheckGuideRate(GuideStep::unlockCombat) &&
         staff.size() >= 3) {
-        if (GatewaySeams::MainMenuPanel_CheckCombatUnlock) GatewaySeams::MainMenuPanel_CheckCombatUnlock();
-        if (GatewaySeams::GuideMgr_CheckTriggerGuide) GatewaySeams::GuideMgr_CheckTriggerGuide(GuideStep::unlockCombat);
+        Served<IMainMenuPanel>::Get().CheckCombatUnlock();
+        Served<IGuideMgr>::Get().CheckTriggerGuide(GuideStep::unlockCombat);
     }
 }
 
@@ -80,7 +84,7 @@ void PlayerDataMgr::UpWorker(int id, int chapterId) {
         return;
     }
     if (worker->lv >= worker->maxLv) return;
-    worker->lv += 1;
+    SaveMath::AddSaturated(worker->lv, 1);
     const int perStage = Worker_DataGetter::GetDataByID(id).advNeedLv;
     if (perStage <= 0) engine::Log::Error("员工 " + std::to_string(id) + " 的 advNeedLv 无效");
     const int stageIndex = perStage > 0 ? (worker->lv - 1) / perStage : worker->stageLv - 1;
@@ -102,7 +106,7 @@ void PlayerDataMgr::AdvanceWorker(int id, int chapterId) {
         engine::Log::Error("没有ID为" + std::to_string(id) + "的员工");
         return;
     }
-    worker->stageLv += 1;
+    SaveMath::AddSaturated(worker->stageLv, 1);
     const auto& row = WorkerLevel_DataGetter::GetDataBySameID(id, worker->stageLv - 1);
     worker->cashierTimeCd = row.cashierTimeCd;
     worker->cashierTime = row.cashierAllTime;

@@ -2,7 +2,7 @@
 
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
+#include "mall/events/RobotMgr.h"
 #include "player/SaveMath.h"
 #include "tables/AllTables.h"
 
@@ -16,7 +16,7 @@ RankingSave::RankingSave(int e) {
     boxAward_4 = 0;
     boxAward_5 = 0;
     boxAward_6 = 0;
-    if (PlayerSeams::RobotMgr_OnInit) PlayerSeams::RobotMgr_OnInit();
+    RobotMgr::OnInit();
     RecRankingTime = SaveMath::Now();
     getRewardTime = RecRankingTime;
     isCanReceive = false;

@@ -6,18 +6,18 @@
 #include "framework/startup/GameEntry.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
+#include "mall/ChapterSceneState.h"
+#include "mall/IMallScene.h"
+#include "ui/IScreens.h"
 #include "player/SaveMath.h"
 #include "tables/AppConst.h"
 
 using Vantor::PlayerDataMgr;
-using Vantor::PlayerSeams;
+using Vantor::Served;
 
 namespace {
-bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
+IScreens& Screens() { return Served<IScreens>::Get(); }
+bool OfflineEarningsShown() { return Screens().CheckUIisShow("OfflineEarningsPanel"); }
 }  // namespace
 
 SaveDataMgr::SaveDataMgr() {
@@ -38,8 +38,8 @@ void SaveDataMgr::OnApplicationFocus(bool focus) {
             mgr->data->battleData->battleOfflineDate = Vantor::SaveMath::Now();
             engine::Log::Error("失去焦点");
         }
-        if (Ask(PlayerSeams::ChapterSceneColl_IsGameBegin) && !Ask(PlayerSeams::OfflineEarningsPanel_IsShow) &&
-            !Ask(PlayerSeams::ShutdownGamePanel_IsShow))
+        if (Served<IChapterSceneState>::Get().IsGameBegin() && !OfflineEarningsShown() &&
+            !Served<IShutdownGamePanel>::Get().IsShow())
             mgr->SetOfflineTime(-1);
         mgr->SaveData();
         BinarySerializHelp::WaitForPendingWrites();
@@ -93,19 +93,19 @@ void SaveDataMgr::ShowOfflinePanel() {
     if (mgr->data->curChapter == 1 && static_cast<int>(mgr->GetCurGuideRate()) < 5) return;
     const int away = Vantor::SaveMath::TimeDuration(Vantor::SaveMath::Now(), mgr->GetOfflineTime(-1));
     if (away < Const_DataGetter::Data().OfflineTime) return;
-    if (Ask(PlayerSeams::OfflineEarningsPanel_IsShow)) {
-        Call(PlayerSeams::OfflineEarningsPanel_Refresh);
+    if (OfflineEarningsShown()) {
+        Served<IOfflineEarningsPanel>::Get().Refresh();
         return;
     }
-    Call(PlayerSeams::OverlayPanel_Show);
+    Screens().ShowUI("OverlayPanel");
     Invoke("OpenOfflineUI", 0.2f);
 }
 
 void SaveDataMgr::OpenOfflineUI() {
-    Call(PlayerSeams::OverlayPanel_Hide);
+    Screens().HideUI("OverlayPanel");
     if (static_cast<int>(PlayerDataMgr::Inst()->GetCurGuideRate()) <= 4) return;
-    if (Ask(PlayerSeams::OfflineEarningsPanel_IsShow))
-        Call(PlayerSeams::OfflineEarningsPanel_Refresh);
+    if (OfflineEarningsShown())
+        Served<IOfflineEarningsPanel>::Get().Refresh();
     else
-        Call(PlayerSeams::OfflineEarningsPanel_Show);
+        Screens().ShowUI("OfflineEarningsPanel");
 }

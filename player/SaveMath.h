@@ -21,4 +21,17 @@ engine::BigInteger Range_BigInt(const engine::BigInteger& min, const engine::Big
 // A fresh currency mask (never 0).
 int32_t NewMask();
 
+// A float to an int: NaN gives 0, anything outside the int range its nearest end.
+inline int32_t SaturatedInt(float v) {
+    if (v != v) return 0;
+    if (v >= 2147483647.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+// A counter a damaged save may have pushed to the limit: stays there instead of overflowing.
+inline void AddSaturated(int32_t& counter, int64_t amount) {
+    const int64_t sum = static_cast<int64_t>(counter) + amount;
+    counter = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 }  // namespace Vantor::SaveMath

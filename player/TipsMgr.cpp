@@ -7,7 +7,7 @@
 #include "framework/ui/ComButton.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIMgr.h"
-#include "framework/ui/UiSeams.h"
+#include "mall/events/TaskManager.h"
 #include "ui/mall/GetResEffPanel.h"
 #include "ui/mall/TipsPanel.h"
 
@@ -112,7 +112,7 @@ void TipsMgr::HideTaskTipsUi() {
     if (engine::ui::Image* img = Custom_img.get()) img->setMaterial(nullptr);
     Custom_img = engine::Handle<engine::ui::Image>();
     if (taskTipsUI) taskTipsUI->SetActive(false);
-    if (UiSeams::ClearTaskTipsType) UiSeams::ClearTaskTipsType();
+    TaskManager::taskTipsType = TaskType::None;
 }
 
 void TipsMgr::HideTaskTipsHand() {

@@ -79,7 +79,9 @@ ConsoleResult Billing(const Args& args) {
 
 }  // namespace
 
-void ServicesRegistration::Register() {
+namespace Vantor {
+
+void RegisterServices() {
     Vantor::ConsoleCommands::Add({"ads", "ads [complete|skip|fail|nofill|late]",
                                   "choose what the next rewarded advert does (default complete); alone: the advert state",
                                   [](const Args& a, const std::string&) { return Ads(a); }});
@@ -90,3 +92,5 @@ void ServicesRegistration::Register() {
     Vantor::Served<IStoreScreens>::Declare();
     Vantor::Served<IChapterSceneState>::Declare();
 }
+
+}  // namespace Vantor

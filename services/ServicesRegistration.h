@@ -1,6 +1,6 @@
 #pragma once
-// The outside services' registration: the console's `ads` and `billing` commands and the
-// interfaces these services reach that are still served by stand-ins.
-struct ServicesRegistration {
-    static void Register();
-};
+// The outside services' registration: their console commands (adverts, billing) and the
+// components they add, as they are built.
+namespace Vantor {
+void RegisterServices();
+}

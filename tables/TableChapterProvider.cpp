@@ -4,21 +4,21 @@
 
 namespace {
 
-std::function<int()>& Provider() {
-    static std::function<int()> p;
-    return p;
+const CurrentChapterSource*& Source() {
+    static const CurrentChapterSource* source = nullptr;
+    return source;
 }
 
 }  // namespace
 
-void TableChapterProvider::Set(std::function<int()> provider) { Provider() = std::move(provider); }
+void TableChapterProvider::Set(const CurrentChapterSource* source) { Source() = source; }
 
 int TableChapterProvider::Current() {
-    auto& p = Provider();
-    return p ? p() : 1;
+    const CurrentChapterSource* s = Source();
+    return s ? s->CurrentChapter() : 1;
 }
 
-void TableChapterProvider::Reset() { Provider() = nullptr; }
+void TableChapterProvider::Reset() { Source() = nullptr; }
 
 int TableChapterProvider::Resolve(int chapterID) {
     if (chapterID == -1) chapterID = Current();

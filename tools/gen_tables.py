@@ -181,11 +181,11 @@ def constants_header(c):
             "// The game-wide constants: the one record of the sheet \"%s\".\n"
             "struct %s {\n%s\n\n    static const TableRowLayout& Layout();\n};\n\n"
             "class %s {\npublic:\n    %s() = default;\n"
-            "    // Loads the sheet on first use. A load that yields nothing is tried again on the next\n"
-            "    // read; meanwhile the answer is a record of zeros.\n"
+            "    // Loads the sheet on first use. A load that yields nothing (its error logged once) is not\n"
+            "    // tried again until Reset: the answer is then a record of zeros.\n"
             "    static const %s& Data();\n"
-            "    // Forget the loaded record (tests).\n    static void Reset();\n\n"
-            "private:\n    static std::shared_ptr<const %s> data;\n};\n"
+            "    // Forget the loaded record or the failed load (tests, a new data folder).\n    static void Reset();\n\n"
+            "private:\n    static std::shared_ptr<const %s> data;\n    static bool failed;\n};\n"
             % (c["sheet"], rec, fields(c["properties"], rec), getter, getter, rec, rec))
 
 
@@ -193,12 +193,15 @@ def constants_source(c):
     rec, getter = c["record"], c["getter"]
     return (HEADER + '#include "tables/%s.h"\n\n#include "framework/resources/ResMgrTables.h"\n\n' % c["sheet"]
             + layout_cpp(rec, c["properties"]) +
-            "\nstd::shared_ptr<const %s> %s::data;\n\n"
+            "\nstd::shared_ptr<const %s> %s::data;\nbool %s::failed = false;\n\n"
             "const %s& %s::Data() {\n"
-            "    if (!data) data = ResMgrTables::GetExcleData<%s>(\"%s\");\n"
+            "    if (!data && !failed) {\n"
+            "        data = ResMgrTables::GetExcleData<%s>(\"%s\");\n"
+            "        failed = !data;\n"
+            "    }\n"
             "    if (!data) {\n        static const %s zero{};\n        return zero;\n    }\n"
             "    return *data;\n}\n\n"
-            "void %s::Reset() { data.reset(); }\n" % (rec, getter, rec, getter, rec, c["sheet"], rec, getter))
+            "void %s::Reset() {\n    data.reset();\n    failed = false;\n}\n" % (rec, getter, getter, rec, getter, rec, c["sheet"], rec, getter))
 
 
 def registry_source(schema):

@@ -1,12 +1,12 @@
 #include "ui/IChapterHud.h"
-#include "ui/StandInScreens.h"
+#include "ui/IScreens.h"
 
 namespace {
 class StandInChapterHud : public IChapterHud {
 public:
-    void ShowTopmostPanel() override { StandInScreens::ShowUI("TopmostPanel"); }
-    void ShowMainMenuPanel() override { StandInScreens::ShowUI("MainMenuPanel"); }
-    void ShowChoice3PackPanel(WishHouseOpenBtn*) override { StandInScreens::ShowUI("Choice3PackPanel"); }
+    void ShowTopmostPanel() override { Vantor::Served<IScreens>::Get().ShowUI("TopmostPanel"); }
+    void ShowMainMenuPanel() override { Vantor::Served<IScreens>::Get().ShowUI("MainMenuPanel"); }
+    void ShowChoice3PackPanel(WishHouseOpenBtn*) override { Vantor::Served<IScreens>::Get().ShowUI("Choice3PackPanel"); }
 };
 }  // namespace
 

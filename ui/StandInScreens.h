@@ -1,26 +1,76 @@
 #pragma once
-// STAND-IN, to be replaced by the real panels: the screens that the quest, event, advert and
-// lazy-staff systems drive (MainMenuPanel, QuestPanel, AdsEventPanel_Right, TurntablePanel,
-// AdsEventRewardPanel_Right, AiLazyPanel ...). Calls keep the real names ("UIMgr.ShowUI X",
-// "MainMenuPanel.ShowTaskTips") and are recorded in StandInCalls; a minimal loaded/shown state
-// lets the callers' branches be driven. `onCall`, when set, also receives each panel operation.
-#include <functional>
+// STAND-INS, to be replaced by the real panels (MainMenuPanel, TopmostPanel, QuestPanel,
+// OfflineEarningsPanel, ShutdownGamePanel, TopUpBtn and the panels opened by name). Each call is
+// recorded in StandInCalls under the real names ("UIMgr.ShowUI X data", "MainMenuPanel.Op args");
+// a minimal loaded/shown state lets the callers' branches be driven. Tests that need other
+// answers derive from these and install their double with Served<I>::Install.
 #include <set>
 #include <string>
 
-struct StandInScreens {
-    // UIMgr.ShowUI / HideUI / CheckUIisShow / GetUIByAllUIDic by panel class name.
-    static void ShowUI(const std::string& panel, const std::string& data = "");
-    static void HideUI(const std::string& panel);
-    static bool CheckUIisShow(const std::string& panel);
-    // The panel has been loaded (shown at least once); UIMgr.GetUIByAllUIDic answers it.
-    static bool Exists(const std::string& panel);
+#include "ui/IScreens.h"
 
-    // An operation on a panel ("MainMenuPanel.EventMaintainTime", args "01:40").
-    static void Call(const std::string& panelOperation, const std::string& args = "");
-    static inline std::function<void(const std::string& op, const std::string& args)> onCall;
+class StandInScreens : public IScreens {
+public:
+    void ShowUI(const std::string& panel, const std::string& data = "") override;
+    void HideUI(const std::string& panel) override;
+    bool CheckUIisShow(const std::string& panel) override;
+    bool Exists(const std::string& panel) override;
 
-    static inline std::set<std::string> loaded;
-    static inline std::set<std::string> shown;
-    static void Reset();
+    // The one stand-in (what Served<IScreens> gives while no panel manager is installed).
+    static StandInScreens& Get();
+    std::set<std::string> loaded;
+    std::set<std::string> shown;
+    void Reset();
+};
+
+class StandInMainMenuPanel : public IMainMenuPanel {
+public:
+    void CheckRanking() override;
+    void CheckCombatUnlock() override;
+    void BeginSpecialEvent(bool isGameBegin) override;
+    void WaitReceiveAward(bool waiting) override;
+    void EventMaintainTime(const std::string& text) override;
+    void EndSpecialEvent() override;
+    void ShowTaskTips() override;
+    void BeginLazy(const std::string& worker, int index) override;
+    void Lazyover(const std::string& worker) override;
+    void StartAdEvent(const std::string& kind) override;
+    void StopAdEvent(const std::string& kind) override;
+    void OpenUpSeedUI(bool open) override;
+    void SetUpSpeedFilled(int seconds) override;
+    // Answers that the red point was set.
+    bool SetBattleRedPoint(bool show) override;
+};
+
+class StandInTopmostPanel : public ITopmostPanel {
+public:
+    void SetGold() override;
+    void SetJewel() override;
+    void SetgoldBrick() override;
+    void SetStar() override;
+};
+
+class StandInQuestPanel : public IQuestPanel {
+public:
+    void InitBtn() override;
+};
+
+class StandInOfflineEarningsPanel : public IOfflineEarningsPanel {
+public:
+    void Refresh() override;
+};
+
+// Shown through the stand-in panel manager; until the real screen with its close button is
+// built, the player's next action dismisses it as that button would: time scale 1, the idle
+// watch's flag cleared, the screen hidden.
+class StandInShutdownGamePanel : public IShutdownGamePanel {
+public:
+    void Show() override;
+    bool IsShow() override;
+    void PlayerActed() override;
+};
+
+class StandInTopUpBtn : public ITopUpBtn {
+public:
+    void OnShow(engine::Transform* floatingBtn, engine::Transform* upgradeBtn) override;
 };

@@ -22,6 +22,11 @@ struct ConsoleCommand {
     std::string summary;  // one line for `help`
     // `args` are the words after the name; `rest` is the line after the name, spaces kept.
     std::function<ConsoleResult(const std::vector<std::string>& args, const std::string& rest)> run;
+    // A touch a player would make (tap, press ...): it counts as activity for the idle watch.
+    bool playerAction = false;
+    // A usage with several forms checks a script's words itself: "" when they fit, else what is
+    // wrong. Without it the words are checked against `usage`.
+    std::function<std::string(const std::vector<std::string>& args)> check;
 };
 
 class ConsoleCommands {
@@ -31,6 +36,10 @@ public:
     static const ConsoleCommand* Find(const std::string& name);
     // In the order they were first added.
     static std::vector<const ConsoleCommand*> All();
+    // Checks a line's words against the command's usage without running it: "" when they fit,
+    // else a one-line reason. Usage words: UPPER = a value (SECONDS a number; a last OBJECT or TEXT
+    // takes the rest of the line), a|b = one of these, [X] = optional.
+    static std::string CheckUsage(const ConsoleCommand& command, const std::vector<std::string>& args);
     static void ResetForTests();
 };
 

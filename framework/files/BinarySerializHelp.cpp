@@ -1,5 +1,6 @@
 #include "framework/files/BinarySerializHelp.h"
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/Worker.h"
 
@@ -90,24 +91,7 @@ void BinarySerializHelp::PostWrite(const std::string& path, std::shared_ptr<std:
 void BinarySerializHelp::WaitForPendingWrites() { engine::Worker::Shared().WaitIdle(); }
 
 bool BinarySerializHelp::ReadFile(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "could not open " + path;
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0) {
-        error = "could not read " + path;
-        return false;
-    }
-    out.resize(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
-        error = "could not read " + path;
-        return false;
-    }
-    return true;
+    return engine::ReadRegularFile(path, kMaxFileBytes, out, error);
 }
 
 void BinarySerializHelp::LogReadFailure(const std::string& typeName, const std::string& reason) {

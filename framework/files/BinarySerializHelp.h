@@ -44,7 +44,8 @@ public:
     }
 
     // Reads one graph. A root of another class gives nothing and IsSuccess false without a log;
-    // any other failure logs "读取{0}数据失败:{1}".
+    // any other failure logs "读取{0}数据失败:{1}" (a path that is not a regular file, or a file
+    // past kMaxFileBytes, is such a failure).
     template <engine::serial::Described T>
     static std::shared_ptr<T> DeserializeObj(const std::string& path, bool& IsSuccess) {
         IsSuccess = false;
@@ -63,6 +64,9 @@ public:
         IsSuccess = true;
         return result.value;
     }
+
+    // A saved graph is a few kilobytes; a file past this is not one of ours and is not read.
+    static constexpr size_t kMaxFileBytes = 64u << 20;
 
     // The crash-safe write, under lockObj. Logs and returns false on failure.
     static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

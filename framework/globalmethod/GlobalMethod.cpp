@@ -6,13 +6,13 @@
 #include "engine/text/Format.h"
 #include "engine/world/Input.h"
 #include "framework/helpers/DataTimeHelp.h"
-#include "framework/globalmethod/GameStateSeams.h"
 #include "framework/globalmethod/PlayerStateQueries.h"
 #include "framework/helpers/StringNameMgr.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AppConst.h"
 #include "tables/BubbleSystem.h"
+#include "ui/IScreens.h"
 
 namespace {
 constexpr float kAdministratorHangUpSeconds = 1800;
@@ -42,7 +42,6 @@ void GlobalMethod::Init() {
     ReviewInit();
     Schedule(StringNameMgr::SaveGameData, 60.0f, 61.0f);
     Schedule(StringNameMgr::SaveBackUpData, 60.0f, 121.0f);
-    InstallSeams();
 }
 
 void GlobalMethod::Schedule(const std::string& job, float delay, float period) {
@@ -90,9 +89,10 @@ void GlobalMethod::Update() {
     // An instance reached only for its number services (before or without the start-up) does
     // not watch the player.
     if (!started_) return;
+    if (playerAlwaysActive || engine::Input::anyKeyDown()) NoteActivity();
     if (!isOpenHangPanel) {
         HangUpTime += engine::Time::deltaTime();
-        if (engine::Input::anyKeyDown()) HangUpTime = 0;
+        if (playerAlwaysActive || engine::Input::anyKeyDown()) HangUpTime = 0;
         const float limit = HangUpLimit();
         if (limit <= 0) {
             // A zero limit would open the hang-up screen on every frame: the watch stays off.
@@ -100,10 +100,7 @@ void GlobalMethod::Update() {
             warnedHangUpLimit_ = true;
         } else if (HangUpTime >= limit) {
             engine::Time::setTimeScale(kHangUpTimeScale);
-            if (GameStateSeams::ShowShutdownGamePanel)
-                GameStateSeams::ShowShutdownGamePanel();
-            else
-                GameStateSeams::requests.push_back("UIMgr.ShowUI ShutdownGamePanel");
+            Vantor::Served<IShutdownGamePanel>::Get().Show();
             isOpenHangPanel = true;
             HangUpTime = 0;
         }
@@ -118,6 +115,11 @@ void GlobalMethod::Update() {
     if (!review.isReviewed && review.playerGameTime < kReviewTimeCap) review.playerGameTime += engine::Time::deltaTime();
 }
 
+void GlobalMethod::NoteActivity() {
+    if (GlobalMethod* gm = Existing()) gm->HangUpTime = 0;
+    if (isOpenHangPanel) Vantor::Served<IShutdownGamePanel>::Get().PlayerActed();
+}
+
 void GlobalMethod::ResetStatics() {
     clickTime = 0;
     isOpenHangPanel = false;
@@ -125,6 +127,7 @@ void GlobalMethod::ResetStatics() {
     bubbleDialogueCD.clear();
     AutoRefreshTime = 1;
     GameGoldChangeEvent = nullptr;
+    playerAlwaysActive = false;
     canvasRtm = nullptr;
     uguiPos = {0, 0};
 }

@@ -20,7 +20,7 @@
 #include "engine/world/Geometry.h"
 #include "framework/ui/AutoSetFont.h"
 #include "framework/startup/Singleton.h"
-#include "framework/taps/TapTargets.h"
+#include "framework/taps/TapHandlers.h"
 
 namespace engine {
 class Camera;
@@ -31,6 +31,12 @@ class Transform;
 namespace Vantor {
 class PlayerData;
 }
+
+// A screen that refreshes its prices after every change of gold.
+struct GoldChangeListener {
+    virtual ~GoldChangeListener() = default;
+    virtual void OnGameGoldChange() = 0;
+};
 
 class GlobalMethod : public Vantor::Singleton<GlobalMethod> {
 public:
@@ -45,8 +51,14 @@ public:
     static inline std::map<std::pair<int, int>, engine::DateTime> bubbleTypeTimeCD;
     static inline std::map<std::pair<int, int>, engine::DateTime> bubbleDialogueCD;  // not read
     static inline float AutoRefreshTime = 1;                                           // not read
-    // Set by a facility screen while it is open; called after every change of gold.
-    static inline std::function<void()> GameGoldChangeEvent;
+    // Set by a facility screen while it is open (replacing the previous one) and cleared when it
+    // closes; the gateway calls it after every change of gold.
+    static inline GoldChangeListener* GameGoldChangeEvent = nullptr;
+    // The player touched the screen or acted on the console: the idle counter starts again and a
+    // hang-up screen that waits for the player hears of it.
+    static void NoteActivity();
+    // A player who keeps touching the screen: the idle watch never fires (unattended runs).
+    static inline bool playerAlwaysActive = false;
 
     engine::Handle<engine::Component> aiLazy_guide;  // the lazy-staff bubble the tutorial points at
     std::string numStr;                              // the last text NumberExtension made
@@ -78,6 +90,8 @@ public:
     void Update() override;
     // The hang-up limit in seconds (administrator: 1800, else MaxHangUpTime minutes).
     float HangUpLimit() const;
+    // Init has run (the services that need the started instance answer from then on).
+    bool Started() const { return started_; }
 
     // ---- numbers and durations (GlobalMethod_Numbers.cpp) ------------------------------------
     std::string NumberExtension(int num);
@@ -128,10 +142,6 @@ public:
     float GetStatusBarHeight();
     bool IsNotchScreen() const { return false; }
     int GetAndroidSDKVersion() const { return 0; }  // not on Android
-
-    // Puts the screen services behind the UI toolkit's seams and the amount texts and
-    // analytics behind the gateway's.
-    static void InstallSeams();
 
     // Back to the values of a new process (tests).
     static void ResetStatics();

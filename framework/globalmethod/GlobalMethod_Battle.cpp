@@ -8,13 +8,12 @@
 #include "engine/world/Camera.h"
 #include "framework/helpers/DataTimeHelp.h"
 #include "framework/startup/GameConfig.h"
-#include "framework/globalmethod/GameStateSeams.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/globalmethod/PlayerStateQueries.h"
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/UIMgr.h"
-#include "framework/ui/UiSeams.h"
-#include "player/GatewaySeams.h"
+#include "battle/IBattleMainPanel.h"
+#include "ui/IScreens.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "services/AnalyticsMgrs.h"
@@ -30,16 +29,10 @@ constexpr float kOfflineCapAdministrator = 36000;
 constexpr float kOfflineCap = 7200;
 constexpr float kCameraHeight = 40;
 
-bool Ask(const std::function<bool()>& hook) { return hook && hook(); }
-
 BattleData* Battle(const std::shared_ptr<Vantor::PlayerData>& d) { return d ? d->battleData.get() : nullptr; }
 
 // MainMenuPanel.SetBattleRedPoint(true); false when there is no main menu yet.
-bool SetBattleRedPoint() {
-    if (GameStateSeams::MainMenuPanel_SetBattleRedPoint) return GameStateSeams::MainMenuPanel_SetBattleRedPoint(true);
-    GameStateSeams::requests.push_back("MainMenuPanel.SetBattleRedPoint True");
-    return true;
-}
+bool SetBattleRedPoint() { return Vantor::Served<IMainMenuPanel>::Get().SetBattleRedPoint(true); }
 
 }  // namespace
 
@@ -75,10 +68,7 @@ void GlobalMethod::ShowInAppReview() {
         engine::Log::Info("显示好评失败，玩家本次登录已拒绝，本次登录不再显示评价");
         return;
     }
-    if (GameStateSeams::ShowGoogleAppraisalPanel)
-        GameStateSeams::ShowGoogleAppraisalPanel();
-    else
-        GameStateSeams::requests.push_back("UIMgr.ShowUI GoogleAppraisalPanel");
+    Vantor::Served<IScreens>::Get().ShowUI("GoogleAppraisalPanel");
 }
 
 // ---- battle counters ------------------------------------------------------------------------
@@ -188,7 +178,8 @@ void GlobalMethod::OneSceondCheck() {
     if (!battleOfflineStart) return;
     BattleData* b = Battle(playerData);
     if (!b) return;
-    const bool battleMainExists = Ask(GameStateSeams::Battle_Main_Panel_Exists);
+    IBattleMainPanel& battleMain = Vantor::Served<IBattleMainPanel>::Get();
+    const bool battleMainExists = battleMain.Exists();
     if (startCheckRedPoint) {
         const float cap = Administrator() ? kOfflineCapAdministrator : kOfflineCap;
         // Without a main menu the red point is tried again next second; the time stays at the cap.
@@ -198,8 +189,7 @@ void GlobalMethod::OneSceondCheck() {
         }
         countTime += 1;
         if (countTime >= 60) {
-            if (battleMainExists && GameStateSeams::Battle_Main_Panel_ShowOfflineProgress)
-                GameStateSeams::Battle_Main_Panel_ShowOfflineProgress(GetOfflinePencen());
+            if (battleMainExists) battleMain.ShowOfflineProgress(GetOfflinePencen());
             countTime = 0;
         }
     }
@@ -207,15 +197,11 @@ void GlobalMethod::OneSceondCheck() {
         if (b->battleCountTime < INT32_MAX) b->battleCountTime += 1;
         if (morlBattle > 0 && b->battleCountTime % morlBattle == 0) {
             b->joinCount += 1;
-            if (battleMainExists && GameStateSeams::Battle_Main_Panel_RefreshJoinCount)
-                GameStateSeams::Battle_Main_Panel_RefreshJoinCount();
-            if (b->joinCount >= kMaxJoinCount && Ask(GameStateSeams::Battle_Main_Panel_IsShow) &&
-                GameStateSeams::Battle_Main_Panel_ShowJoinCountdown)
-                GameStateSeams::Battle_Main_Panel_ShowJoinCountdown(false);
+            if (battleMainExists) battleMain.RefreshJoinCount();
+            if (b->joinCount >= kMaxJoinCount && battleMain.IsShow()) battleMain.ShowJoinCountdown(false);
         }
     }
-    if (Ask(GameStateSeams::Battle_Main_Panel_IsShow) && GameStateSeams::Battle_Main_Panel_RefreshJoinCountdown)
-        GameStateSeams::Battle_Main_Panel_RefreshJoinCountdown();
+    if (battleMain.IsShow()) battleMain.RefreshJoinCountdown();
 }
 
 int GlobalMethod::GetAllSelectedFirePower() const {
@@ -321,15 +307,3 @@ float GlobalMethod::GetStatusBarHeight() {
     return height;
 }
 
-void GlobalMethod::InstallSeams() {
-    // The gateway's amount texts and analytics go through these helpers.
-    Vantor::GatewaySeams::NumberExtension = [](const engine::BigInteger& v) { return GlobalMethod::Inst()->NumberExtension(v); };
-    Vantor::GatewaySeams::FireBaseSendEvent = [](const std::string& name, const std::string& key, const std::string& value) {
-        GlobalMethod::Inst()->FireBaseSendEvent(name, key, value);
-    };
-    UiSeams::GetStatusBarHeight = [] { return GlobalMethod::Inst()->GetStatusBarHeight(); };
-    UiSeams::HasNotch = [] { return GlobalMethod::Inst()->hasNotch; };
-    UiSeams::SetScreenPos = [](engine::RectTransform* element, engine::Vector3 world) {
-        GlobalMethod::Inst()->SetScreenPos(world, element);
-    };
-}

@@ -20,25 +20,21 @@ std::shared_ptr<Vantor::GameSetting> SavedSetting() {
 }  // namespace
 
 int PlayerSettingsSource::PlayerGameLanguageID() {
-    if (playerGameLanguageID) return playerGameLanguageID();
     if (const Vantor::PlayerData* data = SavedGraph()) return data->playerGameLanguageID;
     return Vantor::GameConfig::GameSetting()->gameLanguageID;
 }
 
 bool PlayerSettingsSource::IsMusicOn() {
-    if (isMusicOn) return isMusicOn();
     auto s = SavedSetting();
     return s ? s->isMusicOn : true;
 }
 
 bool PlayerSettingsSource::IsEffectOn() {
-    if (isEffectOn) return isEffectOn();
     auto s = SavedSetting();
     return s ? s->isEffectOn : true;
 }
 
 int PlayerSettingsSource::CurChapter() {
-    if (curChapter) return curChapter();
     const Vantor::PlayerData* data = SavedGraph();
     return data ? data->curChapter : 1;
 }

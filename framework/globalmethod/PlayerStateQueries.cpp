@@ -1,6 +1,5 @@
 #include "framework/globalmethod/PlayerStateQueries.h"
 
-#include "framework/globalmethod/GameStateSeams.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 
@@ -12,13 +11,11 @@ Vantor::PlayerData* Data() {
 }
 
 bool GetFreeOfAds() {
-    if (GameStateSeams::GetFreeOfAds) return GameStateSeams::GetFreeOfAds();
     Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
     return mgr && mgr->data && mgr->GetFreeOfAds();
 }
 
 bool GetAdministrator() {
-    if (GameStateSeams::GetAdministrator) return GameStateSeams::GetAdministrator();
     Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
     return mgr && mgr->data && mgr->GetAdministrator();
 }
@@ -40,7 +37,6 @@ int ChapterCount() {
 }
 
 int GetWorkerAllValue(int workerId) {
-    if (GameStateSeams::GetWorkerAllValue) return GameStateSeams::GetWorkerAllValue(workerId);
     Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
     return mgr && mgr->data ? mgr->GetWorkerAllValue(workerId) : 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The few reads of the player's state that the game-wide helpers (GlobalMethod, TopUpMgr)
-// make, through the gateway (PlayerDataMgr). A GameStateSeams hook, when set, answers instead
-// (tests); with no graph loaded the answer is the neutral one (false, 0).
+// make, through the gateway (PlayerDataMgr); with no graph loaded the answer is the neutral one
+// (false, 0).
 #include "engine/BigInteger.h"
 
 namespace Vantor {

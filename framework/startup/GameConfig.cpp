@@ -9,6 +9,7 @@
 namespace Vantor {
 namespace {
 std::optional<GameModel> g_forcedModel;
+std::optional<bool> g_forcedLogging;
 
 template <class T>
 void ReadIf(const nlohmann::json& j, const char* key, T& out) {
@@ -61,6 +62,8 @@ void GameConfig::LoadGameConfig() {
         else engine::Log::Error(std::string("配置资源 ") + kResourcePath + " 格式错误，使用默认设置");
     }
     if (g_forcedModel) cfg->gameModel = *g_forcedModel;
+    engine::Log::Info(std::string("settings: ") + (cfg->gameModel == GameModel::Debug ? "debug" : "release") +
+                      " mode (gameModel " + std::to_string(static_cast<int>(cfg->gameModel)) + ")");
     Cached() = std::move(cfg);
 }
 
@@ -76,9 +79,14 @@ void GameConfig::ForceModel(GameModel model) {
     if (Cached()) Cached()->gameModel = model;
 }
 
+void GameConfig::ForceLogging(std::optional<bool> on) { g_forcedLogging = on; }
+
+std::optional<bool> GameConfig::ForcedLogging() { return g_forcedLogging; }
+
 void GameConfig::ResetForTests() {
     Cached().reset();
     g_forcedModel.reset();
+    g_forcedLogging.reset();
 }
 
 }  // namespace Vantor

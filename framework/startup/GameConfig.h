@@ -2,6 +2,7 @@
 // The settings asset "ModulesAssets/GameSetting": debug or release behaviour, the asset and
 // table load modes, the default language. Loaded once and kept for the process.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -41,6 +42,9 @@ public:
 
     // The process (command line) may force release mode; tests may drop the cache.
     static void ForceModel(GameModel model);
+    // The process may decide whether the log is on, whatever the mode (none: the mode decides).
+    static void ForceLogging(std::optional<bool> on);
+    static std::optional<bool> ForcedLogging();
     static void ResetForTests();
 
     // Reads the settings from JSON text; false (defaults kept, error logged) on bad text.

@@ -3,17 +3,19 @@
 #include "engine/Resources.h"
 #include "engine/core/SceneLoader.h"
 #include "framework/startup/GameConfig.h"
+#include "debug/IDebugTools.h"
 #include "framework/helpers/TransformExtension.h"
 
 namespace TessoraFramework {
 
 void LogMgr::Init() {
     engine::World::Get().DontDestroyOnLoad(gameObject());
+    const std::optional<bool> forced = Vantor::GameConfig::ForcedLogging();
     if (!Vantor::GameConfig::IsDebugModel()) {
-        engine::Log::SetEnabled(false);
+        engine::Log::SetEnabled(forced.value_or(false));
         return;
     }
-    engine::Log::SetEnabled(true);
+    engine::Log::SetEnabled(forced.value_or(true));
     LoadDebugPanel();
 }
 
@@ -28,7 +30,7 @@ void LogMgr::LoadDebugPanel() {
     engine::GameObject* panel = engine::SceneLoader::Instantiate(tmpl, transform());
     if (!panel) return;
     TransformExtension::Identity(panel->transform());
-    if (InitDebugConsole) InitDebugConsole(panel);
+    Vantor::Served<IDebugConsole>::Get().Init(panel);
 }
 
 }  // namespace TessoraFramework

@@ -1,7 +1,7 @@
 #pragma once
 // The log switch: release mode turns the engine log off; debug mode turns it on and loads
-// the debug console.
-#include <functional>
+// the debug console (IDebugConsole). The process may decide the switch itself
+// (GameConfig::ForceLogging: the headless executable logs unless started with --release).
 
 #include "framework/startup/Singleton.h"
 
@@ -14,10 +14,6 @@ public:
     void LoadDebugPanel();
 
     static constexpr const char* kDebugPanelPath = "ModulesAssets/LogPanel";
-
-    // Set by the debug console: given the loaded panel, it calls Init of the panel's
-    // LogPanelMgr when the panel carries one. Unset: the panel is shown without a console.
-    static inline std::function<void(engine::GameObject*)> InitDebugConsole;
 };
 
 }  // namespace TessoraFramework

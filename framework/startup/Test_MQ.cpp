@@ -3,11 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/world/Input.h"
-#include "framework/ui/UiSeams.h"
 
 void Test_MQ::Update() {
-    bool down = UiSeams::KeyADown ? UiSeams::KeyADown() : engine::Input::GetKeyDown("a");
-    if (!down) return;
+    if (!engine::Input::GetKeyDown("a")) return;
     if (!obj1 || !obj2) return;
     engine::Handle<Test_MQ> self(this);
     engine::tween::DOMove(obj1.get(), obj2->position(), 0.8f)->OnComplete([self] {

@@ -6,8 +6,7 @@
 #include "engine/world/Input.h"
 #include "engine/world/Physics.h"
 #include "framework/taps/CarmerMgr.h"
-#include "framework/taps/TagController.h"
-#include "framework/taps/TapTargets.h"
+#include "framework/taps/TapHandlers.h"
 
 void ClickRayMgr::Start() { startFrame_ = engine::Time::frameCount(); }
 
@@ -55,47 +54,9 @@ void ClickRayMgr::StartShoot(engine::Vector3 screenPos) {
 void ClickRayMgr::HandleShoot(engine::Transform* hitTrans) {
     if (!hitTrans) return;
     if (engine::Time::time() - GlobalMethodClock::clickTime < kClickGuardSeconds) return;
-    engine::GameObject* go = hitTrans->gameObject();
-    TapTargets& targets = TapTargets::Get();
-    auto is = [go](TagTypeName t) { return go->CompareTag(TagController::Name(t)); };
-
-    if (is(TagTypeName::ShopRoom)) {
-        targets.ShowStoreRoomPanel(hitTrans->GetSiblingIndex());
-    } else if (is(TagTypeName::ToiletsRoom)) {
-        targets.ShowToiletsPanel();
-    } else if (is(TagTypeName::WaitOpen)) {
-        targets.WaitOpen_OnClickWaitOpen(go);
-    } else if (is(TagTypeName::vending)) {
-        targets.ShowVendingMPanel();
-    } else if (is(TagTypeName::WishHouse)) {
-        targets.WishHouseOpenBtn_OpenWishHouseUI();
-    } else if (is(TagTypeName::ParkingLot)) {
-        targets.ShowParkingLotPanel(true);
-    } else if (is(TagTypeName::Billboard)) {
-        targets.ShowParkingLotPanel(false);
-    } else if (is(TagTypeName::buildList)) {
-        int index = go->name() == "buildList2" ? 1 : go->name() == "vipRoom" ? 0 : 2;
-        targets.ShowMallManagtPanel(index);
-    } else if (is(TagTypeName::vendingUI)) {
-        targets.VendingMgr_goldUI_ReceiveGold();
-    } else if (is(TagTypeName::Monster)) {
-        engine::GameObject* owner = go->name().find("Monster") != std::string::npos ? go : go->parentObject();
-        engine::Component* item = owner ? targets.GetMonsterEventItem(owner) : nullptr;
-        if (item) targets.ShowSuperCustomerPanel(item);
-    } else if (is(TagTypeName::CashierGoldUI)) {
-        targets.RoomCashierGoldUI_OnClick(go, true);
-    } else if (is(TagTypeName::lazyUI)) {
-        targets.AiLazyUI_OnClick(go);
-    } else if (is(TagTypeName::Thief)) {
-        targets.AiThief_OnClick(go);
-    } else if (is(TagTypeName::Canteen)) {
-        targets.ShowFoodCourtPanel();
-    } else if (is(TagTypeName::InvestorRole)) {
-        targets.ShowAdsEventPanel_Left("T_Investor");
-    } else if (is(TagTypeName::bus)) {
-        targets.ShowAdsEventPanel_Left("T_Bus");
-    }
-    // StartTag, fountain, office, EndTag and any other tag: nothing.
+    // The tag's owner acts on it; a tag nobody registered (StartTag, fountain, office) does nothing.
+    if (const TapHandlers::Entry* e = TapHandlers::Find(hitTrans->gameObject()->tag()); e && e->handler)
+        e->handler(hitTrans);
 }
 
 void ClickRayMgr::Register() {

@@ -1,6 +1,7 @@
 #pragma once
 // Tells a tap on the mall scene from a drag or a long press, casts a ray from the main camera
-// through the tapped point and acts on the tag of the first object hit.
+// through the tapped point and calls the handler the tag of the first object hit registered
+// (TapHandlers).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -27,7 +28,7 @@ public:
     void ShootRayByTouch();
     // The ray through a screen point (z 0).
     void StartShoot(engine::Vector3 screenPos);
-    // The action on the object hit.
+    // The tag handler of the object hit.
     void HandleShoot(engine::Transform* hit);
 
     static void Register();

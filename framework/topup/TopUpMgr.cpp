@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "framework/ui/ComButton.h"
 #include "framework/helpers/DataTimeHelp.h"
-#include "framework/globalmethod/GameStateSeams.h"
+#include "ui/IScreens.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/globalmethod/PlayerStateQueries.h"
 #include "framework/pool/PoolMgr.h"
@@ -70,7 +70,7 @@ void TopUpMgr::SetMakeFullBtn(std::shared_ptr<engine::ui::ButtonClickedEvent> on
     floating->SetParent(btnTrans->parent());
     floating->setPosition(btnTrans->position());
     floating->setLocalScale({1, 1, 1});
-    if (GameStateSeams::TopUpBtn_OnShow) GameStateSeams::TopUpBtn_OnShow(floating, btnTrans);
+    Vantor::Served<ITopUpBtn>::Get().OnShow(floating, btnTrans);
 }
 
 void TopUpMgr::SetMakeFullBtn(ComButton* btn, const engine::BigInteger& gold) {

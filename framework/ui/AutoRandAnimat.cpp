@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/world/Animation.h"
-#include "framework/ui/UiSeams.h"
 
 namespace {
 float DrawWait() { return static_cast<float>(engine::Random::Range(5, 10)); }  // 5..9 inclusive
@@ -12,8 +11,7 @@ float DrawWait() { return static_cast<float>(engine::Random::Range(5, 10)); }  /
 
 void AutoRandAnimat::Play(const std::string& clip) {
     lastPlayed = clip;
-    if (UiSeams::PlayClip) UiSeams::PlayClip(gameObject(), clip);
-    else if (auto* a = gameObject()->GetComponent<engine::Animation>()) a->Play(clip);
+    if (auto* a = gameObject()->GetComponent<engine::Animation>()) a->Play(clip);
 }
 
 void AutoRandAnimat::Start() {

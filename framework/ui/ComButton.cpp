@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/helpers/ImageExtension.h"
-#include "framework/ui/UiSeams.h"
 #include "player/PlayerDataMgr.h"
 
 using namespace engine::ui;
@@ -81,12 +80,12 @@ void ComButton::SetMaxLevSprite() {
 }
 
 void ComButton::CheckGold(const engine::BigInteger& num) {
-    bool enough = UiSeams::CheckGold ? UiSeams::CheckGold(num) : CanPayGold(num);
+    bool enough = CanPayGold(num);
     if (!enough) SetGray();
 }
 
 void ComButton::CheckJewel(int num) {
-    bool enough = UiSeams::CheckJewel ? UiSeams::CheckJewel(num) : CanPayJewel(num);
+    bool enough = CanPayJewel(num);
     if (!enough) SetGray();
 }
 

@@ -2,13 +2,14 @@
 
 #include "engine/Application.h"
 #include "engine/core/GameObject.h"
-#include "framework/ui/UiSeams.h"
+#include "framework/ui/IScreenServices.h"
 
 namespace {
 // The status-bar height in canvas units when the device has a notch.
 bool NotchHeight(float& h) {
-    h = UiSeams::GetStatusBarHeight ? UiSeams::GetStatusBarHeight() : 0.0f;
-    return UiSeams::HasNotch && UiSeams::HasNotch();
+    IScreenServices& screen = Vantor::Served<IScreenServices>::Get();
+    h = screen.GetStatusBarHeight();
+    return screen.HasNotch();
 }
 float Ratio() {
     return static_cast<float>(engine::Application::ScreenHeight()) /

@@ -2,11 +2,14 @@
 
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
-#include "framework/ui/UiSeams.h"
+#include "framework/startup/GameConfig.h"
+#include "framework/ui/IScreenServices.h"
 
 using engine::ui::SkeletonGraphic;
 
-bool SpineHelp_SkeletonGraphic::BundleMode() { return UiSeams::IsBundleLoadMode ? UiSeams::IsBundleLoadMode() : true; }
+bool SpineHelp_SkeletonGraphic::BundleMode() {
+    return Vantor::GameConfig::GameSetting()->assetLoadMode != Vantor::AssetLoadMode::EditorMode;
+}
 
 void SpineHelp_SkeletonGraphic::Start() {
     if (autoLoadSpine) GetSkeleton();
@@ -34,7 +37,7 @@ void SpineHelp_SkeletonGraphic::LoadByAssetBundle(const std::string& ABname, con
     if (!g) return;
     std::string name = spineName.empty() ? ABname : spineName;
     g->skeletonDataAsset =
-        UiSeams::LoadSkeletonDataAsset ? UiSeams::LoadSkeletonDataAsset(ABname, name + "_SkeletonData.asset") : nullptr;
+        Vantor::Served<ISkeletonDataSource>::Get().Load(ABname, name + "_SkeletonData.asset");
     g->Initialize(true);
 }
 

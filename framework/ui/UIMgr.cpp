@@ -9,7 +9,7 @@
 #include "engine/ui/UiDriver.h"
 #include "framework/ui/ScreenAdita.h"
 #include "framework/helpers/TransformExtension.h"
-#include "framework/ui/UiSeams.h"
+#include "mall/events/TaskManager.h"
 
 using engine::GameObject;
 using engine::Handle;
@@ -207,9 +207,7 @@ void UIMgr::ShowUI(const std::string& panelAb_Name, UIDataPtr uiDataBase) {
     }
     if (!panel) return;
     ui->Show(std::move(uiDataBase));
-    if (UiSeams::GetTaskTipsByteStr && UiSeams::ClearTaskTipsType &&
-        PanelKey(UiSeams::GetTaskTipsByteStr()) != key)
-        UiSeams::ClearTaskTipsType();
+    if (PanelKey(TaskManager::taskTipsByteStr) != key) TaskManager::taskTipsType = TaskType::None;
 }
 
 void UIMgr::UpdateOtherUIState(UIBase* ui) {

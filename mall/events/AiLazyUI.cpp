@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "player/PlayerDataMgr.h"
-#include "tutorial/StandInTutorial.h"
-#include "ui/StandInScreens.h"
+#include "tutorial/IGuideMgr.h"
+#include "ui/IScreens.h"
 
 void AiLazyUI::Awake() {
     if (!fill_img) fill_img = engine::Handle<engine::ui::Image>(gameObject()->GetComponentInChildren<engine::ui::Image>(true));
@@ -28,7 +28,7 @@ void AiLazyUI::ShowUI(Ai_Move* _ai) {
     _ai->aiLazyUI = engine::Handle<AiLazyUI>(this);
     if (!Vantor::PlayerDataMgr::Inst()->CheckGuideRate(GuideStep::lazy)) {
         GlobalMethod::Inst()->aiLazy_guide = engine::Handle<engine::Component>(this);
-        StandInTutorial::CheckTriggerGuide(GuideStep::lazy);
+        Vantor::Served<IGuideMgr>::Get().CheckTriggerGuide(GuideStep::lazy);
     }
 }
 
@@ -37,7 +37,7 @@ void AiLazyUI::OnClick() {
     Ai_Move* worker = ai.get();
     StandInCamera::MoveCamera(worker ? worker->gameObject() : nullptr, 15);
     auto* cashier = dynamic_cast<AiCashier*>(worker);
-    StandInScreens::ShowUI("AiLazyPanel", cashier ? "AiLazyPanelData=" + cashier->name() : "AiLazyPanelData=none");
+    Vantor::Served<IScreens>::Get().ShowUI("AiLazyPanel", cashier ? "AiLazyPanelData=" + cashier->name() : "AiLazyPanelData=none");
     gameObject()->SetActive(false);
     if (cashier) cashier->LazyOver2();
     clickTime = engine::Time::time();

@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/pool/PoolMgr.h"
-#include "mall/StandInMall.h"
+#include "mall/IMallScene.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AllTables.h"
@@ -159,9 +159,8 @@ AiCustomer_Move* MonsterEventItem::BeginShoping() {
         legs = {{"in_fountTODoor_Path", 3}};
     std::vector<engine::Vector3> points;
     for (const auto& [path, i] : legs)
-        if (StandInMall::RoadPathPoint)
-            if (auto p = StandInMall::RoadPathPoint(path, i)) points.push_back(*p);
-    customer->SetAiTarget(points, [](Ai_Move* ai) { StandInMall::Door_To_ShopRoom1(ai); });
+        if (auto p = Served<IMallScene>::Get().RoadPathPoint(path, i)) points.push_back(*p);
+    customer->SetAiTarget(points, [](Ai_Move* ai) { Served<IMallScene>::Get().Door_To_ShopRoom1(ai); });
     return customer;
 }
 

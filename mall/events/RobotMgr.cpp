@@ -7,7 +7,6 @@
 #include "framework/helpers/DataTimeHelp.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
 #include "player/RankingSave.h"
 #include "player/SaveMath.h"
 #include "tables/RankList.h"
@@ -34,7 +33,6 @@ const BigInteger& Score(const std::shared_ptr<RankingRobotData>& r) {
 
 }  // namespace
 
-void RobotMgr::InstallSeams() { PlayerSeams::RobotMgr_OnInit = [] { RobotMgr::OnInit(); }; }
 
 void RobotMgr::OnInit() {
     PlayerData* data = Data();

@@ -18,8 +18,6 @@ public:
     static int SetName(int index);
     static void RenovateRankingLing();
 
-    // Makes new ranking records build their rivals here.
-    static void InstallSeams();
 };
 
 }  // namespace Vantor

@@ -5,9 +5,8 @@
 #include "agents/StandInAgents.h"
 #include "engine/Log.h"
 #include "framework/pool/PoolMgr.h"
-#include "framework/taps/TapTargets.h"
 #include "mall/events/AiLazyUI.h"
-#include "ui/StandInScreens.h"
+#include "ui/IScreens.h"
 
 namespace Vantor {
 
@@ -18,9 +17,6 @@ bool Same(const engine::Handle<Ai_Move>& h, const Ai_Move* ai) { return h.get() 
 void RoomCashierGoldUIMgr::OnInit() {
     aiLazyUI_.clear();
     hasMarkers_ = true;
-    TapTargets::Get().AiLazyUI_OnClick = [](engine::GameObject* hit) {
-        if (AiLazyUI* marker = hit ? hit->GetComponent<AiLazyUI>() : nullptr) marker->OnClick();
-    };
 }
 
 void RoomCashierGoldUIMgr::ShowLazyUI(Ai_Move* ai) {
@@ -42,7 +38,7 @@ void RoomCashierGoldUIMgr::ShowLazyUI(Ai_Move* ai) {
             aiLazyUI_.emplace_back(engine::Handle<Ai_Move>(ai), engine::Handle<AiLazyUI>(marker));
     }
     marker->ShowUI(ai);
-    StandInScreens::Call("MainMenuPanel.BeginLazy", ai->name() + " " + std::to_string(aiLazyUI_.size() - 1));
+    Served<IMainMenuPanel>::Get().BeginLazy(ai->name(), static_cast<int>(aiLazyUI_.size()) - 1);
 }
 
 void RoomCashierGoldUIMgr::HideLazyUI(Ai_Move* ai) {
@@ -53,7 +49,7 @@ void RoomCashierGoldUIMgr::HideLazyUI(Ai_Move* ai) {
         PoolMgr::Inst()->Despawn(marker->transform());
     }
     aiLazyUI_.erase(it);
-    StandInScreens::Call("MainMenuPanel.Lazyover", ai->name());
+    Served<IMainMenuPanel>::Get().Lazyover(ai->name());
 }
 
 }  // namespace Vantor

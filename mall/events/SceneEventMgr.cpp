@@ -1,5 +1,7 @@
 #include "mall/events/SceneEventMgr.h"
 
+#include "player/SaveMath.h"
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -8,9 +10,7 @@
 #include "engine/core/Transform.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/resources/ResMgr.h"
-#include "framework/taps/TapTargets.h"
 #include "player/ChapterData.h"
-#include "player/GatewaySeams.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
@@ -30,15 +30,9 @@ PlayerDataMgr* Mgr() { return PlayerDataMgr::Inst(); }
 SceneEventMgr::SceneEventMgr() { SetFrameHooks(true, false, false); }
 
 void SceneEventMgr::Awake() {
-    GatewaySeams::SceneEventMgr_RecMonsterCambatPower = [] {
-        if (SceneEventMgr* mgr = SceneEventMgr::Existing()) mgr->RecMonsterCambatPower();
-    };
-    TapTargets::Get().GetMonsterEventItem = [](engine::GameObject* go) -> engine::Component* {
-        return go ? go->GetComponent<MonsterEventItem>() : nullptr;
-    };
 }
 
-void SceneEventMgr::OnDestroy() { GatewaySeams::SceneEventMgr_RecMonsterCambatPower = nullptr; }
+void SceneEventMgr::OnDestroy() {}
 
 bool SceneEventMgr::IsNewestMall() const {
     PlayerDataMgr* mgr = Mgr();
@@ -219,7 +213,7 @@ int SceneEventMgr::ComputeEventID(const std::shared_ptr<SceneMonsterEvent>& Camb
         if (tier->RewardTypeFlag == 1)
             armed->Reward_new = GlobalMethod::Multiplication(Mgr()->GetShoppingMallRevenue_NotBuff(-1), tier->RewardValue);
         else
-            armed->Reward_new = engine::BigInteger(static_cast<long>(tier->RewardValue));
+            armed->Reward_new = engine::BigInteger(static_cast<long>(SaveMath::SaturatedInt(tier->RewardValue)));
         Cambatevent->isDeath = false;
         Cambatevent->isShow = false;
         armed->eventState = EventState_Monster::ES_prepare;

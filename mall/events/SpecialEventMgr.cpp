@@ -3,11 +3,10 @@
 #include "engine/Log.h"
 #include "engine/core/Time.h"
 #include "framework/globalmethod/GlobalMethod.h"
-#include "player/GatewaySeams.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AppConst.h"
-#include "ui/StandInScreens.h"
+#include "ui/IScreens.h"
 
 namespace Vantor {
 
@@ -25,6 +24,8 @@ std::string TypeName(SpecialEventType t) {
     }
     return std::to_string(static_cast<int>(t));
 }
+IScreens& Screens() { return Served<IScreens>::Get(); }
+IMainMenuPanel& Menu() { return Served<IMainMenuPanel>::Get(); }
 }  // namespace
 
 engine::GameObject* SpecialEventMgr::MonsterParent() {
@@ -33,20 +34,14 @@ engine::GameObject* SpecialEventMgr::MonsterParent() {
 }
 
 void SpecialEventMgr::Init() {
-    // Until the real main menu takes the gateway's hook, the button requests go to the stand-in.
-    if (!GatewaySeams::MainMenuPanel_BeginSpecialEvent)
-        GatewaySeams::MainMenuPanel_BeginSpecialEvent = [](bool isGameBegin) {
-            if (StandInScreens::Exists(kMainMenu))
-                StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", isGameBegin ? "true" : "false");
-        };
     eventSave = PlayerDataMgr::Inst()->GetSpecialEventSave(-1);
     if (eventSave) {
         switch (eventSave->eventState) {
-            case EventState::ES_Start: StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", "false"); break;
-            case EventState::ES_SettlementIng: StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", "true"); break;
+            case EventState::ES_Start: Menu().BeginSpecialEvent(false); break;
+            case EventState::ES_SettlementIng: Menu().BeginSpecialEvent(true); break;
             case EventState::ES_SettlementOver:
-                StandInScreens::Call("MainMenuPanel.BeginSpecialEvent", "false");
-                StandInScreens::Call("MainMenuPanel.WaitReceiveAward", "true");
+                Menu().BeginSpecialEvent(false);
+                Menu().WaitReceiveAward(true);
                 break;
             case EventState::ES_Over:
                 // A restart during the cool-down begins it again in full (no advert-free factor).
@@ -88,8 +83,8 @@ void SpecialEventMgr::WaitDispose() {
     eventSave->waitDisposeTime -= engine::Time::deltaTime();
     if (eventSave->waitDisposeTime < curTime + 1) {
         curTime = eventSave->waitDisposeTime - 1;
-        if (StandInScreens::Exists(kMainMenu))
-            StandInScreens::Call("MainMenuPanel.EventMaintainTime", GlobalMethod::TimeToString(eventSave->waitDisposeTime));
+        if (Screens().Exists(kMainMenu))
+            Menu().EventMaintainTime(GlobalMethod::TimeToString(eventSave->waitDisposeTime));
         if (eventSave->waitDisposeTime <= 0) {
             EventOver();
             eventSave->waitDisposeTime = 0;
@@ -101,19 +96,19 @@ void SpecialEventMgr::DisposeIng() {
     eventSave->DisposeDownTime -= engine::Time::deltaTime();
     if (eventSave->DisposeDownTime < curTime + 1) {
         curTime = eventSave->DisposeDownTime - 1;
-        if (StandInScreens::Exists(kMainMenu))
-            StandInScreens::Call("MainMenuPanel.EventMaintainTime", GlobalMethod::TimeToString(eventSave->DisposeDownTime));
+        if (Screens().Exists(kMainMenu))
+            Menu().EventMaintainTime(GlobalMethod::TimeToString(eventSave->DisposeDownTime));
         if (eventSave->DisposeDownTime <= 0) WaitReceiveReward();
     }
 }
 
 void SpecialEventMgr::WaitReceiveReward() {
-    if (StandInScreens::CheckUIisShow(kEventPanel)) {
-        StandInScreens::HideUI(kEventPanel);
+    if (Screens().CheckUIisShow(kEventPanel)) {
+        Screens().HideUI(kEventPanel);
         return;  // the reward state follows on the next frame
     }
     eventSave->eventState = EventState::ES_SettlementOver;
-    StandInScreens::Call("MainMenuPanel.WaitReceiveAward", "false");
+    Menu().WaitReceiveAward(false);
 }
 
 void SpecialEventMgr::BeginDispose(bool isPlayAd) {
@@ -125,18 +120,18 @@ void SpecialEventMgr::BeginDispose(bool isPlayAd) {
 
 void SpecialEventMgr::EventOver() {
     isPause = false;
-    if (!StandInScreens::Exists(kMainMenu)) {
-        StandInScreens::ShowUI(kMainMenu);
+    if (!Screens().Exists(kMainMenu)) {
+        Screens().ShowUI(kMainMenu);
         return;  // the event ends on a later call
     }
-    StandInScreens::Call("MainMenuPanel.EndSpecialEvent");
+    Menu().EndSpecialEvent();
     if (eventSave) {
         eventSave->eventState = EventState::ES_Over;
         const auto& c = Const_DataGetter::Data();
         eventSave->startDownTime =
             c.SpecialEventInterval * (PlayerDataMgr::Inst()->GetFreeOfAds() ? c.BuyFreeAdSpecialEventCDTimeCoe : 1.0f);
     }
-    if (CloseEventUI) CloseEventUI();
+    // The original's close hook for the event screens is set by nothing, so none is kept.
 }
 
 void SpecialEventMgr::OpenUIPanel() {
@@ -145,13 +140,13 @@ void SpecialEventMgr::OpenUIPanel() {
         case EventState::ES_Start:
         case EventState::ES_SettlementIng:
             if (eventSave->eventType == SpecialEventType::ST_Event2)
-                StandInScreens::ShowUI("AdsEventPanel_Right");
+                Screens().ShowUI("AdsEventPanel_Right");
             else if (eventSave->eventType == SpecialEventType::ST_Event1)
-                StandInScreens::ShowUI("TurntablePanel");
+                Screens().ShowUI("TurntablePanel");
             else
                 engine::Log::Error("事件开始有误:" + TypeName(eventSave->eventType));
             break;
-        case EventState::ES_SettlementOver: StandInScreens::ShowUI("AdsEventRewardPanel_Right"); break;
+        case EventState::ES_SettlementOver: Screens().ShowUI("AdsEventRewardPanel_Right"); break;
         case EventState::ES_Over: break;
     }
 }

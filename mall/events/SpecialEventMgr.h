@@ -16,9 +16,6 @@ class SpecialEventSave;
 
 class SpecialEventMgr : public Singleton<SpecialEventMgr> {
 public:
-    // Invoked at the end of an event when set (nothing sets it).
-    static inline std::function<void()> CloseEventUI;
-
     engine::Handle<engine::GameObject> monsterParent;
     std::shared_ptr<SpecialEventSave> eventSave;
     bool isPause = true;

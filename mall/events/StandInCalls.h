@@ -1,7 +1,8 @@
 #pragma once
-// One log of what the event systems asked of screens, mall objects, agents and the tutorial
-// whose real classes are built later. The stand-ins (ui/StandInScreens.h, mall/StandInMall.h,
-// agents/StandInAgents.h, tutorial/StandInTutorial.h) append "Class.Operation args" here so tests
+// One log of what the game asked of screens, mall objects, agents, the tutorial, the battle and
+// debug tools whose real classes are built later. The stand-ins (ui/StandInScreens.h,
+// mall/StandInMall.h, agents/StandInAgents.h, tutorial/IGuideMgr.h, battle/IBattleMainPanel.h,
+// debug/IDebugTools.h and the tap handlers of stubs) append "Class.Operation args" here so tests
 // can see each request; the real subsystems replace the stand-ins and this log with them.
 #include <string>
 #include <vector>
@@ -9,7 +10,12 @@
 struct StandInCalls {
     static inline std::vector<std::string> calls;
 
-    static void Record(const std::string& text) { calls.push_back(text); }
+    // A long unattended run asks the stand-ins again and again: the log keeps the latest calls.
+    static constexpr size_t kMaxCalls = 20000;
+    static void Record(const std::string& text) {
+        if (calls.size() >= kMaxCalls) calls.erase(calls.begin(), calls.begin() + kMaxCalls / 2);
+        calls.push_back(text);
+    }
     // How many recorded calls start with `prefix`.
     static size_t Count(const std::string& prefix) {
         size_t n = 0;

@@ -6,15 +6,13 @@
 #include "engine/core/Time.h"
 #include "framework/startup/GameEntry.h"
 #include "framework/pool/PoolMgr.h"
-#include "framework/ui/UiSeams.h"
-#include "mall/StandInMall.h"
-#include "player/GatewaySeams.h"
+#include "mall/IMallScene.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "player/TipsMgr.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/events/TaskTypes.h"
-#include "ui/StandInScreens.h"
+#include "ui/IScreens.h"
 
 namespace Vantor {
 
@@ -26,19 +24,9 @@ constexpr int kPanelOnlyQuestId = 1000;
 
 TaskManager::TaskManager() { SetFrameHooks(true, false, false); }
 
-void TaskManager::Awake() { InstallSeams(); }
+void TaskManager::Awake() {}
 
-void TaskManager::OnDestroy() {
-    if (GatewaySeams::TaskManager_AddCompletionNum) GatewaySeams::TaskManager_AddCompletionNum = nullptr;
-}
-
-void TaskManager::InstallSeams() {
-    GatewaySeams::TaskManager_AddCompletionNum = [](TaskType task, const engine::BigInteger& num) {
-        if (TaskManager* mgr = TaskManager::Existing()) mgr->AddCompletionNum(task, num);
-    };
-    UiSeams::GetTaskTipsByteStr = [] { return TaskManager::taskTipsByteStr; };
-    UiSeams::ClearTaskTipsType = [] { TaskManager::taskTipsType = TaskType::None; };
-}
+void TaskManager::OnDestroy() {}
 
 void TaskManager::ResetStatics() {
     taskTipsType = TaskType::None;
@@ -102,12 +90,12 @@ void TaskManager::CheckTask(TaskType TypeID) {
             taskSave->state = static_cast<int>(TaskState::E_UnReceive);
             StandInCalls::Record("TipsMgr.Taskfinish");
             TipsMgr::Inst()->Taskfinish();
-            StandInScreens::Call("MainMenuPanel.ShowTaskTips");
+            Served<IMainMenuPanel>::Get().ShowTaskTips();
         }
     }
     if (TaskPanelIsOpen) {
-        if (!taskPanel) taskPanel = StandInScreens::Exists("QuestPanel");
-        if (taskPanel) StandInScreens::Call("QuestPanel.InitBtn");
+        if (!taskPanel) taskPanel = Served<IScreens>::Get().Exists("QuestPanel");
+        if (taskPanel) Served<IQuestPanel>::Get().InitBtn();
     }
 }
 
@@ -165,11 +153,11 @@ void TaskManager::ToComplete() {
         case TaskType::upWorker:
         case TaskType::addCusNum:
         case TaskType::addRoomTime:
-            if (StandInMall::ShopRoomWaitOpen) place(StandInMall::ShopRoomWaitOpen(roomNumber - 1));
+            place(Served<IMallScene>::Get().ShopRoomWaitOpen(roomNumber - 1));
             StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_ShopRoom, roomNumber - 1, false);
             break;
         case TaskType::UpCustomerFlow:
-            if (StandInMall::CamTo_Office) place(StandInMall::CamTo_Office());
+            place(Served<IMallScene>::Get().CamTo_Office());
             StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_Office, roomNumber - 1, false);
             break;
         case TaskType::mallStar:
@@ -177,21 +165,21 @@ void TaskManager::ToComplete() {
             if (marker) marker->setPosition({0, -100, 0});
             break;
         case TaskType::parkingLot:
-            if (StandInMall::CamTo_parking) place(StandInMall::CamTo_parking(1));
+            place(Served<IMallScene>::Get().CamTo_parking(1));
             StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_Parking, roomNumber - 1, false);
             break;
         case TaskType::unlockWC:
         case TaskType::wc_prob:
         case TaskType::wcNum:
         case TaskType::wcTime:
-            if (StandInMall::ToiletsWaitOpen) place(StandInMall::ToiletsWaitOpen());
+            place(Served<IMallScene>::Get().ToiletsWaitOpen());
             StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_Toilets, roomNumber - 1, false);
             break;
         case TaskType::unlockCanteen:
         case TaskType::canteen_prob:
         case TaskType::canteenSitNum:
         case TaskType::canteenTime:
-            if (StandInMall::CanteenWaitOpen) place(StandInMall::CanteenWaitOpen());
+            place(Served<IMallScene>::Get().CanteenWaitOpen());
             StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_Canteen, roomNumber - 1, false);
             break;
         default:

@@ -60,7 +60,6 @@ public:
     engine::Handle<engine::Transform> toCompleteMarker;
 
     // Sets the gateway's and the panel manager's hooks to this manager's operations.
-    static void InstallSeams();
     // Back to a new process's hint state (tests).
     static void ResetStatics();
 

@@ -10,7 +10,7 @@
 #include "player/PlayerDataMgr.h"
 #include "player/SaveMath.h"
 #include "tables/AppConst.h"
-#include "ui/StandInScreens.h"
+#include "ui/IScreens.h"
 
 namespace Vantor {
 
@@ -158,14 +158,14 @@ void TouchAdMgr::StartEvent_SetState(TouchAdType _Type) {
     r->StartTime = DataTimeHelp::Now();
     r->OverDownTime = Row(_Type).EventDuration;
     r->Init();
-    StandInScreens::Call("MainMenuPanel.StartAdEvent", Kind(_Type));
+    Served<IMainMenuPanel>::Get().StartAdEvent(Kind(_Type));
 }
 
 void TouchAdMgr::BeginDisposeIng(TouchAdType _Type) {
     auto r = Record(_Type);
     if (!r) return;
     r->touchAdState = TouchAdState::inProgress;
-    StandInScreens::Call("MainMenuPanel.StopAdEvent", Kind(_Type));
+    Served<IMainMenuPanel>::Get().StopAdEvent(Kind(_Type));
     touchAd_prop = Row(_Type);
     switch (_Type) {
         case TouchAdType::T_Bus:
@@ -184,7 +184,7 @@ void TouchAdMgr::BeginDisposeIng(TouchAdType _Type) {
 }
 
 engine::Routine TouchAdMgr::UpSpeedRoutine() {
-    StandInScreens::Call("MainMenuPanel.OpenUpSeedUI", "true");
+    Served<IMainMenuPanel>::Get().OpenUpSeedUI(true);
     for (;;) {
         auto r = Record(TouchAdType::T_SpeedUp);
         if (!r) break;
@@ -194,13 +194,13 @@ engine::Routine TouchAdMgr::UpSpeedRoutine() {
         }
         const auto& row = Row(TouchAdType::T_SpeedUp);
         if (!row.RewardFactor.empty() && row.RewardFactor[0] != 0)
-            StandInScreens::Call("MainMenuPanel.SetUpSpeedFilled", std::to_string(static_cast<int>(r->upSpeedDownTime)));
+            Served<IMainMenuPanel>::Get().SetUpSpeedFilled(static_cast<int>(r->upSpeedDownTime));
         co_await engine::WaitForSeconds(upspeedTime);
         r = Record(TouchAdType::T_SpeedUp);
         if (!r) break;  // the records went with a scene change
         r->upSpeedDownTime -= 1;
     }
-    StandInScreens::Call("MainMenuPanel.OpenUpSeedUI", "false");
+    Served<IMainMenuPanel>::Get().OpenUpSeedUI(false);
     speedUpRoutine_ = 0;
 }
 
@@ -209,7 +209,7 @@ void TouchAdMgr::StopEvent(TouchAdType _Type) {
     if (!r) return;
     r->touchAdState = TouchAdState::Over;
     r->OverTime = 0;
-    if (StandInScreens::Exists(kMainMenu)) StandInScreens::Call("MainMenuPanel.StopAdEvent", Kind(_Type));
+    if (Served<IScreens>::Get().Exists(kMainMenu)) Served<IMainMenuPanel>::Get().StopAdEvent(Kind(_Type));
 }
 
 void TouchAdMgr::PauseEvent(TouchAdType _type, bool _isPause) {

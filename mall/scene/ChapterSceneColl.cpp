@@ -21,7 +21,7 @@
 #include "mall/rooms/UpRoomUICamera.h"
 #include "mall/scene/CheckPlayerDataMgr.h"
 #include "mall/scene/WordUIMgr.h"
-#include "player/GatewaySeams.h"
+#include "mall/IMallScene.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerRecords.h"
@@ -37,7 +37,7 @@ ChapterSceneColl::~ChapterSceneColl() { Vantor::Served<IChapterSceneState>::Unin
 
 std::vector<int>& ChapterSceneColl::unlockCardId() {
     // The same list the card records fill while no hook replaces it.
-    return Vantor::GatewaySeams::unlockCardIdFallback;
+    return Vantor::Served<IMallScene>::Get().unlockCardId();
 }
 
 engine::Transform* ChapterSceneColl::wordCanvas() const { return WordUIMgr::Inst()->transform(); }

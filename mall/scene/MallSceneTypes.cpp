@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/world/TrackMover.h"
 #include "framework/console/ConsoleCommands.h"
-#include "framework/taps/TapTargets.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mall/IMallManagers.h"
@@ -23,7 +22,6 @@
 #include "mall/scene/WordUIMgr.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
 #include "tutorial/IGuideMgr.h"
 #include "ui/IChapterHud.h"
 
@@ -113,15 +111,6 @@ void RegisterMallSceneTypes() {
     Vantor::Served<IAiWalk>::Declare();
     Vantor::Served<IChapterHud>::Declare();
     Vantor::Served<IGuideMgr>::Declare();
-    // The focus handler stamps offline time only once the mall has begun.
-    Vantor::PlayerSeams::ChapterSceneColl_IsGameBegin = [] {
-        ChapterSceneColl* c = ChapterSceneColl::Ins();
-        return c && c->GameBegin;
-    };
-    // A tap on the wish house (tag WishHouse) reaches the mall's button.
-    TapTargets::Get().WishHouseOpenBtn_OpenWishHouseUI = [] {
-        if (auto* wish = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>()) wish->OpenWishHouseUI();
-    };
     Vantor::ConsoleCommands::Add({"map", "map", "the current mall's rooms (place, kind, state, level), door, escalators, car park",
                                   [](const std::vector<std::string>&, const std::string&) {
                                       std::string text = DescribeMallMap();

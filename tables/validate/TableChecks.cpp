@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "tables/TableRegistry.h"
 #include "tables/validate/DataValidator.h"
 #include "tables/validate/SheetSet.h"
 
@@ -415,8 +416,24 @@ void CheckRanking(const Ctx& x) {
 
 }  // namespace
 
+// --- keys ---------------------------------------------------------------------------------------
+// A table looked up by id answers a duplicate id with its first row only, so the second row is
+// never read; tables keyed by id and level repeat ids by design.
+void CheckDuplicateIds(const Ctx& x) {
+    for (const auto& family : TableRegistry::Families()) {
+        if (!family.key || family.idAndLevel) continue;
+        for (const SheetView* t : x.sheets.Sheets(family.name)) {
+            std::set<int64_t> seen;
+            for (int r = 0; r < t->Rows(); ++r)
+                if (!seen.insert(t->KeyOf(r)).second)
+                    x.Add(*t, r, family.key, "id " + N(t->KeyOf(r)) + " is used by an earlier row; lookups by id never reach this one");
+        }
+    }
+}
+
 void CheckIrregularRules(const SheetSet& sheets, std::vector<Violation>& out) {
     Ctx x{sheets, out};
+    CheckDuplicateIds(x);
     CheckChapters(x);
     CheckServiceStaff(x);
     CheckShopRooms(x);

@@ -194,6 +194,9 @@ std::vector<TableRule> Build() {
         Len("AppConst", "DailyGiftPack", 2), Len("AppConst", "canteenIncomeCoe", 2), Len("AppConst", "offlineLazy", 2),
         Len("AppConst", "emojeRate", 2), Len("AppConst", "fristOpenBoxID", 2), Ref("AppConst", "fristOpenBoxID", "Worker"),
         Positive("AppConst", "AddBattleCount"), Positive("AppConst", "MaxHangUpTime"),
+        // Counts: the daily lottery draws, the rooms battle mode waits for, the event cool-down.
+        AtLeast("AppConst", "LotteryMaxTimesEvery", 0), Positive("AppConst", "combatUnlockRoomIndex"),
+        Positive("AppConst", "SpecialEventInterval"),
         Range("AppConst", "LotteryResetTime", 0, 23),
     };
     for (const char* t : {"BoxReward1", "BoxReward2", "BoxReward3", "BoxReward4"}) {

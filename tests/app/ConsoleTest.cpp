@@ -1,3 +1,5 @@
+#include "support/ProcessState.h"
+#include <sstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +19,7 @@ protected:
     void SetUp() override {
         save = std::filesystem::temp_directory_path() / ("idlemall-console-" + std::to_string(::getpid()));
         std::filesystem::remove_all(save);
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         CommandLine cl;
         cl.dataDir = IDLEMALL_BINARY_DIR "/data";
         cl.saveDir = save.string();
@@ -27,7 +29,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         std::filesystem::remove_all(save);
     }
     std::string Run(const std::string& line) {
@@ -77,8 +79,39 @@ TEST_F(ConsoleTest, ScriptsReportTheLineNumberOfEachOutput) {
     std::ofstream(path) << "wait 1\nbogus\n\nquit\nwait 100\n";
     testing::internal::CaptureStdout();
     Console c(*app);
-    EXPECT_TRUE(c.RunScript(path.string()));
+    EXPECT_FALSE(c.RunScript(path.string())) << "a failed line fails the script";
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("2: unknown command 'bogus'"), std::string::npos) << printed;
     EXPECT_LT(engine::Time::timeAsDouble(), 10);  // stopped at quit
+}
+
+// The whole file is checked before the game starts: unknown commands and lines that do not fit
+// their usage, each with its line number.
+TEST_F(ConsoleTest, ScriptsAreCheckedBeforeTheyRun) {
+    Console c(*app);
+    std::istringstream good("# a comment\nwait 1\ntap Some Object\nhelp\nhelp wait\ntoggle P W on\nquit\n");
+    EXPECT_TRUE(Console::CheckScript(good).empty());
+    std::istringstream bad("wait\nwait soon\nbogus 1\ntoggle P W maybe\nstatus now\ntap\n");
+    auto problems = Console::CheckScript(bad);
+    ASSERT_EQ(problems.size(), 6u);
+    EXPECT_EQ(problems[0], "1: usage: wait SECONDS");
+    EXPECT_NE(problems[1].find("2: wait: 'soon' is not a number"), std::string::npos) << problems[1];
+    EXPECT_EQ(problems[2], "3: unknown command 'bogus' (try help)");
+    EXPECT_EQ(problems[3], "4: usage: toggle PANEL WIDGET on|off");
+    EXPECT_EQ(problems[4], "5: usage: status");
+    EXPECT_EQ(problems[5], "6: usage: tap OBJECT");
+}
+
+TEST_F(ConsoleTest, StandInsAndObjectsAreListed) {
+    Console c(*app);
+    std::string out;
+    bool ok = false;
+    c.Execute("stand-ins", out, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_NE(out.find("IScreens"), std::string::npos) << out;
+    EXPECT_NE(out.find("IShutdownGamePanel"), std::string::npos) << out;
+    EXPECT_EQ(out.find("IScreenServices"), std::string::npos) << "served by the real provider";
+    c.Execute("objects", out, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(out.empty());
 }

@@ -1,5 +1,6 @@
 // The debug console tried as a new user would, through the executable and a script: open it,
 // filter the log, read a stack trace and the memory figures, add gold. A release run has none.
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -59,10 +60,12 @@ TEST(DebugConsoleScenario, ADebugRunOpensFiltersTracesMeasuresAndAddsGold) {
     EXPECT_EQ(gold(second), gold(first) * 10) << out;
 }
 
-TEST(DebugConsoleScenario, AReleaseRunHasNoConsoleAndNoDeveloperButtons) {
+TEST(DebugConsoleScenario, APlayersRunHasNoConsoleAndNoDeveloperButtons) {
     int status = 0;
-    const std::string out = RunScript("--release", "wait 5\npanels\nshow LogPanel\npress LogPanel 加金币\ntouches 4\npanels\n", status);
-    ASSERT_EQ(status, 0) << out;
+    // No flag: the shipped settings are a player's.
+    const std::string out = RunScript("", "wait 5\npanels\nshow LogPanel\npress LogPanel 加金币\ntouches 4\npanels\n", status);
+    // The show and the press find no console: failed lines, which the run's status reports.
+    ASSERT_EQ(WEXITSTATUS(status), 1) << out;
     EXPECT_NE(out.find("2: no panel is shown"), std::string::npos) << out;
     EXPECT_NE(out.find("3: show: no shown panel named 'LogPanel'"), std::string::npos) << out;
     EXPECT_NE(out.find("4: press LogPanel 加金币: no such panel is shown"), std::string::npos) << out;

@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,7 +15,7 @@ namespace {
 TEST(LoadingStatus, StatusShowsTheLoadingBarThenTheMall) {
     auto save = std::filesystem::temp_directory_path() / ("idlemall-loadstatus-" + std::to_string(::getpid()));
     std::filesystem::remove_all(save);
-    engine::World::Get().Reset();
+    test_support::ResetProcessState();
     {
         CommandLine cl;
         cl.dataDir = IDLEMALL_BINARY_DIR "/data";
@@ -36,7 +37,7 @@ TEST(LoadingStatus, StatusShowsTheLoadingBarThenTheMall) {
         EXPECT_NE(out.find("scene Chapter_1"), std::string::npos) << out;
         EXPECT_EQ(out.find("Loading..."), std::string::npos) << out;
     }
-    engine::World::Get().Reset();
+    test_support::ResetProcessState();
     std::filesystem::remove_all(save);
 }
 

@@ -1,5 +1,6 @@
 // The game's save reaches the disk: the start-up creates it, the console's `save` writes it
 // now, and quitting writes the last state.
+#include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -23,11 +24,10 @@ protected:
     void SetUp() override {
         save = fs::temp_directory_path() / ("idlemall-savecmd-" + std::to_string(::getpid()));
         fs::remove_all(save);
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();  // the save paths follow this test's folder
         CommandLine cl;
         cl.dataDir = IDLEMALL_BINARY_DIR "/data";
         cl.saveDir = save.string();
-        PlayerDataPath::Reset();  // the save paths follow this test's folder
         app = std::make_unique<GameApp>(cl);
         std::string error;
         ASSERT_TRUE(app->Boot(error)) << error;
@@ -35,8 +35,7 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        PlayerDataPath::Reset();
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         fs::remove_all(save);
     }
     std::shared_ptr<Vantor::PlayerData> OnDisk() const {

@@ -2,6 +2,7 @@
 // The shipped claw scene, loaded fresh for each test with a fixed seed, and helpers that play it
 // the way a player does: held keys for game time, the on-screen buttons, frames.
 #include <gtest/gtest.h>
+#include "app/Registrations.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ protected:
         engine::Keyboard::ReleaseAll();
         engine::Application::SetDataPath(IDLEMALL_BINARY_DIR "/data");
         engine::Random::Seed(29);
-        GameApp::RegisterComponents();
+        RegisterGameFolders();
         ASSERT_TRUE(engine::World::Get().LoadSceneNow("Claw"));
         Frames(1);
         machine = engine::World::Get().FindObjectOfType<Manager_ClawMovement>();

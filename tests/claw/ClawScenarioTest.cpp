@@ -1,5 +1,6 @@
 // The claw machine as a new player meets it: `idlemall --scene Claw --script FILE`, steering
 // over prizes, dropping, carrying to the chute, and the coins the console reports.
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,7 +54,11 @@ TEST(ClawScenario, AScriptedRunOfGrabsBringsPrizesToTheChuteAndPaysTheirValue) {
     const int coins = LastCoins(r.out);
     EXPECT_GT(coins, 10 - 4) << r.out;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("prizes ([0-9]+)\n?$"))) << r.out;
+    // The last status line's count (the run's save message follows it).
+    const size_t last = r.out.rfind("prizes ");
+    ASSERT_NE(last, std::string::npos) << r.out;
+    const std::string tail = r.out.substr(last);
+    ASSERT_TRUE(std::regex_search(tail, m, std::regex("^prizes ([0-9]+)"))) << r.out;
     EXPECT_LT(std::stoi(m[1]), 23) << r.out;
     EXPECT_NE(r.out.find("over the chute, the claw opens"), std::string::npos) << r.out;
 }
@@ -72,18 +77,23 @@ TEST(ClawScenario, TheConsoleSteersDropsRefusesASecondDropAndBuysCoinsWhenOut) {
         "claw drop\n"
         "claw idle\n"
         "claw buy\n"
-        "claw sideways\n"
         "help claw\n";
     GameRun r = Play(script, "console");
-    ASSERT_EQ(r.status, 0) << r.out;
+    // The refused drop and the purchase without a pop-up are failed lines: the run says so by its status.
+    ASSERT_EQ(WEXITSTATUS(r.status), 1) << r.out;
     EXPECT_NE(r.out.find("1: claw left: coins 10, claw at (-0.50, 3.00, -0.50), ready"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("2: claw back: coins 10, claw at (-0.50, 3.00, 0.00), ready"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("3: claw drop: the claw drops; the second drop was refused (coins 9)"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("4: claw drop: refused, a drop is already running (coins 9)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("6: claw buy: the out-of-coins pop-up is not shown"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("7: claw: unknown action 'sideways'"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("claw status|left|right|forward|back"), std::string::npos) << r.out;
+}
+
+TEST(ClawScenario, AScriptWithAnUnknownActionIsRefusedBeforeTheGameStarts) {
+    GameRun r = Play("claw left 0.5\nclaw sideways\n", "unknown");
+    EXPECT_EQ(WEXITSTATUS(r.status), 2) << r.out;
+    EXPECT_NE(r.out.find("2: claw: unknown action 'sideways'"), std::string::npos) << r.out;
 }
 
 TEST(ClawScenario, OutOfCoinsThePopUpBuysTenMoreWithoutPayment) {

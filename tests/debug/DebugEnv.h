@@ -3,6 +3,7 @@
 // fixture), debug mode, an empty key-value store, and the shipped console object built from
 // data/Resources/ModulesAssets/LogPanel.json and initialised as the log switch does.
 #include <fstream>
+#include "app/Registrations.h"
 #include <sstream>
 #include <string>
 
@@ -40,7 +41,7 @@ protected:
         Vantor::GameConfig::ForceModel(Vantor::GameModel::Debug);
         engine::KeyValueStore::DeleteAll();
         BtnResgiterHelp::ResetForTests();
-        UIMgrLoader::RegisterUiTypes();
+        RegisterGameFolders();
         DebugConsole::Register();
         NewPlayer();
     }

@@ -177,10 +177,10 @@ TEST_F(DebugTest, APlayersBuildHasNoConsoleTheReleaseSwitchesAndNoDeveloperKey) 
     EXPECT_TRUE(sw->CreatAi);
     EXPECT_EQ(Vantor::PlayerDataMgr::Inst()->GetCurGuideRate(), static_cast<GuideStep>(1)) << "the tutorial starts";
 
-    StandInScreens::Reset();
+    StandInScreens::Get().Reset();
     engine::Input::InjectKeyDown("space");
     Frames(1);
-    EXPECT_FALSE(StandInScreens::Exists("PurchaseLoading_Panel"));
+    EXPECT_FALSE(StandInScreens::Get().Exists("PurchaseLoading_Panel"));
 
     // Debug mode: the developer values and the key.
     Vantor::GameConfig::ForceModel(Vantor::GameModel::Debug);
@@ -190,5 +190,5 @@ TEST_F(DebugTest, APlayersBuildHasNoConsoleTheReleaseSwitchesAndNoDeveloperKey) 
     EXPECT_FALSE(dev->folieCreatAi);
     engine::Input::InjectKeyDown("space");
     Frames(1);
-    EXPECT_TRUE(StandInScreens::Exists("PurchaseLoading_Panel"));
+    EXPECT_TRUE(StandInScreens::Get().Exists("PurchaseLoading_Panel"));
 }

@@ -20,7 +20,7 @@
 #include "framework/files/PlayerDataPath.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
+#include "support/ProcessState.h"
 #include "tables/TableChapterProvider.h"
 #include "tables/TableLoadSettings.h"
 #include "tables/TableRegistry.h"
@@ -39,26 +39,18 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(PackedTables()))
             << "the packed table fixture is missing: build the target gamedata_test_tables first";
-        TableRegistry::ResetAll();
-        TableLoadSettings::Reset();
+        test_support::ResetProcessState();
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
-        TableChapterProvider::Reset();
         engine::Application::SetDataPath(PackedTables());
         dir = test_support::FreshTestDir("player");
         engine::Application::SetPersistentDataPath(dir.string());
-        PlayerDataPath::Reset();
-        engine::World::Get().Reset();
-        Vantor::PlayerSeams::Reset();
         engine::Clock::Set(FixedNow());
         engine::Random::Seed(7);
     }
     void TearDown() override {
         BinarySerializHelp::WaitForPendingWrites();
-        engine::World::Get().Reset();
-        Vantor::PlayerSeams::Reset();
-        TableChapterProvider::Reset();
+        test_support::ResetProcessState();
         engine::Clock::UseSystem();
-        PlayerDataPath::Reset();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

@@ -232,7 +232,7 @@ using ConsoleServicesTest = ServicesTest;
 
 TEST_F(ConsoleServicesTest, AdsAndBillingSetTheNextOutcomeAndSaySo) {
     Vantor::ConsoleCommands::ResetForTests();
-    ServicesRegistration::Register();
+    Vantor::RegisterServices();
     auto run = [](const std::string& name, std::vector<std::string> args) {
         return Vantor::ConsoleCommands::Find(name)->run(args, "");
     };

@@ -18,7 +18,6 @@
 #include "mall/ChapterSceneState.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
 #include "services/AdMediationSdk.h"
 #include "services/AdSdkMgr.h"
 #include "services/AnalyticsFile.h"
@@ -64,7 +63,6 @@ protected:
     static void ResetServices() {
         engine::World::Get().Reset();
         Vantor::GameConfig::ResetForTests();
-        Vantor::PlayerSeams::Reset();
         LanguageMgr::ResetForTests();
         SdkParamLoader::ResetForTests();
         ServiceSettings::ResetForTests();

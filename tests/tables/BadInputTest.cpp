@@ -133,8 +133,13 @@ TEST_F(TableBadInput, ConstantsMissingThenPresent) {
     EXPECT_EQ(zero.OfflineTime, 0);
     EXPECT_TRUE(zero.PassengerflowRatio.empty());
     EXPECT_TRUE(logs.Contains("table sheet \"AppConst\""));
-    // A load that yielded nothing is tried again on the next read.
+    // A load that yielded nothing is not tried on every read (every frame reads constants): the
+    // error is logged once...
     data_.WriteSheet("AppConst", R"({"OfflineTime": 120, "emojeRate": [30, 8], "bubbleCD": 2.5, "unknown": 1})");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Const_DataGetter::Data().OfflineTime, 0);
+    EXPECT_EQ(logs.Count("table sheet \"AppConst\""), 1u);
+    // ... until the constants are read afresh (a new data folder).
+    Const_DataGetter::Reset();
     EXPECT_EQ(Const_DataGetter::Data().OfflineTime, 120);
     EXPECT_EQ(Const_DataGetter::Data().emojeRate, (std::vector<int32_t>{30, 8}));
     EXPECT_FLOAT_EQ(Const_DataGetter::Data().bubbleCD, 2.5f);

@@ -75,8 +75,12 @@ TEST_F(TableLookup, ByIdAndByIndex) {
 }
 
 TEST_F(TableLookup, ChapterChoice) {
-    int chapter = 2;
-    TableChapterProvider::Set([&] { return chapter; });
+    struct Chosen : CurrentChapterSource {
+        int chapter = 2;
+        int CurrentChapter() const override { return chapter; }
+    } source;
+    TableChapterProvider::Set(&source);
+    int& chapter = source.chapter;
     EXPECT_EQ(Quest_DataGetter::GetDataByID(1).TaskDesc, "quest 1 of chapter 2");
     EXPECT_EQ(Quest_DataGetter::GetDataByID(1, 1).TaskDesc, "quest 1 of chapter 1");
     EXPECT_EQ(Quest_DataGetter::GetDataByID(1, 2).TaskDesc, "quest 1 of chapter 2");
@@ -103,7 +107,10 @@ TEST_F(TableLookup, ChapterOtherThanOneOrTwoReadsEmpty) {
         EXPECT_EQ(logs.Texts(), (std::vector<std::string>{"找不到数据", "表格：Quest 中找不到ID： 1"}));
     }
     // The current chapter from a provider gone wrong is treated the same.
-    TableChapterProvider::Set([] { return 3; });
+    struct Three : CurrentChapterSource {
+        int CurrentChapter() const override { return 3; }
+    } three;
+    TableChapterProvider::Set(&three);
     LogCapture logs;
     EXPECT_EQ(Quest_DataGetter::GetDataByIndex(0).MissionID, 0);
     EXPECT_TRUE(logs.Contains("找不到数据"));

@@ -1,6 +1,7 @@
 // Logs written on other threads (the save writer's worker, a library's thread) reach the debug
 // console only through its queue, taken in on the main thread. Run under ThreadSanitizer too.
 #include <gtest/gtest.h>
+#include "app/Registrations.h"
 
 #include <atomic>
 #include <fstream>
@@ -30,7 +31,7 @@ protected:
         engine::World::Get().Reset();
         Vantor::GameConfig::ResetForTests();
         Vantor::GameConfig::ForceModel(Vantor::GameModel::Debug);
-        UIMgrLoader::RegisterUiTypes();
+        RegisterGameFolders();
         DebugConsole::Register();
         std::ifstream in(std::string(IDLEMALL_SOURCE_DIR) + "/data/Resources/ModulesAssets/LogPanel.json");
         std::ostringstream s;

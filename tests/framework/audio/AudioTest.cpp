@@ -1,3 +1,4 @@
+#include "support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -46,20 +47,21 @@ protected:
                                                      Vantor::EncryptHelpTools::GetKey(),
                                                      {{std::string(clip) + ".clip.json", R"({"length": 30})"}}));
         }
+        test_support::ResetProcessState();
         engine::Application::SetDataPath(dir.string());
-        engine::World::Get().Reset();
-        Vantor::GameConfig::ResetForTests();
-        engine::Assets::ResetForTests();
-        PlayerSettingsSource::Reset();
-        PlayerSettingsSource::isMusicOn = [this] { return musicOn; };
-        PlayerSettingsSource::isEffectOn = [this] { return effectOn; };
+        // The player's saved switches, which the tests flip.
+        Vantor::PlayerDataMgr* players = Vantor::PlayerDataMgr::Inst();
+        players->data = std::make_shared<Vantor::PlayerData>();
+        players->data->gameSettingSave = std::make_shared<Vantor::GameSetting>(0);
+        musicOn.target = &players->data->gameSettingSave->isMusicOn;
+        effectOn.target = &players->data->gameSettingSave->isEffectOn;
+        musicOn = true;
+        effectOn = true;
         mgr = AudioMgr::Inst();
         mgr->Init();
     }
     void TearDown() override {
-        PlayerSettingsSource::Reset();
-        engine::World::Get().Reset();
-        engine::Assets::ResetForTests();
+        test_support::ResetProcessState();
         std::filesystem::remove_all(dir);
     }
 
@@ -83,8 +85,16 @@ protected:
 
     std::filesystem::path dir;
     AudioMgr* mgr = nullptr;
-    bool musicOn = true;
-    bool effectOn = true;
+    // A switch of the saved settings record.
+    struct Switch {
+        bool* target = nullptr;
+        Switch& operator=(bool v) {
+            *target = v;
+            return *this;
+        }
+        operator bool() const { return *target; }
+    };
+    Switch musicOn, effectOn;
 };
 
 }  // namespace
@@ -280,9 +290,9 @@ TEST_F(AudioTest, PauseAllAndResumAll) {
     EXPECT_TRUE(mgr->allEffectAudioSourceList.empty());
 }
 
-// Without test overrides the switches come from the saved graph's GameSetting record.
+// The switches come from the saved graph's GameSetting record.
 TEST_F(AudioTest, SwitchesOfTheSavedSettings) {
-    PlayerSettingsSource::Reset();
+    Vantor::PlayerDataMgr::Inst()->data.reset();
     // No save loaded yet: a new player's switches, both on.
     EXPECT_TRUE(PlayerSettingsSource::IsMusicOn());
     EXPECT_TRUE(PlayerSettingsSource::IsEffectOn());

@@ -1,4 +1,5 @@
 // The review gate, the battle counters and the world/screen/canvas mappings.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -47,7 +48,7 @@ TEST_F(HelpersTest, ReviewPromptGate) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Vantor::GameConfig::ForceModel(c.debug ? Vantor::GameModel::Debug : Vantor::GameModel::Release);
-        GameStateSeams::requests.clear();
+        StandInCalls::Reset();
         auto& r = *Data().playerInappReviewData;
         r.playerGameTime = c.time;
         r.isReviewed = c.reviewed;
@@ -56,11 +57,11 @@ TEST_F(HelpersTest, ReviewPromptGate) {
         engine::LogCapture log;
         GM()->ShowInAppReview();
         if (c.log) {
-            EXPECT_TRUE(GameStateSeams::requests.empty());
+            EXPECT_TRUE(StandInCalls::calls.empty());
             EXPECT_EQ(log.Count("显示好评失败"), 1u);
             EXPECT_TRUE(log.Contains(c.log));
         } else {
-            EXPECT_EQ(GameStateSeams::requests, std::vector<std::string>{"UIMgr.ShowUI GoogleAppraisalPanel"});
+            EXPECT_EQ(StandInCalls::calls, std::vector<std::string>{"UIMgr.ShowUI GoogleAppraisalPanel"});
         }
     }
 }
@@ -140,10 +141,10 @@ TEST_F(HelpersTest, TotalLevelAndFirePower) {
     Data().battleData->battleMap = 2;
     Data().battleData->battleLevel = 3;
     Data().battleData->mgrList = {Slot(3, true), Slot(7, true), Slot(9, false), Slot(0, false), Slot(0, false)};
-    GameStateSeams::GetWorkerAllValue = [](int id) { return id * 10; };
     GM()->Init();
     EXPECT_EQ(GM()->GetTotalLevel(), 53);
-    EXPECT_EQ(GM()->GetAllSelectedFirePower(), 100);
+    // The fire power is the gateway's value of each selected staff member.
+    EXPECT_EQ(GM()->GetAllSelectedFirePower(), Mgr()->GetWorkerAllValue(3) + Mgr()->GetWorkerAllValue(7));
     // The offline gold rate is the battle level row of the total level (fixture: id 2 → 5).
     Data().battleData->battleMap = 1;
     Data().battleData->battleLevel = 2;
@@ -171,14 +172,13 @@ TEST_F(HelpersTest, OpeningBattleModeIsReportedOnce) {
 }
 
 TEST_F(HelpersTest, BattleJobBanksChancesOnlyBelowFive) {
-    int refreshes = 0, countdownHidden = 0;
-    GameStateSeams::Battle_Main_Panel_Exists = [] { return true; };
-    GameStateSeams::Battle_Main_Panel_IsShow = [] { return true; };
-    GameStateSeams::Battle_Main_Panel_RefreshJoinCount = [&] { ++refreshes; };
-    GameStateSeams::Battle_Main_Panel_ShowJoinCountdown = [&](bool show) {
-        EXPECT_FALSE(show);
-        ++countdownHidden;
+    // The battle screen is up.
+    StandInScreens::Get().ShowUI("Battle_Main_Panel");
+    auto refreshes = [] {
+        return static_cast<size_t>(std::count(StandInCalls::calls.begin(), StandInCalls::calls.end(),
+                                               "Battle_Main_Panel.RefreshJoinCount"));
     };
+    auto countdownHidden = [] { return StandInCalls::Count("Battle_Main_Panel.ShowJoinCountdown false"); };
     GM()->Init();
     Run(10);
     // Nothing happens until battle mode is opened.
@@ -189,25 +189,26 @@ TEST_F(HelpersTest, BattleJobBanksChancesOnlyBelowFive) {
     GM()->ReduceJoinCount();
     Run(kPeriod - 1);
     EXPECT_EQ(GM()->GetJoinCount(), 4);
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(refreshes(), 0u);
     Run(1);
     EXPECT_EQ(GM()->GetJoinCount(), 5);
-    EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(countdownHidden, 1);
+    EXPECT_EQ(refreshes(), 1u);
+    EXPECT_EQ(countdownHidden(), 1u);
+    EXPECT_EQ(StandInCalls::Count("Battle_Main_Panel.ShowJoinCountdown"), 1u);
     Run(10);
     EXPECT_EQ(Data().battleData->battleCountTime, 5 * kPeriod);
 }
 
 TEST_F(HelpersTest, BattleJobCollectsOfflineTimeUpToTheCap) {
-    std::vector<float> progress;
-    int redPoints = 0;
-    GameStateSeams::Battle_Main_Panel_Exists = [] { return true; };
-    GameStateSeams::Battle_Main_Panel_ShowOfflineProgress = [&](float p) { progress.push_back(p); };
-    GameStateSeams::MainMenuPanel_SetBattleRedPoint = [&](bool show) {
-        EXPECT_TRUE(show);
-        ++redPoints;
-        return true;
-    };
+    // The battle screen exists (created, not shown) and the main menu takes the red point.
+    struct Battle : StandInBattleMainPanel {
+        std::vector<float> progress;
+        bool Exists() override { return true; }
+        void ShowOfflineProgress(float p) override { progress.push_back(p); }
+    } battle;
+    Vantor::Served<IBattleMainPanel>::Install(&battle);
+    std::vector<float>& progress = battle.progress;
+    auto redPoints = [] { return StandInCalls::Count("MainMenuPanel.SetBattleRedPoint"); };
     GM()->Init();
     GM()->SetBattleOfflineStart(true);
     Run(2.25);  // first pass at 2 s: the progress refreshes at once
@@ -218,23 +219,30 @@ TEST_F(HelpersTest, BattleJobCollectsOfflineTimeUpToTheCap) {
     Data().battleData->battleOfflineTime = 7198;
     Run(2);
     EXPECT_EQ(Data().battleData->battleOfflineTime, 7200);
-    EXPECT_EQ(redPoints, 1);
+    EXPECT_EQ(redPoints(), 1u);
+    EXPECT_EQ(StandInCalls::Last("MainMenuPanel.SetBattleRedPoint"), "MainMenuPanel.SetBattleRedPoint True");
     EXPECT_FALSE(GM()->startCheckRedPoint);
     Run(120);
     EXPECT_EQ(Data().battleData->battleOfflineTime, 7200);  // stops at the cap
-    EXPECT_EQ(redPoints, 1);
+    EXPECT_EQ(redPoints(), 1u);
     EXPECT_FLOAT_EQ(GM()->GetOfflinePencen(), 1.0f);
     Data().storeDataSave->buyAdministrator = true;
     EXPECT_FLOAT_EQ(GM()->GetOfflinePencen(), 0.2f);
 }
 
 TEST_F(HelpersTest, BattleJobWaitsAtTheCapForTheMainMenu) {
-    bool menu = false;
-    int redPoints = 0;
-    GameStateSeams::MainMenuPanel_SetBattleRedPoint = [&](bool) {
-        if (menu) ++redPoints;
-        return menu;
-    };
+    // A main menu that is not there until `menu`.
+    struct Menu : StandInMainMenuPanel {
+        bool menu = false;
+        int redPoints = 0;
+        bool SetBattleRedPoint(bool) override {
+            if (menu) ++redPoints;
+            return menu;
+        }
+    } m;
+    Vantor::Served<IMainMenuPanel>::Install(&m);
+    bool& menu = m.menu;
+    int& redPoints = m.redPoints;
     GM()->Init();
     GM()->SetBattleOfflineStart(true);
     Data().battleData->battleOfflineTime = 7199;
@@ -353,10 +361,11 @@ TEST_F(HelpersTest, ScreenPosPlacesAnElementOverAWorldPoint) {
     EXPECT_NEAR(rt->anchoredPosition().x, screen.x * 720 / 1080, 1e-3);
     EXPECT_NEAR(rt->anchoredPosition().y, screen.y * 1280 / 1920, 1e-3);
     EXPECT_EQ(GlobalMethod::uguiPos.x, rt->anchoredPosition().x);
-    // The UI toolkit's seam leads here once the helpers have started.
-    GM()->Init();
+    // The UI toolkit's screen services lead here once the helpers have started.
     rt->setAnchoredPosition({0, 0});
-    ASSERT_TRUE(UiSeams::SetScreenPos);
-    UiSeams::SetScreenPos(rt, world);
+    Vantor::Served<IScreenServices>::Get().SetScreenPos(rt, world);
+    EXPECT_EQ(rt->anchoredPosition().x, 0);  // not started yet: nothing placed
+    GM()->Init();
+    Vantor::Served<IScreenServices>::Get().SetScreenPos(rt, world);
     EXPECT_NEAR(rt->anchoredPosition().x, screen.x * 720 / 1080, 1e-3);
 }

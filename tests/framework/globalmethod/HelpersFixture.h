@@ -2,6 +2,7 @@
 // Shared set-up of the game-wide helpers' tests: a copy of the packed table fixture whose
 // constants a test may change, a fresh world, a fixed clock and seed, an empty save folder, a
 // new player held by the gateway, and no seams set.
+#include "support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,16 +22,12 @@
 #include "framework/files/BinarySerializHelp.h"
 #include "framework/helpers/EncryptHelpTools.h"
 #include "framework/startup/GameConfig.h"
-#include "framework/globalmethod/GameStateSeams.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/files/PlayerDataPath.h"
 #include "framework/resources/ResMgrTables.h"
-#include "framework/ui/UiSeams.h"
-#include "player/GatewaySeams.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
 #include "services/AnalyticsMgrs.h"
 #include "tables/AppConst.h"
 #include "tables/TableChapterProvider.h"
@@ -54,12 +51,8 @@ protected:
         fs::copy(packed, dir / "data", fs::copy_options::recursive);
         engine::Application::SetDataPath((dir / "data").string());
         engine::Application::SetPersistentDataPath((dir / "save").string());
-        TableRegistry::ResetAll();
-        TableLoadSettings::Reset();
-        TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
-        TableChapterProvider::Reset();
-        PlayerDataPath::Reset();
         ResetGameState();
+        TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
         engine::Clock::Set(FixedNow());
         engine::Random::Seed(7);
         engine::Application::SetScreenSize(1080, 1920);
@@ -71,27 +64,12 @@ protected:
     void TearDown() override {
         BinarySerializHelp::WaitForPendingWrites();
         ResetGameState();
-        TableRegistry::ResetAll();
-        TableChapterProvider::Reset();
-        PlayerDataPath::Reset();
         engine::Clock::UseSystem();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
 
-    // The world, input, settings, seams and statics every test starts and ends without.
-    static void ResetGameState() {
-        engine::World::Get().Reset();
-        engine::Input::Reset();
-        Vantor::GameConfig::ResetForTests();
-        Vantor::PlayerSeams::Reset();
-        Vantor::GatewaySeams::Reset();
-        GameStateSeams::Reset();
-        UiSeams::ResetAll();
-        GlobalMethod::ResetStatics();
-        LanguageMgr::ResetForTests();
-        EventAnalyticsMgr::ClearSent();
-    }
+    static void ResetGameState() { test_support::ResetProcessState(); }
 
     // Rewrites the constants sheet with these values changed (before anything reads them).
     void SetConst(const std::map<std::string, nlohmann::json>& values) {

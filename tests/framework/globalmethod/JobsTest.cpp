@@ -119,12 +119,9 @@ TEST_F(HelpersTest, InitSendsTheNewUserEventOnceAndPreparesTheRecords) {
     EXPECT_EQ(GlobalMethod::bubbleTypeTimeCD.size(), static_cast<size_t>(rows + 1));
     EXPECT_EQ(GlobalMethod::bubbleTypeTimeCD.at({rows, 0}), FixedNow());
     EXPECT_EQ(GM()->gameObject()->scene(), engine::World::Get().PersistentScene());
-    // The gateway's amount texts and events now go through the helpers.
-    ASSERT_TRUE(Vantor::GatewaySeams::NumberExtension);
-    EXPECT_EQ(Vantor::GatewaySeams::NumberExtension(engine::BigInteger(2459999)), "2.45M");
-    ASSERT_TRUE(Vantor::GatewaySeams::FireBaseSendEvent);
-    Vantor::GatewaySeams::FireBaseSendEvent("e", "k", "v");
-    EXPECT_EQ(EventAnalyticsMgr::Sent().back().name, "e");
+    // The gateway's analytics go through the helpers.
+    Mgr()->SetMallStar(10, -1);
+    EXPECT_EQ(EventAnalyticsMgr::Sent().back().name, "event_glory");
 
     ResetWorld();
     EventAnalyticsMgr::ClearSent();
@@ -141,28 +138,62 @@ TEST_F(HelpersTest, IdlePlayerGetsTheHangUpScreenAtTheLimit) {
     ASSERT_GT(limit, 0);
     EXPECT_EQ(GM()->HangUpLimit(), limit);
     Run(limit - 1);
-    EXPECT_TRUE(GameStateSeams::requests.empty());
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 0u);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     Run(1.25);
-    EXPECT_EQ(GameStateSeams::requests, std::vector<std::string>{"UIMgr.ShowUI ShutdownGamePanel"});
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 1u);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
     EXPECT_TRUE(GlobalMethod::isOpenHangPanel);
     EXPECT_EQ(GM()->HangUpTime, 0);
     // While it is open idle time is not counted and the screen is not asked for again.
     Run(limit * 2);
     EXPECT_EQ(GM()->HangUpTime, 0);
-    EXPECT_EQ(GameStateSeams::requests.size(), 1u);
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 1u);
+}
+
+// Until the hang-up screen is built, its stand-in gives the player the game back at the next
+// touch or console action, as the screen's close button will.
+TEST_F(HelpersTest, TheNextActivityEndsTheHangUpScreen) {
+    SetConst({{"MaxHangUpTime", 1}});
+    GM()->Init();
+    Run(60.25);
+    ASSERT_TRUE(GlobalMethod::isOpenHangPanel);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
+    EXPECT_TRUE(Vantor::Served<IShutdownGamePanel>::Get().IsShow());
+    engine::Input::InjectTouch(engine::TouchPhase::Began, {10, 10});
+    Run(0.25);
+    EXPECT_FALSE(GlobalMethod::isOpenHangPanel);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Vantor::Served<IShutdownGamePanel>::Get().IsShow());
+    EXPECT_LT(GM()->HangUpTime, 1.0f);
+    // A console action counts the same way.
+    Run(60.25);
+    ASSERT_TRUE(GlobalMethod::isOpenHangPanel);
+    GlobalMethod::NoteActivity();
+    EXPECT_FALSE(GlobalMethod::isOpenHangPanel);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 2u);
+}
+
+TEST_F(HelpersTest, APlayerWhoKeepsTouchingIsNeverIdle) {
+    SetConst({{"MaxHangUpTime", 1}});
+    GlobalMethod::playerAlwaysActive = true;
+    GM()->Init();
+    Run(600);
+    EXPECT_FALSE(GlobalMethod::isOpenHangPanel);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 0u);
 }
 
 TEST_F(HelpersTest, TheWatchStartsWithInit) {
     SetConst({{"MaxHangUpTime", 1}});
     GM()->NumberExtension(5);  // reached for its number services only
     Run(120);
-    EXPECT_TRUE(GameStateSeams::requests.empty());
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 0u);
     EXPECT_EQ(Data().playerInappReviewData->playerGameTime, 0);
     GM()->Init();
     Run(60.25);
-    EXPECT_EQ(GameStateSeams::requests.size(), 1u);
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 1u);
 }
 
 TEST_F(HelpersTest, InputResetsTheIdleTime) {
@@ -173,7 +204,7 @@ TEST_F(HelpersTest, InputResetsTheIdleTime) {
     Run(0.25);
     EXPECT_LT(GM()->HangUpTime, 1.0f);
     Run(limit - 1);
-    EXPECT_TRUE(GameStateSeams::requests.empty());
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 0u);
     engine::Input::InjectTouch(engine::TouchPhase::Began, {10, 10});
     Run(0.25);
     EXPECT_LT(GM()->HangUpTime, 1.0f);
@@ -182,14 +213,12 @@ TEST_F(HelpersTest, InputResetsTheIdleTime) {
 TEST_F(HelpersTest, AdministratorsGetTheHangUpScreenAfterHalfAnHour) {
     SetConst({{"MaxHangUpTime", 1000}});
     Data().storeDataSave->buyAdministrator = true;
-    int shown = 0;
-    GameStateSeams::ShowShutdownGamePanel = [&] { ++shown; };
     GM()->Init();
     EXPECT_EQ(GM()->HangUpLimit(), 1800.0f);
     Run(1799.5, 0.5f);
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 0u);
     Run(1.0, 0.5f);
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 1u);
 }
 
 TEST_F(HelpersTest, AZeroIdleLimitKeepsTheWatchOff) {
@@ -197,7 +226,7 @@ TEST_F(HelpersTest, AZeroIdleLimitKeepsTheWatchOff) {
     engine::LogCapture log;
     GM()->Init();
     Run(10);
-    EXPECT_TRUE(GameStateSeams::requests.empty());
+    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI ShutdownGamePanel"), 0u);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(log.Count("MaxHangUpTime"), 1u);
 }
@@ -236,4 +265,21 @@ TEST_F(HelpersTest, ReviewPlayTimeGrowsUntilReviewedOrCapped) {
 TEST_F(HelpersTest, ClickTimeIsTheTapsClock) {
     GlobalMethod::clickTime = 12.5f;
     EXPECT_EQ(GlobalMethodClock::clickTime, 12.5f);
+}
+
+// A missing constants sheet is reported once, not on every frame that reads a constant.
+TEST_F(HelpersTest, AMissingConstantsSheetIsReportedOnce) {
+    std::filesystem::remove(dir / "data/Resources/AutoGeneratedCode/GameDatas/AppConst_JsonData.txt");
+    ResMgrTables::Reset();
+    Const_DataGetter::Reset();
+    engine::LogCapture log;
+    GM()->Init();
+    Run(30);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(Const_DataGetter::Data().MaxHangUpTime, 0);
+    EXPECT_EQ(log.Count("table sheet \"AppConst\""), 1u);
+    // A new data folder is read again.
+    Const_DataGetter::Reset();
+    ResMgrTables::Reset();
+    Const_DataGetter::Data();
+    EXPECT_EQ(log.Count("table sheet \"AppConst\""), 2u);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "support/ProcessState.h"
+#include "support/SavedValue.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,7 +18,8 @@
 #include "framework/ui/AutoSetFont.h"
 #include "framework/startup/GameConfig.h"
 #include "framework/language/LanguageMgr.h"
-#include "framework/globalmethod/PlayerSettingsSource.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMgr.h"
 #include "framework/resources/ResMgr.h"
 #include "services/AndroidBridge.h"
 #include "services/DeviceMgrs.h"
@@ -42,19 +45,17 @@ protected:
         namespace fs = std::filesystem;
         dir = test_support::FreshTestDir("lang");
         fs::create_directories(dir / "StreamingAssets" / "AllAssetBundles" / "Andriod");
+        test_support::ResetProcessState();
         engine::Application::SetDataPath(dir.string());
-        engine::World::Get().Reset();
-        engine::Assets::ResetForTests();
-        Vantor::GameConfig::ResetForTests();
         Vantor::GameConfig::GameSetting()->assetLoadMode = Vantor::AssetLoadMode::AssetBundleMode;
         Vantor::GameConfig::GameSetting()->excleLoadMode = Vantor::ExcleLoadMode::Resources;
-        TableRegistry::ResetAll();
-        TableLoadSettings::Reset();
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
-        LanguageMgr::ResetForTests();
         AutoSetFont::AllText().clear();
-        PlayerSettingsSource::Reset();
-        PlayerSettingsSource::playerGameLanguageID = [this] { return languageId; };
+        // The player's saved language, which the tests change.
+        Vantor::PlayerDataMgr* players = Vantor::PlayerDataMgr::Inst();
+        players->data = std::make_shared<Vantor::PlayerData>();
+        languageId.target = &players->data->playerGameLanguageID;
+        languageId = 1;
         AndroidBridge::Get().languageCode = "en";
 
         WriteResource("ExcleSettingData.json", R"({"unEncryptSheetList": ["LanguageConfig"]})");
@@ -63,15 +64,9 @@ protected:
         WriteLanguage("ChineseSimplified", kChinese);
     }
     void TearDown() override {
-        LanguageMgr::ResetForTests();
         AutoSetFont::AllText().clear();
-        PlayerSettingsSource::Reset();
         AndroidBridge::Get().languageCode = "en";
-        engine::World::Get().Reset();
-        engine::Assets::ResetForTests();
-        Vantor::GameConfig::ResetForTests();
-        TableRegistry::ResetAll();
-        TableLoadSettings::Reset();
+        test_support::ResetProcessState();
         std::filesystem::remove_all(dir);
     }
 
@@ -88,5 +83,5 @@ protected:
     }
 
     std::filesystem::path dir;
-    int languageId = 1;
+    test_support::SavedValue<int32_t> languageId;
 };

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "framework/language/LanguageMgr.h"
-#include "framework/globalmethod/PlayerSettingsSource.h"
+#include "support/ProcessState.h"
 #include "framework/loading/JumpSceneMgr.h"
 
 using engine::World;
@@ -16,10 +16,7 @@ namespace {
 class JumpScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        World::Get().Reset();
-        PlayerSettingsSource::Reset();
-        LanguageMgr::ResetForTests();
-        GameApp::RegisterComponents();
+        test_support::ResetProcessState();
         World::Get().SetSceneSource([this](const std::string& n) -> std::optional<std::string> {
             if (n == "Jump") return jumpScene;
             if (n == "Chapter_1" || n == "Chapter_2") return std::string(R"({"objects": []})");
@@ -27,9 +24,7 @@ protected:
         });
     }
     void TearDown() override {
-        World::Get().Reset();
-        PlayerSettingsSource::Reset();
-        LanguageMgr::ResetForTests();
+        test_support::ResetProcessState();
     }
     static std::string Scene(const std::string& icons) {
         return R"({"objects": [{"name": "C", "rect": true, "components": [{"type": "JumpSceneMgr", "fields": {
@@ -52,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(JumpScene, ShowsTheTargetMallAndRunsTheBar) {
-    PlayerSettingsSource::curChapter = [] { return 2; };
+    test_support::PlayerInChapter(2);
     ASSERT_TRUE(World::Get().LoadSceneNow("Jump"));
     JumpSceneMgr* m = Mgr();
     ASSERT_NE(m, nullptr);
@@ -74,7 +69,7 @@ TEST_F(JumpScene, ShowsTheTargetMallAndRunsTheBar) {
 
 TEST_F(JumpScene, AChapterWithoutAPictureIsLoggedAndStillLoaded) {
     jumpScene = Scene(R"(["map1"])");
-    PlayerSettingsSource::curChapter = [] { return 2; };
+    test_support::PlayerInChapter(2);
     engine::LogCapture log;
     ASSERT_TRUE(World::Get().LoadSceneNow("Jump"));
     EXPECT_TRUE(log.Contains("icon has no picture for chapter 2"));

@@ -15,7 +15,7 @@
 #include "framework/startup/GameConfig.h"
 #include "framework/loading/GameLoadingMgr.h"
 #include "framework/language/LanguageMgr.h"
-#include "framework/globalmethod/PlayerSettingsSource.h"
+#include "support/ProcessState.h"
 #include "framework/startup/SdkParamLoader.h"
 
 // A fresh world with every component type registered, scenes served from memory, and a
@@ -26,23 +26,15 @@ protected:
         namespace fs = std::filesystem;
         dir = test_support::FreshTestDir("loading");
         fs::create_directories(dir / "Resources");
+        test_support::ResetProcessState();
         engine::Application::SetDataPath(dir.string());
         engine::Application::SetPersistentDataPath((dir / "save").string());
         engine::Application::SetScreenSize(1080, 1920);
         ResetWorld();
-        Vantor::GameConfig::ResetForTests();
-        SdkParamLoader::ResetForTests();
-        PlayerSettingsSource::Reset();
-        LanguageMgr::ResetForTests();
-        GameApp::RegisterComponents();
     }
     void TearDown() override {
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         engine::Application::SetScreenSize(1080, 1920);
-        Vantor::GameConfig::ResetForTests();
-        SdkParamLoader::ResetForTests();
-        PlayerSettingsSource::Reset();
-        LanguageMgr::ResetForTests();
         engine::Log::SetEnabled(true);
         std::filesystem::remove_all(dir);
     }

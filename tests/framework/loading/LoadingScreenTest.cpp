@@ -159,7 +159,7 @@ TEST_F(LoadingScreen, SameFrameCountAtAnotherFrameRate) {
 }
 
 TEST_F(LoadingScreen, SecondMallLoadsItsScene) {
-    PlayerSettingsSource::curChapter = [] { return 2; };
+    test_support::PlayerInChapter(2);
     GameLoadingMgr* mgr = Begin();
     EXPECT_EQ(mgr->sceneID, 2);
     for (int i = 0; i < 253; ++i) Frame();
@@ -184,7 +184,7 @@ TEST_F(LoadingScreen, MissingCanvasesStillReachTheMall) {
 }
 
 TEST_F(LoadingScreen, AMallWithoutASceneEntersMall1WithALog) {
-    PlayerSettingsSource::curChapter = [] { return 7; };
+    test_support::PlayerInChapter(7);
     engine::Handle<GameLoadingMgr> mgr(Begin());
     engine::LogCapture log;
     for (int i = 0; i < 253; ++i) Frame();

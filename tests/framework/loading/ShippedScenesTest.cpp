@@ -67,7 +67,7 @@ TEST_F(ShippedScenes, FromTheLoadingScreenIntoTheFirstMall) {
 }
 
 TEST_F(ShippedScenes, SwitchingSceneLoadsTheChosenMall) {
-    PlayerSettingsSource::curChapter = [] { return 2; };
+    test_support::PlayerInChapter(2);
     ASSERT_TRUE(World::Get().LoadSceneNow("Jump"));
     auto* jump = World::Get().FindObjectOfType<JumpSceneMgr>();
     ASSERT_NE(jump, nullptr);

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -29,16 +30,11 @@ protected:
         bundleDir = dir / "StreamingAssets" / "AllAssetBundles" / "Andriod";
         fs::create_directories(bundleDir);
         fs::create_directories(dir / "Resources");
+        test_support::ResetProcessState();
         engine::Application::SetDataPath(dir.string());
-        engine::World::Get().Reset();
-        Vantor::GameConfig::ResetForTests();
-        engine::Assets::ResetForTests();
-        AutoDespawn::Register();
     }
     void TearDown() override {
-        engine::World::Get().Reset();
-        Vantor::GameConfig::ResetForTests();
-        engine::Assets::ResetForTests();
+        test_support::ResetProcessState();
         std::filesystem::remove_all(dir);
     }
 

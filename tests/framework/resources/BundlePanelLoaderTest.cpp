@@ -1,3 +1,4 @@
+#include "app/Registrations.h"
 #include "ResourcesFixture.h"
 #include "engine/Log.h"
 #include "framework/resources/BundlePanelLoader.h"
@@ -13,7 +14,7 @@ class PanelTemplates : public ResourcesTest {};
 }  // namespace
 
 TEST_F(PanelTemplates, FactoryPanelsFirstThenTheBundleNamedByTheKey) {
-    UIMgrLoader::RegisterUiTypes();
+    RegisterGameFolders();
     WriteManifest({{"bundlepanel.ab", {}}});
     WriteBundle("bundlepanel.ab",
                 {{"bundlepanel.template.json", R"({"object": {"name": "BundlePanel", "rect": true}})"}});

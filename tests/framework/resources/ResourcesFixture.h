@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -33,14 +34,10 @@ protected:
         fs::create_directories(dir / "Resources");
         engine::Application::SetDataPath(dir.string());
         engine::Application::SetPersistentDataPath((dir / "save").string());
-        engine::World::Get().Reset();
-        Vantor::GameConfig::ResetForTests();
-        engine::Assets::ResetForTests();
+        test_support::ResetProcessState();
     }
     void TearDown() override {
-        engine::World::Get().Reset();
-        Vantor::GameConfig::ResetForTests();
-        engine::Assets::ResetForTests();
+        test_support::ResetProcessState();
         std::filesystem::remove_all(dir);
     }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -24,21 +25,17 @@ protected:
         fs::create_directories(dir / "Resources" / "ModulesAssets");
         engine::Application::SetDataPath(dir.string());
         engine::Application::SetPersistentDataPath((dir / "save").string());
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         engine::World::Get().SetSceneSource([this](const std::string& n) -> std::optional<std::string> {
             auto it = scenes.find(n);
             if (it == scenes.end()) return std::nullopt;
             return it->second;
         });
-        Vantor::GameConfig::ResetForTests();
-        SdkParamLoader::ResetForTests();
     }
     void TearDown() override {
         // The start-up may have queued a save: let the writer finish before its folder goes.
         BinarySerializHelp::WaitForPendingWrites();
-        engine::World::Get().Reset();
-        Vantor::GameConfig::ResetForTests();
-        SdkParamLoader::ResetForTests();
+        test_support::ResetProcessState();
         engine::Log::SetEnabled(true);
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

@@ -1,3 +1,4 @@
+#include "debug/IDebugTools.h"
 #include <vector>
 
 #include "StartupFixture.h"
@@ -64,7 +65,19 @@ TEST_F(Startup, ReleaseModeSwitchesTheLogOff) {
     LogCapture log;
     ASSERT_TRUE(World::Get().LoadSceneNow("Loading"));
     EXPECT_FALSE(Log::Enabled());
-    EXPECT_TRUE(log.Entries().empty());
+    // Only the settings' own line, written before the switch: nothing after it.
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"settings: release mode (gameModel 1)"});
+}
+
+TEST_F(Startup, TheProcessMayKeepTheLogOnInReleaseMode) {
+    WriteResource("ModulesAssets/GameSetting.json", R"({"gameModel": 1})");
+    Vantor::GameConfig::ForceLogging(true);
+    LogCapture log;
+    ASSERT_TRUE(World::Get().LoadSceneNow("Loading"));
+    EXPECT_TRUE(Log::Enabled());
+    EXPECT_FALSE(Vantor::GameConfig::IsDebugModel());
+    EXPECT_TRUE(log.Contains("settings: release mode"));
+    EXPECT_TRUE(log.Contains("启动步骤 16/16：GameLoadingMgr"));
 }
 
 TEST_F(Startup, MalformedSettingsFallBackToDefaults) {
@@ -147,11 +160,15 @@ TEST_F(Startup, DebugConsoleTemplateIsOptional) {
     // Present: placed under the log switch at the origin, and handed to the debug console.
     WriteResource("ModulesAssets/LogPanel.json",
                   R"({"object": {"name": "LogPanel", "position": [5, 6, 7], "scale": [2, 2, 2]}})");
-    GameObject* handed = nullptr;
-    TessoraFramework::LogMgr::InitDebugConsole = [&](GameObject* panel) { handed = panel; };
+    struct Console : StandInDebugConsole {
+        GameObject* handed = nullptr;
+        void Init(GameObject* panel) override { handed = panel; }
+    } console;
+    Vantor::Served<IDebugConsole>::Install(&console);
     TessoraFramework::LogMgr* logMgr = TessoraFramework::LogMgr::Inst();
     logMgr->LoadDebugPanel();
-    TessoraFramework::LogMgr::InitDebugConsole = nullptr;
+    Vantor::Served<IDebugConsole>::Uninstall(&console);
+    GameObject* handed = console.handed;
     ASSERT_NE(handed, nullptr);
     EXPECT_EQ(handed->transform()->parent(), logMgr->transform());
     EXPECT_EQ(handed->transform()->position(), Vector3::Zero());

@@ -120,7 +120,6 @@ TEST_F(TapTest, TagControllerSingletonAndRegistry) {
     EXPECT_EQ(all.back(), "EndTag");
     for (int i = 0; i < 20; ++i) EXPECT_EQ(all[size_t(i)], tc->GetTagToString(static_cast<TagTypeName>(i)));
 
-    TapTargets::RegisterComponents();
     for (const char* n : {"ClickRayMgr", "CameraSetting", "ScreenToWorldMgr", "TapTargetStub"})
         EXPECT_NE(ComponentRegistry::Get().Find(n), nullptr) << n;
 }

@@ -8,7 +8,6 @@ namespace {
 // A mall scene from a file, played by a touch script: a tap, a drag, and a tap on a pile.
 TEST_F(TapTest, SceneFileAndTouchScript) {
     RegisterWorldComponents();
-    TapTargets::RegisterComponents();
     scenes["Chapter_1"] = R"({"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 100, 0], "rotation": [90, 0, 0],
          "components": [{"type": "Camera", "fields": {"orthographic": true, "orthographicSize": 96}}]},

@@ -1,8 +1,19 @@
+#include <map>
+
 #include "TapFixture.h"
+#include "mall/events/AiLazyUI.h"
+#include "mall/events/MonsterEventItem.h"
 
 using namespace engine;
 
 namespace {
+
+// A stub of the kind, or the real component when the kind ends in '*'.
+void Place(GameObject* go, const std::string& kind) {
+    if (kind == "MonsterEventItem*") go->AddComponent<Vantor::MonsterEventItem>();
+    else if (kind == "AiLazyUI*") go->AddComponent<AiLazyUI>();
+    else go->AddComponent<TapTargetStub>()->kind = kind;
+}
 
 TEST_F(TapTest, DispatchOnEveryTag) {
     struct Case {
@@ -16,7 +27,8 @@ TEST_F(TapTest, DispatchOnEveryTag) {
         {"WaitOpen", "Sign", "WaitOpen", {"WaitOpen.OnClickWaitOpen Sign"}},
         {"WaitOpen", "Bare", nullptr, {}},
         {"vending", "Vend", nullptr, {"UIMgr.ShowUI VendingMPanel"}},
-        {"WishHouse", "Wish", nullptr, {"WishHouseOpenBtn.OpenWishHouseUI"}},
+        // The wish house is the mall's real button: with none in the scene a tap does nothing.
+        {"WishHouse", "Wish", nullptr, {}},
         {"ParkingLot", "Park", nullptr, {"UIMgr.ShowUI ParkingLotPanel flag=true"}},
         {"Billboard", "Board", nullptr, {"UIMgr.ShowUI ParkingLotPanel flag=false"}},
         {"buildList", "buildList2", nullptr, {"UIMgr.ShowUI MallManagtPanel index=1"}},
@@ -25,13 +37,15 @@ TEST_F(TapTest, DispatchOnEveryTag) {
         {"vendingUI", "Gold", nullptr, {"VendingMgr.goldUI.ReceiveGold"}},
         {"fountain", "Fountain", nullptr, {}},
         {"office", "Office", nullptr, {}},
-        {"Monster", "Monster_1", "MonsterEventItem", {"UIMgr.ShowUI SuperCustomerPanel monsterItem=Monster_1"}},
+        {"Monster", "Monster_1", "MonsterEventItem*", {"UIMgr.ShowUI SuperCustomerPanel monsterItem=Monster_1"}},
         {"Monster", "Monster_2", nullptr, {}},
         {"CashierGoldUI", "Pile", "RoomCashierGoldUI", {"RoomCashierGoldUI.OnClick Pile true"}},
         {"CashierGoldUI", "Pile2", nullptr, {}},
-        {"lazyUI", "Lazy", "AiLazyUI", {"AiLazyUI.OnClick Lazy"}},
+        {"lazyUI", "Lazy", "AiLazyUI*",
+         {"CameraExcursion.MoveCamera none 15", "UIMgr.ShowUI AiLazyPanel AiLazyPanelData=none"}},
+        {"lazyUI", "Lazy2", nullptr, {}},
         {"Thief", "Thief", "AiThief", {"AiThief.OnClick Thief"}},
-        {"Thief", "NotAThief", "AiLazyUI", {}},
+        {"Thief", "NotAThief", "RoomCashierGoldUI", {}},
         {"Canteen", "Food", nullptr, {"UIMgr.ShowUI FoodCourtPanel"}},
         {"InvestorRole", "Investor", nullptr, {"UIMgr.ShowUI AdsEventPanel_Left T_Investor"}},
         {"bus", "Bus", nullptr, {"UIMgr.ShowUI AdsEventPanel_Left T_Bus"}},
@@ -42,10 +56,11 @@ TEST_F(TapTest, DispatchOnEveryTag) {
     for (auto& c : cases) {
         calls().clear();
         GameObject* go = Target(c.name, c.tag, 0, 0);
-        if (c.stub) Stub(go, c.stub);
+        if (c.stub) Place(go, c.stub);
         Tap(ScreenOf(0, 0));
         EXPECT_EQ(calls(), c.expected) << c.tag << " / " << c.name;
         world().DestroyImmediate(go);
+        GlobalMethodClock::clickTime = -100;  // the lazy marker consumes its tap
     }
 }
 
@@ -60,7 +75,7 @@ TEST_F(TapTest, ShopRoomIndexIsSiblingPosition) {
 
 TEST_F(TapTest, MonsterChildColliderUsesParentItem) {
     GameObject* monster = GameObject::Create("Monster_Boss");
-    Stub(monster, "MonsterEventItem");
+    Place(monster, "MonsterEventItem*");
     GameObject* body = Target("Body", "Monster", 0, 0, monster->transform());
     (void)body;
     Tap(ScreenOf(0, 0));
@@ -97,11 +112,22 @@ TEST_F(TapTest, NearestObjectWinsAndRayStopsAt500) {
     EXPECT_TRUE(calls().empty());
 }
 
+// Each tag is registered by the folder that owns it; the tags nobody owns have no handler.
+TEST_F(TapTest, EveryTapTagHasItsOwner) {
+    std::map<std::string, std::string> owners;
+    for (const TapHandlers::Entry* e : TapHandlers::All()) owners[e->tag] = e->owner;
+    EXPECT_EQ(owners.size(), 16u);
+    EXPECT_EQ(owners["ShopRoom"], "mall");
+    EXPECT_EQ(owners["Monster"], "mall");
+    EXPECT_EQ(owners["Thief"], "agents");
+    for (const char* none : {"StartTag", "fountain", "office", "EndTag"}) EXPECT_EQ(owners.count(none), 0u) << none;
+}
+
 TEST_F(TapTest, ReplacedHandlerIsCalled) {
     GameObject* rooms = GameObject::Create("Rooms");
     Target("Room0", "ShopRoom", 0, 0, rooms->transform());
     int shown = -1;
-    TapTargets::Get().ShowStoreRoomPanel = [&](int i) { shown = i; };
+    TapHandlers::Register("ShopRoom", "test", [&](engine::Transform* hit) { shown = hit->GetSiblingIndex(); });
     Tap(ScreenOf(0, 0));
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(calls().empty());

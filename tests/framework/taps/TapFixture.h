@@ -10,17 +10,18 @@
 #include "engine/world/Collider.h"
 #include "engine/world/Input.h"
 #include "framework/taps/ClickRayMgr.h"
-#include "framework/taps/TapTargets.h"
+#include "framework/taps/TapHandlers.h"
+#include "mall/events/StandInCalls.h"
+#include "support/ProcessState.h"
 
 class TapTest : public WorldTest {
 protected:
     void SetUp() override {
+        test_support::ResetProcessState();
         WorldTest::SetUp();
-        engine::Input::Reset();
         engine::Input::SetPointerOverUiQuery(nullptr);
         engine::Input::SetEventSystemQuery(nullptr);
         engine::Application::SetScreenSize(1080, 1920);
-        TapTargets::Get().Reset();
         GlobalMethodClock::clickTime = -100;  // no recent consumed tap
         camera = engine::GameObject::Create("Main Camera");
         camera->setTag("MainCamera");
@@ -35,10 +36,8 @@ protected:
         world().Step(0.25f);
     }
     void TearDown() override {
-        engine::Input::Reset();
         engine::Input::SetPointerOverUiQuery(nullptr);
-        TapTargets::Get().Reset();
-        GlobalMethodClock::clickTime = 0;
+        test_support::ResetProcessState();
         WorldTest::TearDown();
     }
     static engine::Vector2 ScreenOf(float x, float z) { return {540 + 10 * x, 960 + 10 * z}; }
@@ -61,7 +60,8 @@ protected:
         engine::Input::InjectTouch(engine::TouchPhase::Ended, p, 0);
         Frames(1);
     }
-    std::vector<std::string>& calls() { return TapTargets::Get().calls; }
+    // What the tag handlers asked of the stand-ins, in order.
+    std::vector<std::string>& calls() { return StandInCalls::calls; }
 
     engine::GameObject* camera = nullptr;
     ClickRayMgr* clicker = nullptr;

@@ -16,7 +16,6 @@ class TopUpTest : public helpers_test::HelpersTest {
 protected:
     void SetUp() override {
         HelpersTest::SetUp();
-        engine::Assets::ResetForTests();
         // Half the price at least, two top-ups a day, the first mall needs three shop rooms.
         SetConst({{"MakeFullGoldRote", 50}, {"MakeFullMaxCount", 2}, {"unlockMakeFullRoomId", 3}});
         WriteTopUpTemplate();
@@ -28,7 +27,6 @@ protected:
         engine::World::Get().Step(0.25f);
     }
     void TearDown() override {
-        engine::Assets::ResetForTests();
         HelpersTest::TearDown();
     }
 
@@ -72,12 +70,17 @@ TEST_F(TopUpTest, ShownBetweenTheLowerBoundAndNinetyPercent) {
 }
 
 TEST_F(TopUpTest, TheFloatingButtonSitsOnTheUpgradeButton) {
-    engine::Transform* seenFloating = nullptr;
-    engine::Transform* seenUpgrade = nullptr;
-    GameStateSeams::TopUpBtn_OnShow = [&](engine::Transform* f, engine::Transform* u) {
-        seenFloating = f;
-        seenUpgrade = u;
-    };
+    struct Btn : ITopUpBtn {
+        engine::Transform* seenFloating = nullptr;
+        engine::Transform* seenUpgrade = nullptr;
+        void OnShow(engine::Transform* f, engine::Transform* u) override {
+            seenFloating = f;
+            seenUpgrade = u;
+        }
+    } btn;
+    Vantor::Served<ITopUpBtn>::Install(&btn);
+    engine::Transform*& seenFloating = btn.seenFloating;
+    engine::Transform*& seenUpgrade = btn.seenUpgrade;
     SetGoldTo(700);
     Top()->SetMakeFullBtn(upgrade, 1000);
     auto record = Top()->Find(upgrade->transform());
@@ -112,8 +115,8 @@ TEST_F(TopUpTest, ASecondCallKeepsOneButtonWithTheNewPrice) {
 }
 
 TEST_F(TopUpTest, AdvertFreePlayersGetNoButtonAndKeepAShownOne) {
-    bool adsFree = false;
-    GameStateSeams::GetFreeOfAds = [&] { return adsFree; };
+    bool& adsFree = Data().storeDataSave->buyAdsFree;  // the advert-free purchase
+    adsFree = false;
     SetGoldTo(700);
     Top()->SetMakeFullBtn(upgrade, 1000);
     ASSERT_TRUE(Shown());

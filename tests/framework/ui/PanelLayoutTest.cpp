@@ -1,6 +1,7 @@
 // The panel toolkit: declarations checked against templates (the shipped ones and broken
 // copies), the binder's reads, the generator's output being current, and `show`'s text.
 #include <gtest/gtest.h>
+#include "app/Registrations.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,7 +52,7 @@ protected:
     void SetUp() override {
         engine::World::Get().Reset();
         Vantor::PanelSpecs::ResetForTests();
-        GameApp::RegisterComponents();
+        RegisterGameFolders();
     }
     void TearDown() override { engine::World::Get().Reset(); }
     static const Vantor::PanelSpec& Spec(const std::string& name) {
@@ -117,7 +118,7 @@ TEST_F(PanelLayout, BrokenCopiesAreReportedByPanelAndPath) {
             Vantor::PanelSpecs::ResetForTests();
             Vantor::PanelSpecs::Add(only);
             problems = Vantor::CheckPanels([&](const Vantor::PanelSpec&) { return std::optional<std::string>(doc.dump()); });
-            GameApp::RegisterComponents();
+            RegisterGameFolders();
         }
         ASSERT_FALSE(problems.empty()) << c.expected;
         EXPECT_EQ(problems.front(), c.expected);

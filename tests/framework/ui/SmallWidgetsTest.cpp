@@ -1,3 +1,6 @@
+#include "engine/world/Animation.h"
+#include "framework/startup/GameConfig.h"
+#include "framework/ui/IScreenServices.h"
 // The timed visibility components, the orientation and following components, the currency
 // icon, the skeleton loader and the notch offsets.
 #include <gtest/gtest.h>
@@ -111,8 +114,12 @@ TEST_F(SmallWidgets, RotateSelfLookAtCameraAndFllowUI) {
     fl->SetFllowTrans(target->transform(), FllowType::UI);
     Frames(1);
     EXPECT_EQ(follower->transform()->position(), (Vector3{3, 4, 0}));
-    std::vector<Vector3> placed;
-    UiSeams::SetScreenPos = [&](engine::RectTransform*, Vector3 p) { placed.push_back(p); };
+    struct Placing : GlobalMethodScreenServices {
+        std::vector<Vector3> placed;
+        void SetScreenPos(engine::RectTransform*, Vector3 p) override { placed.push_back(p); }
+    } screen;
+    Vantor::Served<IScreenServices>::Install(&screen);
+    std::vector<Vector3>& placed = screen.placed;
     fl->fllowType = FllowType::sceneTrans;
     Frames(1);
     ASSERT_EQ(placed.size(), 1u);
@@ -140,11 +147,16 @@ TEST_F(SmallWidgets, GoldOrJewelShowsGoldAtCreationAndSkipsMissingSprites) {
 TEST_F(SmallWidgets, AutoRandAnimatPlaysTheFirstClipThenRandomOnesEveryFiveToNineSeconds) {
     engine::Random::Seed(7);
     std::vector<std::pair<int64_t, std::string>> played;
-    UiSeams::PlayClip = [&](GameObject*, const std::string& c) { played.emplace_back(engine::Time::frameCount(), c); };
     auto* go = Make("Npc", false);
+    auto* anim = go->AddComponent<engine::Animation>();
     auto* a = go->AddComponent<AutoRandAnimat>();
     a->clipName = {"idle", "wave", "jump"};
-    Frames(60 * 100);
+    // What the object's animation was asked to play, frame by frame.
+    for (int f = 0; f < 60 * 100; ++f) {
+        Frames(1);
+        while (played.size() < anim->played.size())
+            played.emplace_back(engine::Time::frameCount(), anim->played[played.size()]);
+    }
     ASSERT_GE(played.size(), 12u);
     EXPECT_EQ(played[0].second, "idle");
     std::set<std::string> names;
@@ -159,12 +171,19 @@ TEST_F(SmallWidgets, AutoRandAnimatPlaysTheFirstClipThenRandomOnesEveryFiveToNin
 
 TEST_F(SmallWidgets, SkeletonWithoutBundleNameLogsOnceThenReturnsTheGraphicWithoutData) {
     std::vector<std::string> asked;
-    UiSeams::IsBundleLoadMode = [] { return true; };
+    Vantor::GameConfig::GameSetting()->assetLoadMode = Vantor::AssetLoadMode::AssetBundleMode;
     auto data = std::make_shared<engine::ui::SkeletonDataAsset>();
-    UiSeams::LoadSkeletonDataAsset = [&](const std::string& ab, const std::string& asset) {
-        asked.push_back(ab + "/" + asset);
-        return data;
-    };
+    struct Source : ISkeletonDataSource {
+        std::vector<std::string>* asked;
+        std::shared_ptr<engine::ui::SkeletonDataAsset> data;
+        std::shared_ptr<const engine::ui::SkeletonDataAsset> Load(const std::string& ab, const std::string& asset) override {
+            asked->push_back(ab + "/" + asset);
+            return data;
+        }
+    } source;
+    source.asked = &asked;
+    source.data = data;
+    Vantor::Served<ISkeletonDataSource>::Install(&source);
     auto* go = Make("Role_Spine");
     auto* g = go->AddComponent<engine::ui::SkeletonGraphic>();
     auto* help = go->AddComponent<SpineHelp_SkeletonGraphic>();
@@ -185,7 +204,7 @@ TEST_F(SmallWidgets, SkeletonWithoutBundleNameLogsOnceThenReturnsTheGraphicWitho
     const int inits = g2->initializeCount();
     help2->LoadSkeletonData("worker_2", "");
     EXPECT_EQ(g2->initializeCount(), inits + 1);
-    UiSeams::IsBundleLoadMode = [] { return false; };
+    Vantor::GameConfig::GameSetting()->assetLoadMode = Vantor::AssetLoadMode::EditorMode;
     help2->LoadSkeletonData("worker_3", "w3");  // not in bundle mode: nothing
     EXPECT_EQ(asked, (std::vector<std::string>{"worker_1/worker_1_SkeletonData.asset",
                                                "worker_2/worker_2_SkeletonData.asset"}));
@@ -198,8 +217,13 @@ TEST_F(SmallWidgets, NotchComponentsMoveOnlyOnANotchedDevice) {
         float posY;     // of the element
     } cases[] = {{false, 0, 100}, {true, -30, 70}};
     for (const Case& c : cases) {
-        UiSeams::GetStatusBarHeight = [] { return 60.0f; };
-        UiSeams::HasNotch = [c] { return c.notch; };
+        struct Notch : GlobalMethodScreenServices {
+            bool notch = false;
+            float GetStatusBarHeight() override { return 60.0f; }
+            bool HasNotch() override { return notch; }
+        } screen;
+        screen.notch = c.notch;
+        Vantor::Served<IScreenServices>::Install(&screen);
         auto* cutGo = Make("Top_Bar");
         cutGo->SetActive(false);
         auto* cutRt = cutGo->rectTransform();
@@ -218,8 +242,12 @@ TEST_F(SmallWidgets, NotchComponentsMoveOnlyOnANotchedDevice) {
         EXPECT_FLOAT_EQ(setGo->transform()->localPosition().y, c.posY) << c.notch;
     }
     // Without a rectangle nothing is asked.
-    int asked = 0;
-    UiSeams::GetStatusBarHeight = [&] { return ++asked, 60.0f; };
+    struct Asked : GlobalMethodScreenServices {
+        int asked = 0;
+        float GetStatusBarHeight() override { return ++asked, 60.0f; }
+    } screen;
+    Vantor::Served<IScreenServices>::Install(&screen);
+    int& asked = screen.asked;
     Make("Plain", false)->AddComponent<IphoneXCutRact>();
     EXPECT_EQ(asked, 0);
     engine::Application::SetScreenSize(1080, 2340);

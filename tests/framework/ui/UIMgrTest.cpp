@@ -1,3 +1,4 @@
+#include "mall/events/TaskManager.h"
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -248,14 +249,13 @@ TEST_F(UiTest, ClearUIRootStartsOver) {
 }
 
 TEST_F(UiTest, QuestHintIsResetByAnotherPanel) {
-    std::string target = "StoreRoomPanel";
-    int cleared = 0;
-    UiSeams::GetTaskTipsByteStr = [&] { return target; };
-    UiSeams::ClearTaskTipsType = [&] { ++cleared; };
+    // The quest hint leads to the shop-room panel.
+    Vantor::TaskManager::taskTipsByteStr = "StoreRoomPanel";
+    Vantor::TaskManager::taskTipsType = TaskType::gold;
     mgr->ShowUI<StoreRoomPanel>();
-    EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(Vantor::TaskManager::taskTipsType, TaskType::gold);
     mgr->ShowUI<PanelA>();
-    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(Vantor::TaskManager::taskTipsType, TaskType::None);
 }
 
 TEST_F(UiTest, ScreenAditaMatchRule) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/ProcessState.h"
 // A fresh world with the UI root from the shipped template, a 1080x1920 screen and the small
 // test panels registered.
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 #include "framework/helpers/ImageExtension.h"
 #include "framework/ui/UIMgr.h"
 #include "framework/ui/UIMgrLoader.h"
-#include "framework/ui/UiSeams.h"
 
 namespace uitest {
 
@@ -122,9 +122,7 @@ public:
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::World::Get().Reset();
-        engine::ui::UiDriver::Reset();
-        UiSeams::ResetAll();
+        test_support::ResetProcessState();
         ImageExtension::m_grayShader = nullptr;
         J().lines.clear();
         engine::Application::SetDataPath(IDLEMALL_SOURCE_DIR "/data");
@@ -147,9 +145,8 @@ protected:
         mgr->ClearWaitList();
     }
     void TearDown() override {
-        engine::World::Get().Reset();
+        test_support::ResetProcessState();
         Vantor::UIMgr::SetPanelLoader(nullptr);
-        UiSeams::ResetAll();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::World::Get().Step(engine::World::kFrameDelta);

@@ -1,3 +1,6 @@
+#include "player/ChapterData.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMgr.h"
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -113,9 +116,12 @@ TEST_F(Widgets, GreyButtonStaysPressable) {
 }
 
 TEST_F(Widgets, AffordabilityGreysOnlyWhenShort) {
-    engine::BigInteger gold(500);
-    UiSeams::CheckGold = [&](const engine::BigInteger& n) { return gold >= n; };
-    UiSeams::CheckJewel = [](int n) { return n <= 10; };
+    // A player with 500 gold and 10 gems.
+    Vantor::PlayerDataMgr* players = Vantor::PlayerDataMgr::Inst();
+    players->data = std::make_shared<Vantor::PlayerData>();
+    players->data->AddChapter(1);
+    players->data->Chapter(1)->StoreGold(engine::BigInteger(500));
+    players->data->StoreJewel(10);
     panel->up->CheckGold(engine::BigInteger(500));
     EXPECT_EQ(panel->up->imgState, ImgState::green);
     panel->up->CheckGold(engine::BigInteger(501));

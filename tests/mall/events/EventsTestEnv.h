@@ -23,12 +23,11 @@
 #include "framework/helpers/EncryptHelpTools.h"
 #include "framework/startup/GameConfig.h"
 #include "framework/files/PlayerDataPath.h"
-#include "framework/taps/TapTargets.h"
+#include "support/ProcessState.h"
 #include "mall/StandInMall.h"
-#include "player/GatewaySeams.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
+#include "player/IMallRevenue.h"
 #include "mall/events/ConstMgr.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/events/TaskManager.h"
@@ -109,42 +108,24 @@ public:
         fs::create_directories(dir / "data" / "StreamingAssets" / "AllAssetBundles" / "Andriod");
         for (const auto& [name, json] : BaseSheets()) WriteSheet(name, json);
         WriteConstants({});
+        test_support::ResetProcessState();
         engine::Application::SetDataPath((dir / "data").string());
         engine::Application::SetPersistentDataPath((dir / "save").string());
-        PlayerDataPath::Reset();
-        Vantor::GameConfig::ResetForTests();
-        engine::Assets::ResetForTests();
         ReloadTables();
-        engine::World::Get().Reset();
-        Vantor::PlayerSeams::Reset();
-        Vantor::GatewaySeams::Reset();
-        TapTargets::Get().Reset();
-        StandInCalls::Reset();
-        StandInScreens::Reset();
-        StandInMall::Reset();
-        Vantor::TaskManager::ResetStatics();
         engine::Clock::Set(FixedNow());
         engine::Random::Seed(7);
         // Revenue per minute is the rules' business; the event tests fix it.
-        Vantor::PlayerSeams::GetShoppingMallRevenue = [this](int) { return revenue; };
+        fixedRevenue.revenue = &revenue;
+        Vantor::Served<IMallRevenue>::Install(&fixedRevenue);
         Mgr()->data = std::make_shared<Vantor::PlayerData>();
         Mgr()->data->Init();
-        StandInScreens::ShowUI("MainMenuPanel");
+        StandInScreens::Get().ShowUI("MainMenuPanel");
         StandInCalls::Reset();
     }
     void TearDown() override {
         BinarySerializHelp::WaitForPendingWrites();
-        engine::World::Get().Reset();
-        Vantor::PlayerSeams::Reset();
-        Vantor::GatewaySeams::Reset();
-        TapTargets::Get().Reset();
-        StandInScreens::Reset();
-        StandInMall::Reset();
-        TableChapterProvider::Reset();
-        Vantor::ConstMgr::ResetForTests();
+        test_support::ResetProcessState();
         engine::Clock::UseSystem();
-        PlayerDataPath::Reset();
-        engine::Assets::ResetForTests();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
@@ -212,6 +193,10 @@ public:
     static void Frame(float step = 1.0f / 60) { engine::World::Get().Step(step); }
 
     engine::BigInteger revenue{100};
+    struct FixedRevenue : IMallRevenue {
+        engine::BigInteger* revenue = nullptr;
+        engine::BigInteger GetShoppingMallRevenue(int) override { return *revenue; }
+    } fixedRevenue;
     fs::path dir;
 };
 

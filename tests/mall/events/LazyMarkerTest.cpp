@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/pool/PoolMgr.h"
-#include "framework/taps/TapTargets.h"
+#include "framework/taps/TapHandlers.h"
 #include "mall/events/AiLazyUI.h"
 #include "mall/events/ConstMgr.h"
 #include "mall/events/RoomCashierGoldUIMgr.h"
@@ -80,7 +80,7 @@ TEST_F(LazyTest, TapWakesTheWorker) {
     Frames(2);
     AiLazyUI* marker = a->aiLazyUI.get();
     StandInCalls::Reset();
-    TapTargets::Get().AiLazyUI_OnClick(marker->gameObject());
+    TapHandlers::Find("lazyUI")->handler(marker->transform());
     EXPECT_FLOAT_EQ(GlobalMethod::clickTime, engine::Time::time());
     EXPECT_FLOAT_EQ(marker->clickTime, engine::Time::time());
     EXPECT_EQ(StandInCalls::calls, (std::vector<std::string>{"CameraExcursion.MoveCamera cashierA 15",

@@ -53,9 +53,8 @@ TEST_F(RobotTest, CreationSortingAndNames) {
     EXPECT_EQ(Robots().size(), 200u);
 }
 
-// New ranking records build their rivals through the hook.
+// New ranking records build their rivals.
 TEST_F(RobotTest, NewRankingRecordBuildsRivals) {
-    RobotMgr::InstallSeams();
     Data().rankingSave.reset();
     Robots().clear();
     ASSERT_NE(Mgr()->GetRankingSave(), nullptr);

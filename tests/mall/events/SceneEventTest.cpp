@@ -236,13 +236,18 @@ TEST_F(MonsterTest, OneMonsterStandsAtATime) {
 TEST_F(MonsterTest, ServedMonsterShopsWithItsTierMultiplier) {
     Collect(1001);
     Monsters()->Init();
-    std::vector<std::pair<std::string, int>> asked;
-    StandInMall::RoadPathPoint = [&](const std::string& path, int i) -> std::optional<engine::Vector3> {
-        asked.emplace_back(path, i);
-        return engine::Vector3{static_cast<float>(i), 0, 0};
-    };
-    int atDoor = 0;
-    StandInMall::onDoorToShopRoom1 = [&](Ai_Move*) { ++atDoor; };
+    struct Routes : StandInMall {
+        std::vector<std::pair<std::string, int>> asked;
+        int atDoor = 0;
+        std::optional<engine::Vector3> RoadPathPoint(const std::string& path, int i) override {
+            asked.emplace_back(path, i);
+            return engine::Vector3{static_cast<float>(i), 0, 0};
+        }
+        void Door_To_ShopRoom1(Ai_Move*) override { ++atDoor; }
+    } routes;
+    Vantor::Served<IMallScene>::Install(&routes);
+    auto& asked = routes.asked;
+    int& atDoor = routes.atDoor;
     auto r = Records()[1];
     r->cambatCapacity = 250;
     r->posIndex = 0;
@@ -271,8 +276,9 @@ TEST_F(MonsterTest, HeadMarkerFollowsStaffPower) {
     MonsterEventItem* item = Monsters()->MonsterIDList[1].get();
     EXPECT_FALSE(item->headUI->activeSelf());
     SetPower(120);
-    ASSERT_TRUE(Vantor::GatewaySeams::SceneEventMgr_RecMonsterCambatPower);
-    Vantor::GatewaySeams::SceneEventMgr_RecMonsterCambatPower();
+    // What the gateway calls after every staff change.
+    ASSERT_NE(SceneEventMgr::Existing(), nullptr);
+    SceneEventMgr::Existing()->RecMonsterCambatPower();
     EXPECT_TRUE(item->headUI->activeSelf());
 }
 

@@ -67,7 +67,7 @@ TEST_F(SpecialEventTest, SettlementCountdownAndReward) {
     Frames(101);
     ASSERT_EQ(Save().eventState, EventState::ES_Start);
     // The event panel: paused while shown in ES_Start, so the open period does not run out.
-    StandInScreens::ShowUI("AdsEventPanel_Right");
+    StandInScreens::Get().ShowUI("AdsEventPanel_Right");
     Events()->PauseEvent();
     const float left = Save().waitDisposeTime;
     Frames(80);
@@ -82,7 +82,7 @@ TEST_F(SpecialEventTest, SettlementCountdownAndReward) {
     Frames(1);
     // The panel was still up: closed first, the reward state on the next frame.
     EXPECT_EQ(StandInCalls::Count("UIMgr.HideUI AdsEventPanel_Right"), 1u);
-    EXPECT_FALSE(StandInScreens::CheckUIisShow("AdsEventPanel_Right"));
+    EXPECT_FALSE(StandInScreens::Get().CheckUIisShow("AdsEventPanel_Right"));
     EXPECT_EQ(Save().eventState, EventState::ES_SettlementOver);
     EXPECT_EQ(StandInCalls::Count("MainMenuPanel.WaitReceiveAward false"), 1u);
     Frames(500);
@@ -111,7 +111,7 @@ TEST_F(SpecialEventTest, StartOnlyForIncomeEventsAndAdvertHalves) {
 
 // Without the main menu the end shows it first and happens on a later call.
 TEST_F(SpecialEventTest, EventOverWaitsForTheMainMenu) {
-    StandInScreens::Reset();
+    StandInScreens::Get().Reset();
     Events()->Init();
     Save().eventState = EventState::ES_Start;
     Events()->EventOver();

@@ -1,3 +1,4 @@
+#include "player/TipsMgr.h"
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -5,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/pool/PoolMgr.h"
-#include "framework/ui/UiSeams.h"
 #include "player/MallEventRecords.h"
 #include "player/MallRoomRecords.h"
 #include "tests/mall/events/EventsTestEnv.h"
@@ -149,7 +149,7 @@ TEST_F(QuestTest, HighQuestIdsAreCheckedOnlyByThePanel) {
     StartQuest(1000);
     Frames(3);
     EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_being));
-    StandInScreens::ShowUI("QuestPanel");
+    StandInScreens::Get().ShowUI("QuestPanel");
     Quests()->TaskPanelIsOpen = true;
     Quests()->CheckTask();
     EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_UnReceive));
@@ -228,11 +228,17 @@ TEST_F(QuestTest, GoToMarkerAndCamera) {
     UseQuests({QuestRow(1, 2, "[2]", 50), QuestRow(2, 6, "[0]", 9999), QuestRow(3, 10, "[0]", 1)});
     engine::GameObject* anchor = engine::GameObject::Create("waitopen");
     anchor->transform()->setPosition({5, 0, 7});
-    int askedIndex = -1;
-    StandInMall::ShopRoomWaitOpen = [&](int index) {
-        askedIndex = index;
-        return anchor->transform();
-    };
+    struct Scene : StandInMall {
+        int askedIndex = -1;
+        engine::Transform* anchor = nullptr;
+        engine::Transform* ShopRoomWaitOpen(int index) override {
+            askedIndex = index;
+            return anchor;
+        }
+    } scene;
+    scene.anchor = anchor->transform();
+    Vantor::Served<IMallScene>::Install(&scene);
+    int& askedIndex = scene.askedIndex;
     StartQuest(1);
     Quests()->ToComplete();
     engine::Transform* marker = Quests()->toCompleteMarker.get();
@@ -259,12 +265,11 @@ TEST_F(QuestTest, GoToMarkerAndCamera) {
 // The hint state is what the panel manager reads and clears.
 TEST_F(QuestTest, HintStateBehindThePanelManagersHooks) {
     UseQuests({QuestRow(1, 2, "[1]", 50)});
-    Quests();  // created: its hooks are in place
+    Quests();
+    // The hint is cleared when the player follows another way (the tips facade's hide).
     TaskManager::taskTipsType = TaskType::UpShoopRoom;
     TaskManager::taskTipsByteStr = "StoreRoomPanel";
-    ASSERT_TRUE(UiSeams::GetTaskTipsByteStr);
-    EXPECT_EQ(UiSeams::GetTaskTipsByteStr(), "StoreRoomPanel");
-    UiSeams::ClearTaskTipsType();
+    Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     EXPECT_EQ(TaskManager::taskTipsType, TaskType::None);
 
     // The go-to button's hint by category.

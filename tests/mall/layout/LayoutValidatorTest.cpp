@@ -1,3 +1,4 @@
+#include "app/Registrations.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,7 +56,7 @@ json& ChildNamed(json& node, const std::string& name) {
 
 class LayoutValidatorTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { GameApp::RegisterComponents(); }
+    static void SetUpTestSuite() { RegisterGameFolders(); }
 };
 
 TEST_F(LayoutValidatorTest, TheShippedDataKeepsEveryRule) {

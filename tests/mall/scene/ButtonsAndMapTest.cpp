@@ -1,3 +1,4 @@
+#include "framework/taps/TapHandlers.h"
 #include "MallSceneEnv.h"
 
 #include "framework/console/ConsoleCommands.h"
@@ -39,7 +40,7 @@ TEST_F(Buttons, TheWishHouseHidesDuringItsCoolDownAndComesBackTappableInTheFrame
     EXPECT_TRUE(wish->boxCollider->enabled());
     wish->OpenWishHouseUI();
     EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI Choice3PackPanel"), 1u);
-    TapTargets::Get().WishHouseOpenBtn_OpenWishHouseUI();  // a tap on the figure
+    TapHandlers::Find("WishHouse")->handler(wish->transform());  // a tap on the figure
     EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI Choice3PackPanel"), 2u);
 }
 

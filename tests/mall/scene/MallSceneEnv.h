@@ -2,6 +2,7 @@
 // Shared set-up of the mall scene tests: the shipped data folder as built (scenes, layouts,
 // tables), a fresh world with every component type registered, a fixed clock and seed, a new
 // player held by the gateway and the stand-ins' logs empty. Saves go to a scratch folder.
+#include "tests/support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 
@@ -20,18 +21,15 @@
 #include "framework/files/BinarySerializHelp.h"
 #include "framework/files/PlayerDataPath.h"
 #include "framework/startup/GameConfig.h"
-#include "framework/taps/TapTargets.h"
 #include "mall/events/ConstMgr.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/events/TaskManager.h"
 #include "mall/layout/LayoutMiss.h"
 #include "player/ChapterData.h"
 #include "player/MallRoomRecords.h"
-#include "player/GatewaySeams.h"
 #include "player/ModuleRequest.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
-#include "player/PlayerSeams.h"
 #include "tables/TableChapterProvider.h"
 #include "tables/TableLoadSettings.h"
 #include "tables/TableRegistry.h"
@@ -49,28 +47,12 @@ public:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(ShippedData() + "/Scenes/Chapter_1.json")) << "build the game data first";
         dir = test_support::FreshTestDir("mallscene");
+        test_support::ResetProcessState();
         engine::Application::SetDataPath(ShippedData());
         engine::Application::SetPersistentDataPath(dir.string());
-        PlayerDataPath::Reset();
-        Vantor::GameConfig::ResetForTests();
-        engine::Assets::ResetForTests();
-        TableRegistry::ResetAll();
-        TableLoadSettings::Reset();
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
-        TableChapterProvider::Reset();
-        Vantor::ConstMgr::ResetForTests();
-        engine::World::Get().Reset();
-        Vantor::PlayerSeams::Reset();
-        Vantor::GatewaySeams::Reset();
-        TapTargets::Get().Reset();
-        StandInCalls::Reset();
-        StandInScreens::Reset();
-        Vantor::TaskManager::ResetStatics();
-        AiWalkStandIn().Reset();
-        LayoutMiss::ResetForTests();
         engine::Clock::Set(FixedNow());
         engine::Random::Seed(7);
-        GameApp::RegisterComponents();
         // The gateway outlives scene loads, as after the start-up.
         engine::World::Get().DontDestroyOnLoad(Mgr()->gameObject());
         Mgr()->data = std::make_shared<Vantor::PlayerData>();
@@ -85,16 +67,8 @@ public:
     void TearDown() override {
         engine::Log::Unsubscribe(logId);
         BinarySerializHelp::WaitForPendingWrites();
-        engine::World::Get().Reset();
-        Vantor::PlayerSeams::Reset();
-        Vantor::GatewaySeams::Reset();
-        TapTargets::Get().Reset();
-        StandInScreens::Reset();
-        TableChapterProvider::Reset();
-        Vantor::ConstMgr::ResetForTests();
+        test_support::ResetProcessState();
         engine::Clock::UseSystem();
-        PlayerDataPath::Reset();
-        engine::Assets::ResetForTests();
         std::error_code ec;
         fs::remove_all(dir, ec);
     }

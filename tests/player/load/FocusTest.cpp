@@ -1,7 +1,10 @@
 // What the game records when it loses and regains focus: the offline stamp, the save, the
 // battle chances earned while away and the offline-earnings trigger.
+#include "mall/ChapterSceneState.h"
 #include "engine/Log.h"
+#include "mall/StandInMall.h"
 #include "player/SaveDataMgr.h"
+#include "ui/IScreens.h"
 #include "tables/AllTables.h"
 #include "tests/player/load/LoadTestEnv.h"
 
@@ -13,14 +16,30 @@ class FocusTest : public player_test::LoadTest {
 protected:
     void SetUp() override {
         LoadTest::SetUp();
-        PlayerSeams::ChapterSceneColl_IsGameBegin = [this] { return gameBegun; };
-        PlayerSeams::OfflineEarningsPanel_IsShow = [this] { return offlineShown; };
-        PlayerSeams::ShutdownGamePanel_IsShow = [this] { return hangUpShown; };
-        PlayerSeams::OverlayPanel_Show = [this] { calls.push_back("overlay show"); };
-        PlayerSeams::OverlayPanel_Hide = [this] { calls.push_back("overlay hide"); };
-        PlayerSeams::OfflineEarningsPanel_Show = [this] { calls.push_back("offline show"); };
-        PlayerSeams::OfflineEarningsPanel_Refresh = [this] { calls.push_back("offline refresh"); };
+        screens.test = this;
+        Served<IMallScene>::Install(&screens);
+        Served<IChapterSceneState>::Install(&screens);
+        Served<IScreens>::Install(&screens);
+        Served<IShutdownGamePanel>::Install(&screens);
+        Served<IOfflineEarningsPanel>::Install(&screens);
     }
+    // The mall scene and the screens the focus rules consult, answering from the test's flags.
+    struct Screens : StandInMall, IChapterSceneState, IScreens, IShutdownGamePanel, IOfflineEarningsPanel {
+        FocusTest* test = nullptr;
+        bool IsGameBegin() override { return test->gameBegun; }
+        void ShowUI(const std::string& panel, const std::string&) override {
+            test->calls.push_back(panel == "OverlayPanel" ? "overlay show" : panel == "OfflineEarningsPanel" ? "offline show" : panel);
+        }
+        void HideUI(const std::string& panel) override {
+            test->calls.push_back(panel == "OverlayPanel" ? "overlay hide" : "hide " + panel);
+        }
+        bool CheckUIisShow(const std::string& panel) override { return panel == "OfflineEarningsPanel" && test->offlineShown; }
+        bool Exists(const std::string& panel) override { return CheckUIisShow(panel); }
+        void Show() override {}
+        bool IsShow() override { return test->hangUpShown; }
+        void PlayerActed() override {}
+        void Refresh() override { test->calls.push_back("offline refresh"); }
+    } screens;
     static SaveDataMgr* Save() { return SaveDataMgr::Inst(); }
     static void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 20 + 0.5); ++i) engine::World::Get().Step(0.05f);

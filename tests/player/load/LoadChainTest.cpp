@@ -259,3 +259,79 @@ TEST_F(LoadTest, DamagedMainFilesNeverLeaveThePlayerWithoutAGraph) {
         EXPECT_TRUE(Mgr()->GetChapterData(-1));
     }
 }
+
+// Damaged saves that are repaired at load keep the player's progress: a save without its
+// version record runs no migration step (each would undo progress), and a current mall stored
+// as a key without its record gets a playable mall again while everything else stays.
+TEST_F(LoadTest, RepairedSavesKeepTheirProgress) {
+    enum class Damage { NoModuleRequest, CurrentMallKeyWithoutValue, OtherMallKeyWithoutValue };
+    struct Case {
+        const char* name;
+        Damage damage;
+        int curChapter;
+    } cases[] = {
+        {"no moduleRequest", Damage::NoModuleRequest, 1},
+        {"no moduleRequest in mall 2", Damage::NoModuleRequest, 2},
+        {"mall 1 stored as a key without a value", Damage::CurrentMallKeyWithoutValue, 1},
+        {"mall 2 stored as a key without a value", Damage::CurrentMallKeyWithoutValue, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData& p = NewPlayer();
+        p.AddChapter(2);
+        p.curChapter = c.curChapter;
+        p.moduleRequest->curChapterID = c.curChapter;
+        p.StoreJewel(55);
+        p.book = engine::BigInteger(77);
+        for (int ch : {1, 2}) {
+            auto mall = p.Chapter(ch);
+            ASSERT_TRUE(mall);
+            mall->StoreGold(engine::BigInteger(1000 * ch + 234));
+            mall->mallStar = 120 + ch;
+            for (auto& room : mall->classRoomSave) {
+                room->roomLevel = 37;
+                for (auto& lv : room->cashierLv) lv = 9;
+            }
+        }
+        const int other = c.curChapter == 1 ? 2 : 1;
+        if (c.damage == Damage::NoModuleRequest) p.moduleRequest.reset();
+        if (c.damage == Damage::CurrentMallKeyWithoutValue) *DictFind(*p.chapterData, c.curChapter) = nullptr;
+        WriteBytes(MainPath(), engine::serial::Serialize(p));
+        Mgr()->data.reset();
+
+        engine::LogCapture log;
+        Mgr()->LoadPlayerData();
+        PlayerData& got = *Mgr()->data;
+        EXPECT_FALSE(log.Contains("处理版本号不一致")) << "no migration step ran";
+        EXPECT_EQ(got.moduleRequest->gameVersion, engine::Application::Version());
+        EXPECT_EQ(got.curChapter, c.curChapter);
+        EXPECT_EQ(got.PlainJewel(), 55);
+        EXPECT_EQ(got.book, engine::BigInteger(77));
+        ASSERT_EQ(got.chapterData->size(), 2u);
+        EXPECT_EQ((*got.chapterData)[0].first, 1) << "the malls keep their order";
+        EXPECT_EQ((*got.chapterData)[1].first, 2);
+        // The malls that were whole are field by field what they were.
+        std::vector<int> whole = {other};
+        if (c.damage == Damage::NoModuleRequest) whole.push_back(c.curChapter);
+        for (int ch : whole) {
+            SCOPED_TRACE("mall " + std::to_string(ch));
+            auto mall = got.Chapter(ch);
+            ASSERT_TRUE(mall);
+            EXPECT_EQ(mall->PlainGold(), engine::BigInteger(1000 * ch + 234));
+            EXPECT_EQ(mall->mallStar, 120 + ch);
+            ASSERT_FALSE(mall->classRoomSave.empty());
+            for (auto& room : mall->classRoomSave) {
+                EXPECT_EQ(room->roomLevel, 37);
+                for (int lv : room->cashierLv) EXPECT_EQ(lv, 9);
+            }
+        }
+        if (c.damage == Damage::CurrentMallKeyWithoutValue) {
+            // A playable mall again: a new mall with its first room and starting funds.
+            auto mall = got.Chapter(c.curChapter);
+            ASSERT_TRUE(mall);
+            EXPECT_TRUE(log.Contains("存档缺少第" + std::to_string(c.curChapter) + "章数据，已新建"));
+            EXPECT_EQ(mall->classRoomSave.size(), 1u);
+            EXPECT_EQ(Mgr()->GetGold(-1), ChapterData(c.curChapter).PlainGold());
+        }
+    }
+}

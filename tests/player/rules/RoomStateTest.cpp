@@ -1,3 +1,6 @@
+#include <limits>
+#include "player/SaveMath.h"
+#include "mall/StandInMall.h"
 // Shop room state: level economy, browse-time levels, capacity, cashiers and clerks, unlocking.
 #include "engine/Log.h"
 #include "tests/player/rules/RulesEnv.h"
@@ -121,7 +124,10 @@ TEST_F(RulesTest, UnlockingShopRooms) {
     EXPECT_EQ(Room(1).shopMgrId, 2) << "the owned manager of this room is linked";
     EXPECT_EQ(*DictFind(*Mgr()->GetWorkerSave(2)->_classRoomId, 1), 2);
     EXPECT_EQ(Mgr()->GetAllShopRoomData(-1).size(), 2u);
-    GatewaySeams::ShopRoomLvMgr_AllRoomCount = [] { return 2; };
+    struct TwoRooms : StandInMall {
+        int AllRoomCount() override { return 2; }
+    } twoRooms;
+    Served<IMallScene>::Install(&twoRooms);
     log.Clear();
     Mgr()->UnlockShopRoomSave(2, -1);
     EXPECT_TRUE(log.Contains("当前解锁的建筑越界，下标为2")) << "the scene defines two rooms";
@@ -134,4 +140,30 @@ TEST_F(RulesTest, BackupUnlockList) {
     EXPECT_EQ(Mgr()->GetBackupUnlockID().size(), 2u) << "duplicates are kept";
     EXPECT_TRUE(Mgr()->CheckBackupUnlockID(3));
     EXPECT_FALSE(Mgr()->CheckBackupUnlockID(4));
+}
+
+// Counters a damaged save can push to the limit stay there instead of wrapping to negative.
+TEST_F(RulesTest, CountersAtTheLimitSaturate) {
+    Mall().mallStar = INT32_MAX - 3;
+    Mgr()->SetMallStar(10, -1);
+    EXPECT_EQ(Mall().mallStar, INT32_MAX);
+    Room(0).roomLevel = INT32_MAX;
+    Mgr()->UpShopRoomLevel(0, -1);
+    EXPECT_EQ(Room(0).roomLevel, INT32_MAX);
+    int32_t counter = INT32_MIN + 1;
+    SaveMath::AddSaturated(counter, -5);
+    EXPECT_EQ(counter, INT32_MIN);
+}
+
+// The float-to-int conversion of a data value (the monster's gem reward) saturates.
+TEST(SaveMathTest, FloatToIntSaturates) {
+    struct Case {
+        float in;
+        int32_t out;
+    } cases[] = {
+        {12.9f, 12}, {-12.9f, -12}, {3e9f, INT32_MAX}, {-3e9f, INT32_MIN},
+        {std::numeric_limits<float>::infinity(), INT32_MAX}, {-std::numeric_limits<float>::infinity(), INT32_MIN},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SaveMath::SaturatedInt(c.in), c.out) << c.in;
 }

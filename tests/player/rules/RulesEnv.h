@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/helpers/EncryptHelpTools.h"
-#include "player/GatewaySeams.h"
+#include "support/ProcessState.h"
 #include "player/PlayerData.h"
 #include "player/PlayerRecords.h"
 #include "player/SkillBonusMgr.h"
@@ -110,12 +110,10 @@ protected:
         WriteSheets();
         engine::Application::SetDataPath(data.string());
         TableRegistry::ResetAll();
-        Vantor::GatewaySeams::Reset();
         Vantor::TechSkillEff::skillEffList.clear();
         NewPlayer();
     }
     void TearDown() override {
-        Vantor::GatewaySeams::Reset();
         Vantor::TechSkillEff::skillEffList.clear();
         PlayerTest::TearDown();
         std::error_code ec;

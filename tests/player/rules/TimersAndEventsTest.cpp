@@ -1,3 +1,5 @@
+#include "mall/StandInMall.h"
+#include "mall/events/StandInCalls.h"
 // Purchases and reward timers; the special-event cycle, tap-advert and monster records, the
 // quest chain and the card book.
 #include "engine/Clock.h"
@@ -72,8 +74,7 @@ TEST_F(RulesTest, LotteryDailyGiftAndWishTimers) {
 }
 
 TEST_F(RulesTest, SpecialEventCycle) {
-    std::vector<bool> begun;
-    GatewaySeams::MainMenuPanel_BeginSpecialEvent = [&](bool b) { begun.push_back(b); };
+
     auto save = Mgr()->GetSpecialEventSave(-1);
     ASSERT_EQ(save->eventType, SpecialEventType::ST_Start);
     const SpecialEventType expected[] = {SpecialEventType::ST_Event2, SpecialEventType::ST_Event1,
@@ -92,7 +93,8 @@ TEST_F(RulesTest, SpecialEventCycle) {
         }
         EXPECT_EQ(save->RewardRand, engine::BigInteger(-1)) << "the record's own Init ran";
     }
-    EXPECT_EQ(begun, (std::vector<bool>(4, false)));
+    EXPECT_EQ(StandInCalls::Count("MainMenuPanel.BeginSpecialEvent false"), 4u);
+    EXPECT_EQ(StandInCalls::Count("MainMenuPanel.BeginSpecialEvent"), 4u);
     engine::LogCapture log;
     EXPECT_EQ(Mgr()->GetSpecialEventSave(2), nullptr);
     Mgr()->ChangeSpecialEvent(2);
@@ -163,15 +165,14 @@ TEST_F(RulesTest, QuestChainEndsAfterTheLastQuest) {
 }
 
 TEST_F(RulesTest, CardsAreCollectedOnce) {
-    int panels = 0;
-    GatewaySeams::ShowUnlockCustomerPanel = [&] { ++panels; };
+    auto panels = [] { return static_cast<int>(StandInCalls::Count("UIMgr.ShowUI UnlockCustomerPanel")); };
     Mgr()->AddPictorialBookCar(1001, -1);
     Mgr()->AddPictorialBookCar(1001, -1);
     EXPECT_EQ(Mgr()->GetPictorialBook(-1)->size(), 1u);
-    EXPECT_EQ(panels, 1) << "the list of unlocked ids went from empty to one";
+    EXPECT_EQ(panels(), 1) << "the list of unlocked ids went from empty to one";
     Mgr()->AddPictorialBookCar(1002, -1);
-    EXPECT_EQ(panels, 1);
-    EXPECT_EQ(GatewaySeams::unlockCardIdFallback, (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(panels(), 1);
+    EXPECT_EQ(StandInMall::Get().unlockCardIds, (std::vector<int>{1001, 1002}));
     EXPECT_TRUE(Mgr()->GetPictorialBook_id(1002, -1));
     EXPECT_EQ(Mgr()->GetPictorialBook_id(1003, -1), nullptr);
     EXPECT_EQ(Mgr()->GetCardCollectionMsgState(-1).size(), 4u);

@@ -2,7 +2,7 @@
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "framework/ui/UIMgr.h"
-#include "framework/ui/UiSeams.h"
+#include "mall/events/TaskManager.h"
 #include "player/TipsMgr.h"
 #include "tests/player/rules/RulesEnv.h"
 #include "tests/support/ShippedPanels.h"
@@ -19,13 +19,10 @@ protected:
     void SetUp() override {
         RulesTest::SetUp();
         UIMgr::SetPanelLoader(nullptr);
-        UiSeams::ResetAll();
-        UiScreens::Register();
         test_support::UseShippedPanel("TipsPanel");
         test_support::UseShippedPanel("GetResEffPanel");
     }
     void TearDown() override {
-        UiSeams::ResetAll();
         UIMgr::SetPanelLoader(nullptr);
         RulesTest::TearDown();
     }
@@ -96,19 +93,17 @@ TEST_F(TipsTest, OnlyOneImageShimmers) {
     Tips()->SetTaskTipsUiPos(b);
     EXPECT_EQ(b->material(), mat);
     EXPECT_FALSE(a->hasOwnMaterial()) << "A got its default material back";
-    int cleared = 0;
-    UiSeams::ClearTaskTipsType = [&] { ++cleared; };
+    TaskManager::taskTipsType = TaskType::gold;
     Tips()->HideTaskTipsUi();
     EXPECT_FALSE(b->hasOwnMaterial());
-    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(TaskManager::taskTipsType, TaskType::None);
     EXPECT_FALSE(Tips()->taskTipsUI->activeSelf());
 }
 
 TEST_F(TipsTest, HidingBeforeAnyHintOnlyClearsTheQuestHint) {
-    int cleared = 0;
-    UiSeams::ClearTaskTipsType = [&] { ++cleared; };
+    TaskManager::taskTipsType = TaskType::gold;
     Tips()->HideTaskTipsUi();
-    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(TaskManager::taskTipsType, TaskType::None);
     EXPECT_FALSE(Tips()->taskTipsUI);
 }
 

@@ -178,6 +178,8 @@ TEST(IrregularRules, StrongestMonsterTierCoversTheStrongestStaff) {
         tiers[0].MinCombatReq = 0;
         tiers[1].MinCombatReq = top;
         for (auto& t : tiers) t.FloatUpperBound = 1;
+        tiers[0].ChallengeID = 1;
+        tiers[1].ChallengeID = 2;
         Sheets s;
         s.Add("Worker", staff, "ID").Add("WorkerLevel", stages, "id").Add("SuperCustomer6", tiers, "ChallengeID", 2);
         return Irregular(s);
@@ -193,6 +195,8 @@ TEST(IrregularRules, FallbackMonsterSuitsAnyStaffValue) {
     tiers[0].MinCombatReq = 10;
     tiers[1].MinCombatReq = 20;
     for (auto& t : tiers) t.FloatUpperBound = 1;
+    tiers[0].ChallengeID = 1;
+    tiers[1].ChallengeID = 2;
     Sheets s;
     s.Add("SuperCustomer6", tiers, "ChallengeID", 1);
     auto out = Irregular(s);
@@ -283,6 +287,30 @@ TEST(IrregularRules, LastCardMilestoneIsTheWholeCollection) {
     auto out = milestones(4);
     EXPECT_TRUE(Has(out, "VIPCustomer_2", 0, "collectPrognum", "the 3 cards of PictorialBook_2")) << FormatViolations(out);
     EXPECT_FALSE(Has(milestones(3), "VIPCustomer_2", 0, "collectPrognum", ""));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace validate_test;
+
+// A lookup by id answers with the first row of that id: a second one is refused. Tables keyed
+// by id and level repeat ids on purpose.
+TEST(IrregularRules, IdsAreUniqueExceptByIdAndLevel) {
+    std::vector<PictorialBook_PropertyBase> cards(3);
+    cards[0].ID = 1001;
+    cards[1].ID = 1002;
+    cards[2].ID = 1001;
+    std::vector<CashierLevel_PropertyBase> cashiers(2);
+    cashiers[0].id = 1;
+    cashiers[1].id = 1;  // levels 1 and 2 of cashier 1
+    Sheets s;
+    s.Add("PictorialBook", cards, "ID", 1).Add("CashierLevel", cashiers, "id", 1);
+    auto out = Irregular(s);
+    EXPECT_TRUE(Has(out, "PictorialBook_1", 2, "ID", "id 1001 is used by an earlier row")) << FormatViolations(out);
+    EXPECT_FALSE(Has(out, "PictorialBook_1", 1, "ID", ""));
+    EXPECT_FALSE(Has(out, "CashierLevel_1", 1, "id", "earlier row")) << FormatViolations(out);
 }
 
 }  // namespace

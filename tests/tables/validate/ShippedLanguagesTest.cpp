@@ -8,8 +8,8 @@
 #include "framework/startup/GameConfig.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/language/PhoneLanguageMgr.h"
-#include "framework/globalmethod/PlayerSettingsSource.h"
 #include "services/AndroidBridge.h"
+#include "support/ProcessState.h"
 #include "services/DeviceMgrs.h"
 #include "tables/TableLoadSettings.h"
 #include "tables/TableRegistry.h"
@@ -22,15 +22,9 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     void Reset() {
-        engine::World::Get().Reset();
-        engine::Assets::ResetForTests();
-        Vantor::GameConfig::ResetForTests();
+        test_support::ResetProcessState();
         Vantor::GameConfig::GameSetting()->assetLoadMode = Vantor::AssetLoadMode::AssetBundleMode;
-        TableRegistry::ResetAll();
-        TableLoadSettings::Reset();
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
-        LanguageMgr::ResetForTests();
-        PlayerSettingsSource::Reset();
         AndroidBridge::Get().languageCode = "en";
         engine::Application::SetDataPath(std::string(IDLEMALL_BINARY_DIR) + "/data");
     }
@@ -54,7 +48,9 @@ TEST_F(ShippedLanguages, EveryOfferedLanguageLoadsInBothModes) {
         SCOPED_TRACE(c.id);
         Reset();
         Vantor::GameConfig::GameSetting()->excleLoadMode = c.mode;
-        PlayerSettingsSource::playerGameLanguageID = [id = c.id] { return id; };
+        // The player's saved language.
+        Vantor::PlayerDataMgr::Inst()->data = std::make_shared<Vantor::PlayerData>();
+        Vantor::PlayerDataMgr::Inst()->data->playerGameLanguageID = c.id;
         engine::LogCapture log;
         LanguageMgr::Init();
         EXPECT_TRUE(log.Contains("加载多语言成功"));

@@ -1,0 +1,55 @@
+#include "framework/files/SaveFolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace fs = std::filesystem;
+
+bool SaveFolderLock::Acquire(const std::string& folder, std::string& error) {
+    Release();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const std::string path = (fs::path(folder) / kFileName).string();
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        error = "cannot use the save folder " + folder + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        error = e == EWOULDBLOCK ? "another idlemall is already running with the save folder " + folder
+                                 : "cannot lock the save folder " + folder + ": " + std::strerror(e);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void SaveFolderLock::Release() {
+    if (fd_ < 0) return;
+    ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+int SaveFolderLock::RemoveStaleTempFiles(const std::string& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& p = it->path();
+        if (p.extension() != ".tmp" || !it->is_regular_file(ec)) continue;
+        if (fs::remove(p, ec)) {
+            ++removed;
+            engine::Log::Info("removed the unfinished save " + p.filename().string());
+        }
+    }
+    return removed;
+}

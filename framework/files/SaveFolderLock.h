@@ -1,0 +1,28 @@
+#pragma once
+// One game process per save folder. Two processes on the same folder would overwrite each
+// other's saves through the same temporary names, so the second one is refused. The lock is a
+// file in the folder held with flock: the system drops it when the process ends, however it ends.
+#include <string>
+
+class SaveFolderLock {
+public:
+    static constexpr const char* kFileName = "idlemall.lock";
+
+    SaveFolderLock() = default;
+    SaveFolderLock(const SaveFolderLock&) = delete;
+    SaveFolderLock& operator=(const SaveFolderLock&) = delete;
+    ~SaveFolderLock() { Release(); }
+
+    // Creates the folder if needed and takes the lock; false with a one-line reason when another
+    // process holds it or the folder cannot be used.
+    bool Acquire(const std::string& folder, std::string& error);
+    void Release();
+    bool Held() const { return fd_ >= 0; }
+
+    // Removes the temporary files a killed write left behind ("NAME.tmp", regular files only).
+    // Call with the lock held, so no write of another process is cut short. Returns how many.
+    static int RemoveStaleTempFiles(const std::string& folder);
+
+private:
+    int fd_ = -1;
+};

@@ -1,0 +1,80 @@
+#include "mall/MallRegistration.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/core/Transform.h"
+#include "framework/taps/TagController.h"
+#include "framework/taps/TapHandlers.h"
+#include "mall/IMallScene.h"
+#include "mall/events/AiLazyUI.h"
+#include "mall/events/MonsterEventItem.h"
+#include "mall/events/StandInCalls.h"
+#include "mall/scene/MallSceneTypes.h"
+#include "mall/scene/WishHouseOpenBtn.h"
+#include "engine/core/World.h"
+#include "ui/IScreens.h"
+
+namespace Vantor {
+
+namespace {
+
+void Show(const std::string& panel, const std::string& data = "") { Served<IScreens>::Get().ShowUI(panel, data); }
+
+// STAND-IN for a tapped component or manager not built yet: the request is logged and recorded.
+void Requested(const std::string& text) {
+    engine::Log::Info(text);
+    StandInCalls::Record(text);
+}
+
+void OnStub(engine::Transform* hit, const char* kind, const std::string& method, const std::string& args = "") {
+    engine::GameObject* go = hit->gameObject();
+    if (TapTargetStub::Find(go, kind)) Requested(std::string(kind) + "." + method + " " + go->name() + args);
+}
+
+void Tag(TagTypeName tag, TapHandlers::Handler handler) {
+    TapHandlers::Register(TagController::Name(tag), "mall", std::move(handler));
+}
+
+void RegisterTaps() {
+    using T = TagTypeName;
+    Tag(T::ShopRoom, [](engine::Transform* hit) { Show("StoreRoomPanel", "index=" + std::to_string(hit->GetSiblingIndex())); });
+    Tag(T::ToiletsRoom, [](engine::Transform*) { Show("ToiletsPanel"); });
+    Tag(T::WaitOpen, [](engine::Transform* hit) { OnStub(hit, "WaitOpen", "OnClickWaitOpen"); });
+    Tag(T::vending, [](engine::Transform*) { Show("VendingMPanel"); });
+    Tag(T::WishHouse, [](engine::Transform*) {
+        if (auto* wish = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>()) wish->OpenWishHouseUI();
+    });
+    Tag(T::ParkingLot, [](engine::Transform*) { Show("ParkingLotPanel", "flag=true"); });
+    Tag(T::Billboard, [](engine::Transform*) { Show("ParkingLotPanel", "flag=false"); });
+    Tag(T::buildList, [](engine::Transform* hit) {
+        const std::string& name = hit->gameObject()->name();
+        const int index = name == "buildList2" ? 1 : name == "vipRoom" ? 0 : 2;
+        Show("MallManagtPanel", "index=" + std::to_string(index));
+    });
+    Tag(T::vendingUI, [](engine::Transform*) { Requested("VendingMgr.goldUI.ReceiveGold"); });
+    Tag(T::CashierGoldUI, [](engine::Transform* hit) { OnStub(hit, "RoomCashierGoldUI", "OnClick", " true"); });
+    Tag(T::Canteen, [](engine::Transform*) { Show("FoodCourtPanel"); });
+    // The timed events' figures and markers.
+    Tag(T::Monster, [](engine::Transform* hit) {
+        engine::GameObject* go = hit->gameObject();
+        engine::GameObject* owner = go->name().find("Monster") != std::string::npos ? go : go->parentObject();
+        if (MonsterEventItem* item = owner ? owner->GetComponent<MonsterEventItem>() : nullptr)
+            Show("SuperCustomerPanel", "monsterItem=" + item->gameObject()->name());
+    });
+    Tag(T::lazyUI, [](engine::Transform* hit) {
+        if (AiLazyUI* marker = hit->gameObject()->GetComponent<AiLazyUI>()) marker->OnClick();
+    });
+    Tag(T::InvestorRole, [](engine::Transform*) { Show("AdsEventPanel_Left", "T_Investor"); });
+    Tag(T::bus, [](engine::Transform*) { Show("AdsEventPanel_Left", "T_Bus"); });
+}
+
+}  // namespace
+
+void RegisterMall() {
+    RegisterTaps();
+    RegisterMallSceneTypes();
+    Served<IMallScene>::Declare();
+}
+
+}  // namespace Vantor

@@ -1,0 +1,98 @@
+#pragma once
+// The screens that the gateway, the timed mall systems, the taps and the idle watch reach before
+// their panels are built. Each interface is owned here because the panels will implement it;
+// until they land, the stand-ins of ui/StandInScreens.h serve them and record each call in
+// StandInCalls ("UIMgr.ShowUI QuestPanel", "MainMenuPanel.ShowTaskTips", "TopmostPanel.SetGold").
+// Callers write `Vantor::Served<IScreens>::Get().ShowUI("QuestPanel")`.
+#include <string>
+
+#include "framework/startup/StandIns.h"
+
+namespace engine {
+class Transform;
+}
+
+// The panel manager, for panels that are not built yet (by class name).
+struct IScreens {
+    virtual ~IScreens() = default;
+    // UIMgr.ShowUI (with the panel data, as "Field=value", when it has one) / HideUI.
+    virtual void ShowUI(const std::string& panel, const std::string& data = "") = 0;
+    virtual void HideUI(const std::string& panel) = 0;
+    // UIMgr.CheckUIisShow: the panel is shown now.
+    virtual bool CheckUIisShow(const std::string& panel) = 0;
+    // UIMgr.GetUIByAllUIDic: the panel has been created (shown at least once).
+    virtual bool Exists(const std::string& panel) = 0;
+};
+
+// The main menu (MainMenuPanel), found through the panel manager once it has been created.
+struct IMainMenuPanel {
+    virtual ~IMainMenuPanel() = default;
+    virtual void CheckRanking() = 0;
+    virtual void CheckCombatUnlock() = 0;
+    virtual void BeginSpecialEvent(bool isGameBegin) = 0;
+    virtual void WaitReceiveAward(bool waiting) = 0;
+    virtual void EventMaintainTime(const std::string& text) = 0;
+    virtual void EndSpecialEvent() = 0;
+    virtual void ShowTaskTips() = 0;
+    virtual void BeginLazy(const std::string& worker, int index) = 0;
+    virtual void Lazyover(const std::string& worker) = 0;
+    virtual void StartAdEvent(const std::string& kind) = 0;
+    virtual void StopAdEvent(const std::string& kind) = 0;
+    virtual void OpenUpSeedUI(bool open) = 0;
+    virtual void SetUpSpeedFilled(int seconds) = 0;
+    // False when there is no main menu (the caller retries later).
+    virtual bool SetBattleRedPoint(bool show) = 0;
+};
+
+// The top bar (TopmostPanel): its counters once it has been created; SetStar only while shown.
+struct ITopmostPanel {
+    virtual ~ITopmostPanel() = default;
+    virtual void SetGold() = 0;
+    virtual void SetJewel() = 0;
+    virtual void SetgoldBrick() = 0;
+    virtual void SetStar() = 0;
+};
+
+// The quest list (QuestPanel) rebuilds its buttons.
+struct IQuestPanel {
+    virtual ~IQuestPanel() = default;
+    virtual void InitBtn() = 0;
+};
+
+// The shown offline-earnings screen recomputes its amounts and comes to the front.
+struct IOfflineEarningsPanel {
+    virtual ~IOfflineEarningsPanel() = default;
+    virtual void Refresh() = 0;
+};
+
+// The hang-up screen (ShutdownGamePanel) the idle watch opens. Its dismissal restores the time
+// scale to 1 and clears GlobalMethod.isOpenHangPanel; `PlayerActed` is a touch or console action.
+struct IShutdownGamePanel {
+    virtual ~IShutdownGamePanel() = default;
+    virtual void Show() = 0;
+    virtual bool IsShow() = 0;
+    virtual void PlayerActed() = 0;
+};
+
+// The top-up offer's floating button (TopUpBtn.OnShow with the upgrade button).
+struct ITopUpBtn {
+    virtual ~ITopUpBtn() = default;
+    virtual void OnShow(engine::Transform* floatingBtn, engine::Transform* upgradeBtn) = 0;
+};
+
+namespace Vantor {
+template <> IScreens& Served<IScreens>::StandIn();
+template <> const char* Served<IScreens>::Name();
+template <> IMainMenuPanel& Served<IMainMenuPanel>::StandIn();
+template <> const char* Served<IMainMenuPanel>::Name();
+template <> ITopmostPanel& Served<ITopmostPanel>::StandIn();
+template <> const char* Served<ITopmostPanel>::Name();
+template <> IQuestPanel& Served<IQuestPanel>::StandIn();
+template <> const char* Served<IQuestPanel>::Name();
+template <> IOfflineEarningsPanel& Served<IOfflineEarningsPanel>::StandIn();
+template <> const char* Served<IOfflineEarningsPanel>::Name();
+template <> IShutdownGamePanel& Served<IShutdownGamePanel>::StandIn();
+template <> const char* Served<IShutdownGamePanel>::Name();
+template <> ITopUpBtn& Served<ITopUpBtn>::StandIn();
+template <> const char* Served<ITopUpBtn>::Name();
+}  // namespace Vantor
