@@ -32,7 +32,7 @@ public:
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const { return rect_; }
     Scene* scene() const;
     GameObject* parentObject() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
@@ -54,14 +54,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Self first, then the parents upward.
@@ -106,7 +106,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
 
@@ -120,6 +120,7 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // for roots
     Transform* transform_ = nullptr;
+    RectTransform* rect_ = nullptr;  // the transform, when it is a rect transform
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

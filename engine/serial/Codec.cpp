@@ -3,11 +3,39 @@
 
 namespace engine::serial {
 
+namespace {
+thread_local ReadSession::Tables t_tables;
+// Tables grown past this by one large input are given back after its read.
+constexpr size_t kKeepBytes = size_t{4} << 20;
+}  // namespace
+
+ReadSession::ReadSession() {
+    if (!t_tables.busy) {
+        tables_ = &t_tables;
+    } else {
+        own_ = std::make_unique<Tables>();
+        tables_ = own_.get();
+    }
+    tables_->busy = true;
+}
+
+ReadSession::~ReadSession() {
+    const bool large = tables_->doc.bytes.size() > kKeepBytes;
+    tables_->context.End();
+    tables_->doc.bytes = {};  // no view into the caller's bytes outlives the read
+    if (large) {
+        tables_->doc = Document{};
+        tables_->context = ReadContext{};
+    }
+    tables_->busy = false;
+}
+
 const Value* FindMember(const ReadContext& c, const Node& n, std::string_view name) {
     if (n.kind != Node::Kind::Class) return nullptr;
-    const ClassMeta& meta = c.Doc().Meta(n);
-    for (size_t i = 0; i < meta.memberNames.size(); ++i)
-        if (meta.memberNames[i] == name) return &c.Doc().Values(n)[i];
+    const Document& doc = c.Doc();
+    const auto names = doc.MemberNames(doc.Meta(n));
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return &doc.Values(n)[i];
     return nullptr;
 }
 

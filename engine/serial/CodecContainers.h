@@ -70,6 +70,8 @@ void WriteArrayRecord(NrbfWriter& w, int32_t id, const Container& items) {
 // Reads the first `count` elements of an array node into `out`.
 template <class T>
 bool ReadArrayElements(ReadContext& c, const Node& n, size_t count, std::vector<T>& out) {
+    if ((n.kind == Node::Kind::PrimitiveArray || n.kind == Node::Kind::Array) && !n.single)
+        return Mismatch(c, "a one-dimensional array");
     if (count > n.length) return c.Fail("list size larger than its array");
     if (!c.Charge(count * (sizeof(T) + 1) + 16)) return false;
     out.clear();

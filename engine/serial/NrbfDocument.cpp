@@ -1,5 +1,6 @@
 #include "engine/serial/NrbfDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine::serial {
@@ -23,24 +24,57 @@ size_t PrimitiveSize(PrimType t) {
     }
 }
 
+void Document::Clear() {
+    bytes = {};
+    metas.clear();
+    memberNames.clear();
+    memberTypes.clear();
+    values.clear();
+    nodes.clear();
+    std::fill(positiveIds.begin(), positiveIds.end(), -1);
+    std::fill(negativeIds.begin(), negativeIds.end(), -1);
+    otherIds.clear();
+    rootId = 0;
+    metaById.clear();
+    scratch.clear();
+}
+
 namespace {
 
 // Nesting of inline records (value types inside value types). Real streams nest a few levels.
 constexpr int kMaxDepth = 64;
+// Arrays hold at most this many elements over all their dimensions (the runtime's own limit).
+constexpr uint64_t kMaxElements = 0x7fffffff;
 
-uint64_t LoadLE(const uint8_t* p, size_t n) {
-    uint64_t v = 0;
-    for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
-    return v;
+inline uint64_t LoadLE(const uint8_t* p, size_t n) {
+    switch (n) {
+        case 1: return p[0];
+        case 2: return static_cast<uint64_t>(p[0]) | static_cast<uint64_t>(p[1]) << 8;
+        case 4: {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+        case 8: {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            return v;
+        }
+        default: {
+            uint64_t v = 0;
+            for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+            return v;
+        }
+    }
 }
 
-uint64_t SignExtend(uint64_t v, size_t n) {
+inline uint64_t SignExtend(uint64_t v, size_t n) {
     if (n >= 8) return v;
     const uint64_t sign = 1ull << (8 * n - 1);
     return (v ^ sign) - sign;
 }
 
-bool IsSigned(PrimType t) {
+inline bool IsSigned(PrimType t) {
     return t == PrimType::SByte || t == PrimType::Int16 || t == PrimType::Int32 || t == PrimType::Int64 ||
            t == PrimType::TimeSpan;
 }
@@ -78,7 +112,7 @@ private:
     size_t Left() const { return size_ - pos_; }
     bool Need(size_t n) { return n <= Left() ? true : Fail("unexpected end of stream"); }
     bool U8(uint8_t& v) {
-        if (!Need(1)) return false;
+        if (pos_ >= size_) return Fail("unexpected end of stream");
         v = data_[pos_++];
         return true;
     }
@@ -93,6 +127,7 @@ private:
         if (v < 0) return Fail(std::string("negative ") + what);
         return true;
     }
+    // A length-prefixed string; the length is checked against the bytes left first.
     bool String(std::string_view& out) {
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
@@ -107,46 +142,51 @@ private:
         pos_ += len;
         return true;
     }
-    bool StringCopy(std::string& out) {
-        std::string_view v;
-        if (!String(v)) return false;
-        out.assign(v);
+
+    // One char: a UTF-8 sequence. `units` is how many UTF-16 code units it stands for.
+    bool Char(uint32_t& cp, int& units) {
+        uint8_t b0 = 0;
+        if (!U8(b0)) return false;
+        const int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 6 ? 1 : (b0 >> 4) == 14 ? 2 : (b0 >> 3) == 30 ? 3 : -1;
+        if (extra < 0) return Fail("bad char");
+        cp = extra == 0 ? b0 : b0 & (0x3f >> extra);
+        for (int i = 0; i < extra; ++i) {
+            uint8_t b = 0;
+            if (!U8(b)) return false;
+            if ((b & 0xc0) != 0x80) return Fail("bad char");
+            cp = (cp << 6) | (b & 0x3f);
+        }
+        units = cp >= 0x10000 ? 2 : 1;
         return true;
     }
 
     bool Primitive(PrimType t, Value& v) {
         v.kind = Value::Kind::Primitive;
         v.prim = t;
+        const size_t n = PrimitiveSize(t);
+        if (n != 0) {
+            if (!Need(n)) return false;
+            v.bits = LoadLE(data_ + pos_, n);
+            if (IsSigned(t)) v.bits = SignExtend(v.bits, n);
+            pos_ += n;
+            return true;
+        }
         if (t == PrimType::Char) {
-            // One UTF-8 sequence.
-            uint8_t b0 = 0;
-            if (!U8(b0)) return false;
-            int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 6 ? 1 : (b0 >> 4) == 14 ? 2 : (b0 >> 3) == 30 ? 3 : -1;
-            if (extra < 0) return Fail("bad char");
-            uint32_t cp = extra == 0 ? b0 : b0 & (0x3f >> extra);
-            for (int i = 0; i < extra; ++i) {
-                uint8_t b = 0;
-                if (!U8(b)) return false;
-                if ((b & 0xc0) != 0x80) return Fail("bad char");
-                cp = (cp << 6) | (b & 0x3f);
-            }
+            uint32_t cp = 0;
+            int units = 0;
+            if (!Char(cp, units)) return false;
             v.bits = cp;
             return true;
         }
         if (t == PrimType::Decimal) {
+            // The decimal's invariant text.
             std::string_view text;
             if (!String(text)) return false;
             v.bits = static_cast<uint64_t>(reinterpret_cast<const uint8_t*>(text.data()) - data_);
             v.count = static_cast<uint32_t>(text.size());
             return true;
         }
-        size_t n = PrimitiveSize(t);
-        if (n == 0) return Fail("bad primitive type");
-        if (!Need(n)) return false;
-        v.bits = LoadLE(data_ + pos_, n);
-        if (IsSigned(t)) v.bits = SignExtend(v.bits, n);
-        pos_ += n;
-        return true;
+        return Fail("bad primitive type");
     }
 
     bool PrimTypeByte(PrimType& t) {
@@ -164,8 +204,8 @@ private:
                 if (!PrimTypeByte(m.prim)) return false;
                 if (m.prim == PrimType::Null || m.prim == PrimType::String) return Fail("bad primitive type");
                 return true;
-            case BinaryType::SystemClass: return StringCopy(m.className);
-            case BinaryType::Class: return StringCopy(m.className) && I32(m.libraryId);
+            case BinaryType::SystemClass: return String(m.className);
+            case BinaryType::Class: return String(m.className) && I32(m.libraryId);
             default: return true;
         }
     }
@@ -178,17 +218,34 @@ private:
         return true;
     }
 
-    bool AddNode(Node&& n) {
+    // The id's slot in the direct tables (grown on demand), or null when the id is too large.
+    int32_t* DirectSlot(int32_t id) {
+        // Ids above the input's size cannot all be in use: those go to the map.
+        const size_t cap = size_ + 16;
+        std::vector<int32_t>* table = &doc_.positiveIds;
+        size_t index = 0;
+        if (id >= 0) {
+            index = static_cast<size_t>(id);
+        } else {
+            table = &doc_.negativeIds;
+            index = static_cast<size_t>(-static_cast<int64_t>(id));
+        }
+        if (index >= cap) return nullptr;
+        if (index >= table->size()) table->resize(std::min(cap, std::max(index + 1, table->size() * 2 + 64)), -1);
+        return &(*table)[index];
+    }
+
+    bool AddNode(const Node& n) {
         const auto index = static_cast<int32_t>(doc_.nodes.size());
         bool fresh = false;
-        if (int32_t* slot = doc_.DirectSlot(n.id)) {
+        if (int32_t* slot = DirectSlot(n.id)) {
             fresh = *slot < 0;
             if (fresh) *slot = index;
         } else {
             fresh = doc_.otherIds.emplace(n.id, static_cast<uint32_t>(index)).second;
         }
         if (!fresh) return Fail("duplicate object id " + std::to_string(n.id));
-        doc_.nodes.push_back(std::move(n));
+        doc_.nodes.push_back(n);
         return true;
     }
 
@@ -198,10 +255,10 @@ private:
         if (depth > kMaxDepth) return Fail("nesting too deep");
         switch (static_cast<RecordType>(type)) {
             case RecordType::BinaryLibrary: {
+                // Classes bind by name whatever library they name, so only the record's form matters.
                 int32_t id = 0;
-                std::string name;
-                if (!I32(id) || !StringCopy(name)) return false;
-                doc_.libraries[id] = std::move(name);
+                std::string_view name;
+                if (!I32(id) || !String(name)) return false;
                 out.kind = Value::Kind::NullRun;  // no value: the caller reads the next record
                 out.count = 0;
                 return true;
@@ -217,7 +274,7 @@ private:
                 if (!I32(n.id) || !String(n.text)) return false;
                 out.kind = Value::Kind::Object;
                 out.objectId = n.id;
-                return AddNode(std::move(n));
+                return AddNode(n);
             }
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
@@ -226,7 +283,9 @@ private:
             case RecordType::MemberPrimitiveTyped: {
                 if (topLevel) return Fail("primitive outside an object");
                 PrimType t;
-                return PrimTypeByte(t) && Primitive(t, out);
+                if (!PrimTypeByte(t)) return false;
+                if (t == PrimType::Null || t == PrimType::String) return Fail("bad primitive type");
+                return Primitive(t, out);
             }
             case RecordType::MemberReference: {
                 if (topLevel) return Fail("reference outside an object");
@@ -288,78 +347,139 @@ private:
         } else {
             ClassMeta meta;
             int32_t count = 0;
-            if (!StringCopy(meta.name) || !Count(count, "member count")) return false;
+            if (!String(meta.name) || !Count(count, "member count")) return false;
             if (static_cast<size_t>(count) > Left()) return Fail("member count larger than the stream");
-            meta.memberNames.resize(static_cast<size_t>(count));
-            for (auto& name : meta.memberNames)
-                if (!StringCopy(name)) return false;
-            if (rt == RecordType::SystemClassWithMembersAndTypes || rt == RecordType::ClassWithMembersAndTypes) {
-                meta.memberTypes.resize(meta.memberNames.size());
-                for (auto& t : meta.memberTypes)
-                    if (!BinaryTypeByte(t.binary)) return false;
-                for (auto& t : meta.memberTypes)
-                    if (!TypeInfo(t)) return false;
+            meta.first = static_cast<uint32_t>(doc_.memberNames.size());
+            meta.count = static_cast<uint32_t>(count);
+            doc_.memberNames.resize(meta.first + meta.count);
+            for (uint32_t i = 0; i < meta.count; ++i)
+                if (!String(doc_.memberNames[meta.first + i])) return false;
+            meta.typed = rt == RecordType::SystemClassWithMembersAndTypes || rt == RecordType::ClassWithMembersAndTypes;
+            if (meta.typed) {
+                // Member types share the names' numbering.
+                doc_.memberTypes.resize(meta.first + meta.count);
+                MemberType* types = doc_.memberTypes.data() + meta.first;
+                for (uint32_t i = 0; i < meta.count; ++i)
+                    if (!BinaryTypeByte(types[i].binary)) return false;
+                for (uint32_t i = 0; i < meta.count; ++i)
+                    if (!TypeInfo(types[i])) return false;
             }
             if (rt == RecordType::ClassWithMembersAndTypes || rt == RecordType::ClassWithMembers) {
                 if (!I32(meta.libraryId)) return false;
             }
             n.meta = static_cast<int32_t>(doc_.metas.size());
-            doc_.metas.push_back(std::move(meta));
+            doc_.metas.push_back(meta);
+            metaById_[n.id] = static_cast<uint32_t>(n.meta);
         }
-        const ClassMeta& meta = doc_.metas[static_cast<size_t>(n.meta)];
-        if (rt != RecordType::ClassWithId) metaById_[n.id] = static_cast<uint32_t>(n.meta);
-        const bool typed = !meta.memberTypes.empty();
+        // Copied: inline records among the members may add metadata (and move the tables).
+        const ClassMeta meta = doc_.metas[static_cast<size_t>(n.meta)];
         // The node's slots are taken before its members are read: inline records among them
         // append their own values after.
         n.first = static_cast<uint32_t>(doc_.values.size());
-        n.count = static_cast<uint32_t>(meta.memberNames.size());
+        n.count = meta.count;
         doc_.values.resize(doc_.values.size() + n.count);
         for (uint32_t i = 0; i < n.count; ++i) {
             Value v;
-            if (!MemberValue(typed ? &meta.memberTypes[i] : nullptr, v, depth, false)) return false;
+            if (meta.typed) {
+                const MemberType type = doc_.memberTypes[meta.first + i];
+                if (!MemberValue(&type, v, depth, false)) return false;
+            } else if (!MemberValue(nullptr, v, depth, false)) {
+                return false;
+            }
             doc_.values[n.first + i] = v;
         }
         out.kind = Value::Kind::Object;
         out.objectId = n.id;
-        return AddNode(std::move(n));
+        return AddNode(n);
+    }
+
+    // The head of a BinaryArray: shape, rank, lengths, lower bounds, element type.
+    bool BinaryArrayHead(Node& n, uint64_t& elements) {
+        uint8_t shape = 0;
+        int32_t rank = 0;
+        if (!U8(shape)) return false;
+        if (shape > static_cast<uint8_t>(ArrayShape::RectangularOffset)) return Fail("unknown array shape");
+        if (!Count(rank, "rank")) return false;
+        const auto s = static_cast<ArrayShape>(shape);
+        const bool multi = s == ArrayShape::Rectangular || s == ArrayShape::RectangularOffset;
+        if (rank < 1 || (!multi && rank != 1) || rank > 32) return Fail("bad array rank");
+        elements = 1;
+        for (int32_t i = 0; i < rank; ++i) {
+            int32_t length = 0;
+            if (!Count(length, "array length")) return false;
+            elements *= static_cast<uint64_t>(length);
+            if (elements > kMaxElements) return Fail("array longer than the stream");
+        }
+        const bool offset = s == ArrayShape::SingleOffset || s == ArrayShape::JaggedOffset || s == ArrayShape::RectangularOffset;
+        bool zeroBased = true;
+        if (offset) {
+            for (int32_t i = 0; i < rank; ++i) {
+                int32_t lower = 0;
+                if (!I32(lower)) return false;
+                zeroBased = zeroBased && lower == 0;
+            }
+        }
+        n.single = rank == 1 && zeroBased;
+        return BinaryTypeByte(n.elementType.binary) && TypeInfo(n.elementType);
     }
 
     bool ArrayRecord(RecordType rt, Value& out, int depth) {
         Node n;
         n.kind = Node::Kind::Array;
         if (!I32(n.id)) return false;
-        int32_t length = 0;
+        uint64_t elements = 0;
         if (rt == RecordType::BinaryArray) {
-            uint8_t shape = 0;
-            int32_t rank = 0;
-            if (!U8(shape) || !Count(rank, "rank")) return false;
-            // Single (0) and jagged (1) arrays are one-dimensional; others are not saved.
-            if ((shape != 0 && shape != 1) || rank != 1) return Fail("unsupported array shape");
-            if (!Count(length, "array length")) return false;
-            if (!BinaryTypeByte(n.elementType.binary) || !TypeInfo(n.elementType)) return false;
+            if (!BinaryArrayHead(n, elements)) return false;
         } else {
+            int32_t length = 0;
             if (!Count(length, "array length")) return false;
+            elements = static_cast<uint64_t>(length);
             if (rt == RecordType::ArraySinglePrimitive) {
                 n.elementType.binary = BinaryType::Primitive;
                 if (!PrimTypeByte(n.elementType.prim)) return false;
+                if (n.elementType.prim == PrimType::Null || n.elementType.prim == PrimType::String)
+                    return Fail("bad primitive type");
             } else if (rt == RecordType::ArraySingleString) {
                 n.elementType.binary = BinaryType::String;
             }
         }
-        n.length = static_cast<uint32_t>(length);
+        n.length = static_cast<uint32_t>(elements);
         if (n.elementType.binary == BinaryType::Primitive) {
             const PrimType t = n.elementType.prim;
-            const size_t size = PrimitiveSize(t);
-            if (size == 0) return Fail("unsupported primitive array type");
-            if (n.length > Left() / size) return Fail("array longer than the stream");
-            n.kind = Node::Kind::PrimitiveArray;
-            n.prim = t;
-            n.rawOffset = pos_;
-            pos_ += n.length * size;
+            if (const size_t size = PrimitiveSize(t)) {
+                if (n.length > Left() / size) return Fail("array longer than the stream");
+                n.kind = Node::Kind::PrimitiveArray;
+                n.prim = t;
+                n.rawOffset = pos_;
+                pos_ += n.length * size;
+            } else {
+                // Chars (UTF-8, one sequence per char) and decimals (texts): each element is read.
+                if (n.length > Left()) return Fail("array longer than the stream");
+                n.first = static_cast<uint32_t>(doc_.values.size());
+                uint32_t filled = 0;
+                while (filled < n.length) {
+                    Value v;
+                    v.kind = Value::Kind::Primitive;
+                    v.prim = t;
+                    if (t == PrimType::Char) {
+                        uint32_t cp = 0;
+                        int units = 0;
+                        if (!Char(cp, units)) return false;
+                        v.bits = cp;
+                        filled += static_cast<uint32_t>(units);
+                        if (filled > n.length) return Fail("bad char");
+                    } else {
+                        if (!Primitive(t, v)) return false;
+                        ++filled;
+                    }
+                    doc_.values.push_back(v);
+                }
+                n.count = static_cast<uint32_t>(doc_.values.size()) - n.first;
+            }
         } else {
             // Every element or null run takes at least one byte, so growth is bounded by the input.
-            // Elements are gathered apart (inline records among them add values of their own).
-            std::vector<Value> elements;
+            // Elements gather on the scratch stack: inline records among them add values of their own.
+            const size_t base = scratch_.size();
             uint64_t filled = 0;
             while (filled < n.length) {
                 Value v;
@@ -370,15 +490,16 @@ private:
                 } else {
                     filled += 1;
                 }
-                elements.push_back(v);
+                scratch_.push_back(v);
             }
             n.first = static_cast<uint32_t>(doc_.values.size());
-            n.count = static_cast<uint32_t>(elements.size());
-            doc_.values.insert(doc_.values.end(), elements.begin(), elements.end());
+            n.count = static_cast<uint32_t>(scratch_.size() - base);
+            doc_.values.insert(doc_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end());
+            scratch_.resize(base);
         }
         out.kind = Value::Kind::Object;
         out.objectId = n.id;
-        return AddNode(std::move(n));
+        return AddNode(n);
     }
 
     Document& doc_;
@@ -386,7 +507,8 @@ private:
     size_t size_;
     size_t pos_ = 0;
     std::string error_;
-    std::unordered_map<int32_t, uint32_t> metaById_;
+    std::unordered_map<int32_t, uint32_t>& metaById_ = doc_.metaById;
+    std::vector<Value>& scratch_ = doc_.scratch;
 };
 
 }  // namespace
@@ -401,23 +523,15 @@ Value Document::PrimitiveElement(const Node& n, uint32_t i) const {
     return v;
 }
 
-ParseResult ParseNrbf(std::vector<uint8_t> bytes) {
-    ParseResult result;
-    Document doc;
-    doc.bytes = std::move(bytes);
-    // Every object takes some bytes, so these tables grow with the input only.
-    const size_t direct = doc.bytes.size() / 4 + 16;
-    doc.positiveIds.assign(direct, -1);
-    doc.negativeIds.assign(direct, -1);
-    doc.nodes.reserve(doc.bytes.size() / 24 + 4);
-    doc.values.reserve(doc.bytes.size() / 4 + 4);
+bool ParseNrbf(std::span<const uint8_t> bytes, Document& doc, std::string& error) {
+    doc.Clear();
+    doc.bytes = bytes;
     Parser parser(doc);
     if (!parser.Run()) {
-        result.error = parser.Error();
-        return result;
+        error = parser.Error();
+        return false;
     }
-    result.document.emplace(std::move(doc));
-    return result;
+    return true;
 }
 
 }  // namespace engine::serial

@@ -58,6 +58,48 @@ void Canvas::RefreshSize() {
     }
 }
 
+Canvas::Inputs Canvas::CurrentInputs() {
+    Inputs in;
+    GameObject* go = gameObject();
+    in.hierarchy = World::Get().HierarchyVersion();
+    if (in.hierarchy != last_.hierarchy) {
+        // Components added or removed and re-parenting all move the version.
+        root_ = isRootCanvas();
+        scaler_ = Handle<CanvasScaler>(go->GetComponent<CanvasScaler>());
+    }
+    in.screenWidth = Application::ScreenWidth();
+    in.screenHeight = Application::ScreenHeight();
+    in.renderMode = renderMode;
+    if (CanvasScaler* s = scaler_.get(); s && s->enabled()) {
+        in.scalerOn = true;
+        in.scaleMode = static_cast<int>(s->uiScaleMode);
+        in.matchMode = static_cast<int>(s->screenMatchMode);
+        in.match = s->matchWidthOrHeight;
+        in.scaleFactor = s->scaleFactor;
+        in.referenceWidth = s->referenceResolution.x;
+        in.referenceHeight = s->referenceResolution.y;
+    }
+    if (auto* rt = go->rectTransform()) {
+        in.anchorMin = rt->anchorMin;
+        in.anchorMax = rt->anchorMax;
+        in.sizeDelta = rt->sizeDelta;
+    }
+    return in;
+}
+
+void Canvas::LateUpdate() {
+    Inputs in = CurrentInputs();
+    if (in == last_) return;
+    if (root_) RefreshSize();
+    // Remember the rectangle as the refresh left it, so that a later change to it is seen.
+    if (auto* rt = gameObject()->rectTransform()) {
+        in.anchorMin = rt->anchorMin;
+        in.anchorMax = rt->anchorMax;
+        in.sizeDelta = rt->sizeDelta;
+    }
+    last_ = in;
+}
+
 void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : World::Get().FindObjectsOfType<Canvas>()) c->RefreshSize();
     for (LayoutGroup* g : World::Get().FindObjectsOfType<LayoutGroup>()) g->SetLayout();
