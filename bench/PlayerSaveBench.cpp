@@ -21,13 +21,13 @@ using namespace Vantor;
 using player_sample::T;
 
 // The sample graph grown to a mid-game player: both malls with ten shops and their events,
-// forty staff, thirty cards, guide steps and robots.
+// fourteen staff, twenty cards a mall, guide steps and robots.
 std::shared_ptr<PlayerData> MidGame() {
     auto p = player_sample::SampleGraph();
     for (auto& [chapter, mall] : *p->chapterData) {
         while (mall->classRoomSave.size() < 10)
             mall->classRoomSave.push_back(player_sample::Room(static_cast<int>(mall->classRoomSave.size()) + 1));
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 12; ++i) {
             auto e = std::make_shared<EvaluationSave>();
             e->id = i;
             e->ContentIndex = i % 7;
@@ -43,16 +43,16 @@ std::shared_ptr<PlayerData> MidGame() {
             m->startDownTime = 1.5f * static_cast<float>(i);
             mall->monsterEventList.push_back(m);
         }
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 20; ++i) {
             auto c = std::make_shared<CardData>(2000 + i);
             c->award = i % 2 == 0;
             mall->CardDataDic.emplace_back(2000 + i, c);
         }
-        mall->cardDataMsg->receiveProg.assign(30, true);
+        mall->cardDataMsg->receiveProg.assign(20, true);
     }
-    for (int i = 3; i <= 40; ++i) p->workerSaveDic->emplace_back(i, player_sample::Worker(i));
-    for (int i = 0; i < 30; ++i) p->gameGuideRate->emplace_back(200 + i, i % 2 == 0);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 3; i <= 14; ++i) p->workerSaveDic->emplace_back(i, player_sample::Worker(i));
+    for (int i = 0; i < 20; ++i) p->gameGuideRate->emplace_back(200 + i, i % 2 == 0);
+    for (int i = 0; i < 12; ++i) {
         auto r = std::make_shared<RankingRobotData>();
         r->floos = engine::BigInteger::Pow(engine::BigInteger(10), 10 + i);
         r->nameIndex = i;
@@ -89,6 +89,18 @@ void BM_PlayerSaveRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerSaveRead)->Unit(benchmark::kMicrosecond);
 
+// The first of the two passes alone: the stream into the flat record tables.
+void BM_PlayerSaveParseOnly(benchmark::State& state) {
+    engine::serial::Document doc;
+    std::string error;
+    for (auto _ : state) {
+        if (!engine::serial::ParseNrbf(Bytes(), doc, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(doc.nodes.data());
+    }
+    state.counters["records"] = static_cast<double>(doc.nodes.size());
+}
+BENCHMARK(BM_PlayerSaveParseOnly)->Unit(benchmark::kMicrosecond);
+
 // Both sides time loops of the same length on the same bytes; the ratios are Mono's time over ours.
 void BM_PlayerSaveVsMono(benchmark::State& state) {
     namespace fs = std::filesystem;
@@ -108,7 +120,8 @@ void BM_PlayerSaveVsMono(benchmark::State& state) {
     constexpr int kRuns = 200;
     double monoRead = 0, monoWrite = 0;
     const std::string compile = "mcs -nowarn:618 -r:System.Numerics.dll -out:" + exe + " " + src + "PlayerGraph.cs " +
-                                IDLEMALL_SOURCE_DIR + "/tests/support/GraphDump.cs >/dev/null 2>&1";
+                                IDLEMALL_SOURCE_DIR + "/tests/support/GraphDump.cs " +
+                                IDLEMALL_SOURCE_DIR + "/tests/support/FutureMembers.cs >/dev/null 2>&1";
     if (std::system(compile.c_str()) == 0) {
         if (FILE* p = popen(("mono " + exe + " bench " + save + " " + std::to_string(kRuns) + " 2>/dev/null").c_str(), "r")) {
             if (std::fscanf(p, "read_us=%lf write_us=%lf", &monoRead, &monoWrite) != 2) monoRead = monoWrite = 0;

@@ -11,13 +11,17 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     t->typeIndex_ = DenseTypeIndex(typeid(*t));
     transform_ = t.get();
     if (rect) rect_ = static_cast<RectTransform*>(transform_);
+    types_.push_back(t->typeIndex_);
     components_.push_back(std::move(t));
 }
 
 GameObject::~GameObject() {
     // Children first, then components, so every handle reads none before memory goes.
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        types_.pop_back();
+        components_.pop_back();
+    }
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent, bool rectTransform) {
@@ -48,6 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     raw->typeIndex_ = DenseTypeIndex(typeid(*raw));
+    types_.push_back(raw->typeIndex_);
     components_.push_back(std::move(c));
     World::Get().Register(raw);
     World::Get().TouchHierarchy();

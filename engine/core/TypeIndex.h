@@ -21,28 +21,52 @@ public:
     // The T inside the object at `p`, whose dynamic type has dense number `index`, or null.
     template <class Base>
     static T* Cast(Base* p, uint32_t index) {
-        if (index == kNoTypeIndex) return dynamic_cast<T*>(p);
-        int64_t offset = index < offsets_.size() ? offsets_[index] : kUnknown;
-        if (offset == kUnknown) offset = Learn(p, index);
+        int32_t offset = index < offsets_.size() ? offsets_[index] : kUnknown;
+        if (offset == kNotA) return nullptr;  // the common miss first
+        if (offset == kUnknown) {
+            if (index == kNoTypeIndex) return dynamic_cast<T*>(p);
+            offset = Learn(p, index);
+            if (offset == kNotA) return nullptr;
+        }
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(p) + offset);
+    }
+
+    // For scans that read the learnt offsets once: the table, and the test of one object.
+    struct Table {
+        const int32_t* data;
+        size_t size;
+    };
+    static Table Learnt() { return {offsets_.data(), offsets_.size()}; }
+    // The T inside `p` (type number `index`) by the table `t`, which is reloaded when the type
+    // had to be learnt.
+    template <class Base>
+    static T* Test(Table& t, Base* p, uint32_t index) {
+        const int32_t offset = index < t.size ? t.data[index] : kUnknown;
         if (offset == kNotA) return nullptr;
+        if (offset == kUnknown) {
+            T* found = Cast(p, index);
+            t = Learnt();
+            return found;
+        }
         return reinterpret_cast<T*>(reinterpret_cast<char*>(p) + offset);
     }
 
 private:
-    static constexpr int64_t kUnknown = INT64_MIN;
-    static constexpr int64_t kNotA = INT64_MIN + 1;
+    static constexpr int32_t kUnknown = INT32_MIN;
+    static constexpr int32_t kNotA = INT32_MIN + 1;
 
     // The offset of T is the same in every object of one most-derived type.
     template <class Base>
-    static int64_t Learn(Base* p, uint32_t index) {
+    [[gnu::noinline]] static int32_t Learn(Base* p, uint32_t index) {
         T* t = dynamic_cast<T*>(p);
-        const int64_t offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(p) : kNotA;
+        const int32_t offset =
+            t ? static_cast<int32_t>(reinterpret_cast<char*>(t) - reinterpret_cast<char*>(p)) : kNotA;
         if (index >= offsets_.size()) offsets_.resize(size_t{index} + 1, kUnknown);
         offsets_[index] = offset;
         return offset;
     }
 
-    static inline std::vector<int64_t> offsets_;
+    static inline std::vector<int32_t> offsets_;
 };
 
 }  // namespace engine

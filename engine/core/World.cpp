@@ -277,6 +277,7 @@ void World::DestroyComponentNow(Component* c) {
     auto it = std::find_if(g->components_.begin(), g->components_.end(), [&](auto& p) { return p.get() == c; });
     if (it != g->components_.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
+        g->types_.erase(g->types_.begin() + (it - g->components_.begin()));
         g->components_.erase(it);
     }
 }

@@ -5,24 +5,13 @@
 
 namespace engine::serial {
 
-size_t PrimitiveSize(PrimType t) {
-    switch (t) {
-        case PrimType::Boolean:
-        case PrimType::Byte:
-        case PrimType::SByte: return 1;
-        case PrimType::Int16:
-        case PrimType::UInt16: return 2;
-        case PrimType::Int32:
-        case PrimType::UInt32:
-        case PrimType::Single: return 4;
-        case PrimType::Int64:
-        case PrimType::UInt64:
-        case PrimType::Double:
-        case PrimType::TimeSpan:
-        case PrimType::DateTime: return 8;
-        default: return 0;
-    }
-}
+namespace {
+// By type code: Boolean, Byte, Char, -, Decimal, Double, Int16, Int32, Int64, SByte, Single,
+// TimeSpan, DateTime, UInt16, UInt32, UInt64, Null, String.
+constexpr uint8_t kPrimitiveSizes[256] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
+}  // namespace
+
+size_t PrimitiveSize(PrimType t) { return kPrimitiveSizes[static_cast<uint8_t>(t)]; }
 
 void Document::Clear() {
     bytes = {};
@@ -36,6 +25,9 @@ void Document::Clear() {
     otherIds.clear();
     rootId = 0;
     metaById.clear();
+    std::fill(metaByIdDirect.begin(), metaByIdDirect.end(), -1);
+    std::fill(referencesDirect.begin(), referencesDirect.end(), 0);
+    referencesOther.clear();
     scratch.clear();
 }
 
@@ -77,6 +69,17 @@ inline uint64_t SignExtend(uint64_t v, size_t n) {
 inline bool IsSigned(PrimType t) {
     return t == PrimType::SByte || t == PrimType::Int16 || t == PrimType::Int32 || t == PrimType::Int64 ||
            t == PrimType::TimeSpan;
+}
+
+// Field by field: each read matches the write that filled the field, so it is forwarded from
+// the store buffer instead of waiting for the whole value (a copy right after the fields were
+// written one by one would stall).
+inline void CopyValue(Value& to, const Value& from) {
+    to.kind = from.kind;
+    to.prim = from.prim;
+    to.count = from.count;
+    to.objectId = from.objectId;
+    to.bits = from.bits;
 }
 
 class Parser {
@@ -235,7 +238,37 @@ private:
         return &(*table)[index];
     }
 
-    bool AddNode(const Node& n) {
+    // Metadata by the id of the record that defined it: small positive ids in a direct table.
+    int32_t MetaOf(int32_t id) const {
+        if (id >= 0 && static_cast<size_t>(id) < doc_.metaByIdDirect.size()) return doc_.metaByIdDirect[static_cast<size_t>(id)];
+        auto it = metaById_.find(id);
+        return it == metaById_.end() ? -1 : static_cast<int32_t>(it->second);
+    }
+    void SetMetaOf(int32_t id, int32_t meta) {
+        if (id >= 0 && static_cast<size_t>(id) < size_ + 16) {
+            auto& table = doc_.metaByIdDirect;
+            const auto index = static_cast<size_t>(id);
+            if (index >= table.size()) table.resize(std::min(size_ + 16, std::max(index + 1, table.size() * 2 + 64)), -1);
+            table[index] = meta;
+        } else {
+            metaById_[id] = static_cast<uint32_t>(meta);
+        }
+    }
+
+    void CountReference(int32_t id) {
+        if (id >= 0 && static_cast<size_t>(id) < size_ + 16) {
+            auto& table = doc_.referencesDirect;
+            const auto index = static_cast<size_t>(id);
+            if (index >= table.size()) table.resize(std::min(size_ + 16, std::max(index + 1, table.size() * 2 + 64)), 0);
+            if (table[index] < 2) ++table[index];
+        } else if (uint8_t& refs = doc_.referencesOther[id]; refs < 2) {
+            ++refs;
+        }
+    }
+
+    // `depth` above 0: the record stands in place of a member or element value.
+    bool AddNode(Node& n, int depth) {
+        n.inlined = depth > 0;
         const auto index = static_cast<int32_t>(doc_.nodes.size());
         bool fresh = false;
         if (int32_t* slot = DirectSlot(n.id)) {
@@ -271,10 +304,13 @@ private:
             case RecordType::BinaryObjectString: {
                 Node n;
                 n.kind = Node::Kind::String;
-                if (!I32(n.id) || !String(n.text)) return false;
+                std::string_view text;
+                if (!I32(n.id) || !String(text)) return false;
+                n.first = static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(text.data()) - data_);
+                n.count = static_cast<uint32_t>(text.size());
                 out.kind = Value::Kind::Object;
                 out.objectId = n.id;
-                return AddNode(n);
+                return AddNode(n, depth);
             }
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
@@ -290,7 +326,9 @@ private:
             case RecordType::MemberReference: {
                 if (topLevel) return Fail("reference outside an object");
                 out.kind = Value::Kind::Object;
-                return I32(out.objectId);
+                if (!I32(out.objectId)) return false;
+                CountReference(out.objectId);
+                return true;
             }
             case RecordType::ObjectNull:
                 if (topLevel) return Fail("null outside an object");
@@ -341,9 +379,8 @@ private:
         if (rt == RecordType::ClassWithId) {
             int32_t metaId = 0;
             if (!I32(metaId)) return false;
-            auto it = metaById_.find(metaId);
-            if (it == metaById_.end()) return Fail("unknown metadata id " + std::to_string(metaId));
-            n.meta = static_cast<int32_t>(it->second);
+            n.meta = MetaOf(metaId);
+            if (n.meta < 0) return Fail("unknown metadata id " + std::to_string(metaId));
         } else {
             ClassMeta meta;
             int32_t count = 0;
@@ -369,7 +406,7 @@ private:
             }
             n.meta = static_cast<int32_t>(doc_.metas.size());
             doc_.metas.push_back(meta);
-            metaById_[n.id] = static_cast<uint32_t>(n.meta);
+            SetMetaOf(n.id, n.meta);
         }
         // Copied: inline records among the members may add metadata (and move the tables).
         const ClassMeta meta = doc_.metas[static_cast<size_t>(n.meta)];
@@ -379,22 +416,36 @@ private:
         n.count = meta.count;
         doc_.values.resize(doc_.values.size() + n.count);
         for (uint32_t i = 0; i < n.count; ++i) {
-            Value v;
-            if (meta.typed) {
-                const MemberType type = doc_.memberTypes[meta.first + i];
-                if (!MemberValue(&type, v, depth, false)) return false;
-            } else if (!MemberValue(nullptr, v, depth, false)) {
-                return false;
+            const MemberType* type = meta.typed ? &doc_.memberTypes[meta.first + i] : nullptr;
+            if (type && type->binary == BinaryType::Primitive) {
+                // Most members are fixed-size primitives: read straight into their slot.
+                const PrimType prim = type->prim;
+                const size_t size = PrimitiveSize(prim);
+                Value& slot = doc_.values[n.first + i];
+                if (size != 0 && size <= Left()) {
+                    uint64_t bits = LoadLE(data_ + pos_, size);
+                    if (IsSigned(prim)) bits = SignExtend(bits, size);
+                    pos_ += size;
+                    slot.kind = Value::Kind::Primitive;
+                    slot.prim = prim;
+                    slot.bits = bits;
+                } else if (!Primitive(prim, slot)) {
+                    return false;
+                }
+                continue;
             }
-            doc_.values[n.first + i] = v;
+            // Records: `type` and the value table may move while they are read.
+            Value v;
+            if (!MemberValue(nullptr, v, depth, false)) return false;
+            CopyValue(doc_.values[n.first + i], v);
         }
         out.kind = Value::Kind::Object;
         out.objectId = n.id;
-        return AddNode(n);
+        return AddNode(n, depth);
     }
 
     // The head of a BinaryArray: shape, rank, lengths, lower bounds, element type.
-    bool BinaryArrayHead(Node& n, uint64_t& elements) {
+    bool BinaryArrayHead(Node& n, MemberType& element, uint64_t& elements) {
         uint8_t shape = 0;
         int32_t rank = 0;
         if (!U8(shape)) return false;
@@ -420,7 +471,7 @@ private:
             }
         }
         n.single = rank == 1 && zeroBased;
-        return BinaryTypeByte(n.elementType.binary) && TypeInfo(n.elementType);
+        return BinaryTypeByte(element.binary) && TypeInfo(element);
     }
 
     bool ArrayRecord(RecordType rt, Value& out, int depth) {
@@ -428,29 +479,30 @@ private:
         n.kind = Node::Kind::Array;
         if (!I32(n.id)) return false;
         uint64_t elements = 0;
+        MemberType element;  // the declared element type (BinaryArray), Object otherwise
         if (rt == RecordType::BinaryArray) {
-            if (!BinaryArrayHead(n, elements)) return false;
+            if (!BinaryArrayHead(n, element, elements)) return false;
         } else {
             int32_t length = 0;
             if (!Count(length, "array length")) return false;
             elements = static_cast<uint64_t>(length);
             if (rt == RecordType::ArraySinglePrimitive) {
-                n.elementType.binary = BinaryType::Primitive;
-                if (!PrimTypeByte(n.elementType.prim)) return false;
-                if (n.elementType.prim == PrimType::Null || n.elementType.prim == PrimType::String)
+                element.binary = BinaryType::Primitive;
+                if (!PrimTypeByte(element.prim)) return false;
+                if (element.prim == PrimType::Null || element.prim == PrimType::String)
                     return Fail("bad primitive type");
             } else if (rt == RecordType::ArraySingleString) {
-                n.elementType.binary = BinaryType::String;
+                element.binary = BinaryType::String;
             }
         }
         n.length = static_cast<uint32_t>(elements);
-        if (n.elementType.binary == BinaryType::Primitive) {
-            const PrimType t = n.elementType.prim;
+        if (element.binary == BinaryType::Primitive) {
+            const PrimType t = element.prim;
+            n.prim = t;
             if (const size_t size = PrimitiveSize(t)) {
                 if (n.length > Left() / size) return Fail("array longer than the stream");
                 n.kind = Node::Kind::PrimitiveArray;
-                n.prim = t;
-                n.rawOffset = pos_;
+                n.first = static_cast<uint32_t>(pos_);
                 pos_ += n.length * size;
             } else {
                 // Chars (UTF-8, one sequence per char) and decimals (texts): each element is read.
@@ -490,7 +542,7 @@ private:
                 } else {
                     filled += 1;
                 }
-                scratch_.push_back(v);
+                CopyValue(scratch_.emplace_back(), v);
             }
             n.first = static_cast<uint32_t>(doc_.values.size());
             n.count = static_cast<uint32_t>(scratch_.size() - base);
@@ -499,7 +551,7 @@ private:
         }
         out.kind = Value::Kind::Object;
         out.objectId = n.id;
-        return AddNode(n);
+        return AddNode(n, depth);
     }
 
     Document& doc_;
@@ -518,14 +570,21 @@ Value Document::PrimitiveElement(const Node& n, uint32_t i) const {
     v.kind = Value::Kind::Primitive;
     v.prim = n.prim;
     const size_t size = PrimitiveSize(n.prim);
-    v.bits = LoadLE(bytes.data() + n.rawOffset + size_t{i} * size, size);
+    v.bits = LoadLE(bytes.data() + n.first + size_t{i} * size, size);
     if (IsSigned(n.prim)) v.bits = SignExtend(v.bits, size);
     return v;
 }
 
 bool ParseNrbf(std::span<const uint8_t> bytes, Document& doc, std::string& error) {
     doc.Clear();
+    if (bytes.size() >= UINT32_MAX) {
+        error = "stream too large";
+        return false;
+    }
     doc.bytes = bytes;
+    // Every record and value takes some bytes: these bounds are never passed by much.
+    doc.nodes.reserve(bytes.size() / 24 + 4);
+    doc.values.reserve(bytes.size() / 4 + 4);
     Parser parser(doc);
     if (!parser.Run()) {
         error = parser.Error();

@@ -111,18 +111,18 @@ struct Value {
 struct Node {
     enum class Kind : uint8_t { Class, String, PrimitiveArray, Array };
     Kind kind = Kind::Class;
-    PrimType prim = PrimType::None;  // PrimitiveArray
+    PrimType prim = PrimType::None;  // PrimitiveArray, and arrays of chars or decimals
     // Arrays: a one-dimensional, zero-based array (what T[] binds to); rectangular arrays and
     // arrays with lower bounds are read, so that they can be skipped, but bind to nothing.
     bool single = true;
+    bool inlined = false;  // written in place of its one member or element value
     int32_t id = 0;
-    int32_t meta = -1;            // Class: index into Document::metas
-    uint32_t length = 0;          // arrays: element count (all dimensions)
-    uint32_t first = 0;           // Class: members; Array: elements (null runs compressed):
-    uint32_t count = 0;           // Document::values[first, first + count)
-    size_t rawOffset = 0;         // PrimitiveArray: first element's offset in the input
-    std::string_view text;        // String (a view into the input)
-    MemberType elementType;       // Array: declared element type (BinaryArray), Object otherwise
+    int32_t meta = -1;     // Class: index into Document::metas
+    uint32_t length = 0;   // arrays: element count (all dimensions)
+    // Class: members, Array: elements (null runs compressed), in Document::values[first, first + count);
+    // String: the text at bytes[first, first + count); PrimitiveArray: the first element at bytes[first].
+    uint32_t first = 0;
+    uint32_t count = 0;
 };
 
 struct Document {
@@ -137,8 +137,24 @@ struct Document {
     std::vector<int32_t> positiveIds, negativeIds;
     std::unordered_map<int32_t, uint32_t> otherIds;
     int32_t rootId = 0;
+    // How many references name each id (up to 2), small positive ids directly, others in the map.
+    std::vector<uint8_t> referencesDirect;
+    std::unordered_map<int32_t, uint8_t> referencesOther;
+    // Whether more than one value stands for this object: only then must binding keep what it
+    // built for it, for the others to share.
+    bool Shared(const Node& n) const {
+        uint8_t refs = 0;
+        if (n.id >= 0 && static_cast<size_t>(n.id) < referencesDirect.size()) {
+            refs = referencesDirect[static_cast<size_t>(n.id)];
+        } else if (auto it = referencesOther.find(n.id); it != referencesOther.end()) {
+            refs = it->second;
+        }
+        return refs + (n.inlined ? 1 : 0) > 1;
+    }
+
     // Parsing state kept for reuse: metadata by the id of the record that defined it, and the
     // stack on which array elements gather.
+    std::vector<int32_t> metaByIdDirect;
     std::unordered_map<int32_t, uint32_t> metaById;
     std::vector<Value> scratch;
 
@@ -158,13 +174,17 @@ struct Document {
     }
     size_t IndexOf(const Node& n) const { return static_cast<size_t>(&n - nodes.data()); }
     const ClassMeta& Meta(const Node& n) const { return metas[static_cast<size_t>(n.meta)]; }
+    std::string_view Text(const Node& n) const {
+        return {reinterpret_cast<const char*>(bytes.data()) + n.first, n.count};
+    }
     std::span<const std::string_view> MemberNames(const ClassMeta& m) const { return {memberNames.data() + m.first, m.count}; }
     std::span<const Value> Values(const Node& n) const { return {values.data() + n.first, n.count}; }
     // Element i of a primitive array as a primitive value.
     Value PrimitiveElement(const Node& n, uint32_t i) const;
 };
 
-// Parses `bytes` into `doc` (cleared first). False with the reason in `error` on a damaged stream.
+// Parses `bytes` into `doc` (cleared first). False with the reason in `error` on a damaged stream
+// (inputs of 4 GiB and more are refused).
 bool ParseNrbf(std::span<const uint8_t> bytes, Document& doc, std::string& error);
 
 }  // namespace engine::serial

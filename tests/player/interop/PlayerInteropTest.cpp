@@ -30,7 +30,8 @@ protected:
         // The assembly name must be the library the saved classes record.
         const std::string src = std::string(IDLEMALL_SOURCE_DIR) + "/tests/player/interop/fixtures/PlayerGraph.cs";
         compileLog_ = new std::string(Shell(
-            "mcs -nowarn:618 -r:System.Numerics.dll -out:" + (*peerDir_ / "Assembly-CSharp.exe").string() + " " + src + " " + std::string(IDLEMALL_SOURCE_DIR) + "/tests/support/GraphDump.cs", st));
+            "mcs -nowarn:618 -r:System.Numerics.dll -out:" + (*peerDir_ / "Assembly-CSharp.exe").string() + " " + src + " " + std::string(IDLEMALL_SOURCE_DIR) + "/tests/support/GraphDump.cs " +
+            std::string(IDLEMALL_SOURCE_DIR) + "/tests/support/FutureMembers.cs", st));
         compiled_ = st == 0;
     }
     static void TearDownTestSuite() {
@@ -80,6 +81,18 @@ TEST_F(PlayerInterop, GraphWrittenByMonoLoadsIntoTheSameValues) {
     EXPECT_EQ(read->Chapter(1)->OfflineSave->LastOfflineTime.Kind(), engine::DateTimeKind::Local);
     EXPECT_EQ(read->MagicSchoolName, std::optional<std::string>("星光商场"));
     EXPECT_FLOAT_EQ(read->workerSaveDic->at(0).second->_Skill1Effect, 8.25f);
+}
+
+TEST_F(PlayerInterop, SaveOfALaterVersionLoadsEverythingThisVersionKnows) {
+    // Members of every kind this version does not know, before, among and after the known ones
+    // of the main records: skipped, and every known value still loads.
+    int st = 0;
+    const std::string out = Mono("write-later " + MainPath(), st);
+    ASSERT_EQ(st, 0) << out;
+    bool ok = false;
+    auto read = BinarySerializHelp::DeserializeObj<PlayerData>(MainPath(), ok);
+    ASSERT_TRUE(ok && read);
+    EXPECT_EQ(engine::serial::Serialize(*read), engine::serial::Serialize(*SampleGraph()));
 }
 
 TEST_F(PlayerInterop, SaveWeWriteDeserialisesInMonoIntoTheSameValues) {
