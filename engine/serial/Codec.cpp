@@ -30,17 +30,27 @@ ReadSession::~ReadSession() {
     tables_->busy = false;
 }
 
-const Value* FindMember(const ReadContext& c, const Node& n, std::string_view name) {
+const Value* FindMember(ReadContext& c, const Node& n, std::string_view name) {
     if (n.kind != Node::Kind::Class) return nullptr;
     const Document& doc = c.Doc();
-    const auto names = doc.MemberNames(doc.Meta(n));
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return &doc.Values(n)[i];
-    return nullptr;
+    int32_t at = -1;
+    if (const int32_t* known = c.Answer(n.meta, name)) {
+        at = *known;
+    } else {
+        const auto names = doc.MemberNames(doc.Meta(n));
+        for (size_t i = 0; i < names.size() && at < 0; ++i)
+            if (names[i] == name) at = static_cast<int32_t>(i);
+        c.KeepAnswer(n.meta, name, at);
+    }
+    return at < 0 ? nullptr : &doc.Values(n)[static_cast<size_t>(at)];
 }
 
-bool IsClassNamed(const ReadContext& c, const Node& n, std::string_view prefix) {
-    return n.kind == Node::Kind::Class && c.Doc().Meta(n).name.starts_with(prefix);
+bool IsClassNamed(ReadContext& c, const Node& n, std::string_view prefix) {
+    if (n.kind != Node::Kind::Class) return false;
+    if (const int32_t* known = c.Answer(n.meta, prefix)) return *known != 0;
+    const bool named = c.Doc().Meta(n).name.starts_with(prefix);
+    c.KeepAnswer(n.meta, prefix, named ? 1 : 0);
+    return named;
 }
 
 int32_t DictionaryHashSize(size_t count) {

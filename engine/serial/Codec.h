@@ -296,13 +296,16 @@ struct ClassCodecBase {
     static const Node* ClassNode(ReadContext& c, const Value& v) { return c.Object(v); }
 };
 
-// Held by value: always written; a null in the stream leaves the zero value.
+// Held by value: always written; a null in the stream reads as a fresh object.
 template <Described C>
 struct Codec<C> : ClassCodecBase<C> {
     static bool IsNull(const C&) { return false; }
     static void Write(NrbfWriter& w, const C& v) { w.Reference(ClassCodecBase<C>::Queue(w, v)); }
     static bool Read(ReadContext& c, const Value& v, C& out) {
-        if (v.kind == Value::Kind::Null) return true;
+        if (v.kind == Value::Kind::Null) {
+            out = C{};
+            return true;
+        }
         const Node* n = c.Object(v);
         return n && C::Describe().ReadObject(c, *n, out);
     }

@@ -114,7 +114,11 @@ public:
         if (!c.Enter(&n)) return false;
         bool ok = c.Charge(sizeof(C) + 16);
         if (ok) {
-            for (const auto& f : fields_) f.reset(obj);
+            // Every field the record holds is assigned by its read; only the absent ones are
+            // reset (listed after the member map: their count, then their indices).
+            const size_t absentAt = static_cast<size_t>(map) + n.count;
+            const auto absent = static_cast<size_t>(c.FieldOf(absentAt));
+            for (size_t k = 0; k < absent; ++k) fields_[static_cast<size_t>(c.FieldOf(absentAt + 1 + k))].reset(obj);
             const Value* values = doc.values.data() + n.first;
             for (uint32_t i = 0; i < n.count && ok; ++i) {
                 const int32_t field = c.FieldOf(static_cast<size_t>(map) + i);
@@ -128,13 +132,28 @@ public:
     }
 
 private:
+    // The member map of a class record's metadata: the declared field of each member (-1: none),
+    // then the number of declared fields no member names, then those fields.
     size_t MakeMemberMap(ReadContext& c, int32_t metaIndex, const ClassMeta& meta) const {
-        const size_t first = c.AddMemberMap(this, metaIndex, meta.count);
         const auto names = c.Doc().MemberNames(meta);
+        // Room for the largest form; the absent list is usually empty.
+        const size_t first = c.AddMemberMap(this, metaIndex, names.size() + 1 + fields_.size());
+        const size_t absentAt = first + names.size();
         for (size_t i = 0; i < names.size(); ++i) {
             auto it = index_.find(names[i]);
-            c.SetField(first + i, it == index_.end() ? -1 : static_cast<int32_t>(it->second));
+            int32_t field = it == index_.end() ? -1 : static_cast<int32_t>(it->second);
+            // A repeated name binds once.
+            for (size_t j = 0; field >= 0 && j < i; ++j)
+                if (c.FieldOf(first + j) == field) field = -1;
+            c.SetField(first + i, field);
         }
+        int32_t absent = 0;
+        for (size_t f = 0; f < fields_.size(); ++f) {
+            bool named = false;
+            for (size_t i = 0; i < names.size() && !named; ++i) named = c.FieldOf(first + i) == static_cast<int32_t>(f);
+            if (!named) c.SetField(absentAt + 1 + static_cast<size_t>(absent++), static_cast<int32_t>(f));
+        }
+        c.SetField(absentAt, absent);
         return first;
     }
 

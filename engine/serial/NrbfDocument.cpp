@@ -26,6 +26,7 @@ void Document::Clear() {
     rootId = 0;
     metaById.clear();
     std::fill(metaByIdDirect.begin(), metaByIdDirect.end(), -1);
+    std::fill(metaByNegativeId.begin(), metaByNegativeId.end(), -1);
     std::fill(referencesDirect.begin(), referencesDirect.end(), 0);
     referencesOther.clear();
     scratch.clear();
@@ -71,17 +72,6 @@ inline bool IsSigned(PrimType t) {
            t == PrimType::TimeSpan;
 }
 
-// Field by field: each read matches the write that filled the field, so it is forwarded from
-// the store buffer instead of waiting for the whole value (a copy right after the fields were
-// written one by one would stall).
-inline void CopyValue(Value& to, const Value& from) {
-    to.kind = from.kind;
-    to.prim = from.prim;
-    to.count = from.count;
-    to.objectId = from.objectId;
-    to.bits = from.bits;
-}
-
 class Parser {
 public:
     explicit Parser(Document& doc) : doc_(doc), data_(doc.bytes.data()), size_(doc.bytes.size()) {}
@@ -98,8 +88,7 @@ public:
         for (;;) {
             if (!U8(type)) return false;
             if (type == static_cast<uint8_t>(RecordType::MessageEnd)) break;
-            Value v;
-            if (!Record(type, v, 0, /*topLevel=*/true)) return false;
+            if (!Record(type, Slot{&topLevel_, 0}, 0, /*topLevel=*/true)) return false;
         }
         if (!doc_.Find(doc_.rootId)) return Fail("root object missing");
         return true;
@@ -239,15 +228,18 @@ private:
     }
 
     // Metadata by the id of the record that defined it: small positive ids in a direct table.
+    // (Value records such as enums and big integers have negative ids: a table for those too.)
     int32_t MetaOf(int32_t id) const {
-        if (id >= 0 && static_cast<size_t>(id) < doc_.metaByIdDirect.size()) return doc_.metaByIdDirect[static_cast<size_t>(id)];
+        const auto& table = id >= 0 ? doc_.metaByIdDirect : doc_.metaByNegativeId;
+        const size_t index = id >= 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
+        if (index < table.size()) return table[index];
         auto it = metaById_.find(id);
         return it == metaById_.end() ? -1 : static_cast<int32_t>(it->second);
     }
     void SetMetaOf(int32_t id, int32_t meta) {
-        if (id >= 0 && static_cast<size_t>(id) < size_ + 16) {
-            auto& table = doc_.metaByIdDirect;
-            const auto index = static_cast<size_t>(id);
+        auto& table = id >= 0 ? doc_.metaByIdDirect : doc_.metaByNegativeId;
+        const size_t index = id >= 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
+        if (index < size_ + 16) {
             if (index >= table.size()) table.resize(std::min(size_ + 16, std::max(index + 1, table.size() * 2 + 64)), -1);
             table[index] = meta;
         } else {
@@ -266,25 +258,39 @@ private:
         }
     }
 
-    // `depth` above 0: the record stands in place of a member or element value.
-    bool AddNode(Node& n, int depth) {
+    // Registers node `index` under its id. `depth` above 0: the record stands in place of a
+    // member or element value.
+    bool AddNode(size_t index, int depth) {
+        Node& n = doc_.nodes[index];
         n.inlined = depth > 0;
-        const auto index = static_cast<int32_t>(doc_.nodes.size());
         bool fresh = false;
         if (int32_t* slot = DirectSlot(n.id)) {
             fresh = *slot < 0;
-            if (fresh) *slot = index;
+            if (fresh) *slot = static_cast<int32_t>(index);
         } else {
             fresh = doc_.otherIds.emplace(n.id, static_cast<uint32_t>(index)).second;
         }
         if (!fresh) return Fail("duplicate object id " + std::to_string(n.id));
-        doc_.nodes.push_back(n);
         return true;
+    }
+
+    // Where a value goes: an entry of a table that may grow while nested records are read, so
+    // it is reached through its table at the moment it is written. Values are written field by
+    // field where they rest, never assembled aside and copied (a copy right after such writes
+    // waits for them to reach the cache).
+    struct Slot {
+        std::vector<Value>* table;
+        size_t index;
+        Value& operator*() const { return (*table)[index]; }
+    };
+    static void SetObject(Value& v, int32_t id) {
+        v.kind = Value::Kind::Object;
+        v.objectId = id;
     }
 
     // Reads one record whose type byte was already read. `out` receives the value it stands for
     // where it is a member value (an object reference, null, a null run or a primitive).
-    bool Record(uint8_t type, Value& out, int depth, bool topLevel) {
+    bool Record(uint8_t type, Slot out, int depth, bool topLevel) {
         if (depth > kMaxDepth) return Fail("nesting too deep");
         switch (static_cast<RecordType>(type)) {
             case RecordType::BinaryLibrary: {
@@ -292,8 +298,9 @@ private:
                 int32_t id = 0;
                 std::string_view name;
                 if (!I32(id) || !String(name)) return false;
-                out.kind = Value::Kind::NullRun;  // no value: the caller reads the next record
-                out.count = 0;
+                Value& v = *out;
+                v.kind = Value::Kind::NullRun;  // no value: the caller reads the next record
+                v.count = 0;
                 return true;
             }
             case RecordType::ClassWithId:
@@ -302,15 +309,17 @@ private:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: return ClassRecord(static_cast<RecordType>(type), out, depth);
             case RecordType::BinaryObjectString: {
-                Node n;
-                n.kind = Node::Kind::String;
+                int32_t id = 0;
                 std::string_view text;
-                if (!I32(n.id) || !String(text)) return false;
+                if (!I32(id) || !String(text)) return false;
+                const size_t index = doc_.nodes.size();
+                Node& n = doc_.nodes.emplace_back();
+                n.kind = Node::Kind::String;
+                n.id = id;
                 n.first = static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(text.data()) - data_);
                 n.count = static_cast<uint32_t>(text.size());
-                out.kind = Value::Kind::Object;
-                out.objectId = n.id;
-                return AddNode(n, depth);
+                SetObject(*out, id);
+                return AddNode(index, depth);
             }
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
@@ -321,43 +330,46 @@ private:
                 PrimType t;
                 if (!PrimTypeByte(t)) return false;
                 if (t == PrimType::Null || t == PrimType::String) return Fail("bad primitive type");
-                return Primitive(t, out);
+                return Primitive(t, *out);
             }
             case RecordType::MemberReference: {
                 if (topLevel) return Fail("reference outside an object");
-                out.kind = Value::Kind::Object;
-                if (!I32(out.objectId)) return false;
-                CountReference(out.objectId);
+                int32_t id = 0;
+                if (!I32(id)) return false;
+                SetObject(*out, id);
+                CountReference(id);
                 return true;
             }
             case RecordType::ObjectNull:
                 if (topLevel) return Fail("null outside an object");
-                out.kind = Value::Kind::Null;
+                (*out).kind = Value::Kind::Null;
                 return true;
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple: {
                 if (topLevel) return Fail("null run outside an array");
-                out.kind = Value::Kind::NullRun;
+                uint32_t count = 0;
                 if (type == static_cast<uint8_t>(RecordType::ObjectNullMultiple256)) {
                     uint8_t c = 0;
                     if (!U8(c)) return false;
-                    out.count = c;
+                    count = c;
                 } else {
                     int32_t c = 0;
                     if (!Count(c, "null count")) return false;
-                    out.count = static_cast<uint32_t>(c);
+                    count = static_cast<uint32_t>(c);
                 }
-                if (out.count == 0) return Fail("empty null run");
+                if (count == 0) return Fail("empty null run");
+                Value& v = *out;
+                v.kind = Value::Kind::NullRun;
+                v.count = count;
                 return true;
             }
             default: return Fail("unknown record type " + std::to_string(type));
         }
     }
 
-    // Reads one member or element value: a raw primitive when the type says so, else records
-    // until one that stands for a value (library records may come between).
-    bool MemberValue(const MemberType* type, Value& v, int depth, bool allowRun) {
-        if (type && type->binary == BinaryType::Primitive) return Primitive(type->prim, v);
+    // Reads one member or element value given by records: records until one that stands for a
+    // value (library records may come between).
+    bool MemberValue(Slot v, int depth, bool allowRun) {
         for (;;) {
             uint8_t rt = 0;
             if (!U8(rt)) return false;
@@ -367,20 +379,20 @@ private:
             }
             if (rt == static_cast<uint8_t>(RecordType::MessageEnd) || rt == 0) return Fail("record out of place");
             if (!Record(rt, v, depth + 1, false)) return false;
-            if (v.kind == Value::Kind::NullRun && !allowRun) return Fail("null run outside an array");
+            if ((*v).kind == Value::Kind::NullRun && !allowRun) return Fail("null run outside an array");
             return true;
         }
     }
 
-    bool ClassRecord(RecordType rt, Value& out, int depth) {
-        Node n;
-        n.kind = Node::Kind::Class;
-        if (!I32(n.id)) return false;
+    bool ClassRecord(RecordType rt, Slot out, int depth) {
+        int32_t id = 0;
+        int32_t metaIndex = -1;
+        if (!I32(id)) return false;
         if (rt == RecordType::ClassWithId) {
             int32_t metaId = 0;
             if (!I32(metaId)) return false;
-            n.meta = MetaOf(metaId);
-            if (n.meta < 0) return Fail("unknown metadata id " + std::to_string(metaId));
+            metaIndex = MetaOf(metaId);
+            if (metaIndex < 0) return Fail("unknown metadata id " + std::to_string(metaId));
         } else {
             ClassMeta meta;
             int32_t count = 0;
@@ -404,48 +416,54 @@ private:
             if (rt == RecordType::ClassWithMembersAndTypes || rt == RecordType::ClassWithMembers) {
                 if (!I32(meta.libraryId)) return false;
             }
-            n.meta = static_cast<int32_t>(doc_.metas.size());
+            metaIndex = static_cast<int32_t>(doc_.metas.size());
             doc_.metas.push_back(meta);
-            SetMetaOf(n.id, n.meta);
+            SetMetaOf(id, metaIndex);
         }
         // Copied: inline records among the members may add metadata (and move the tables).
-        const ClassMeta meta = doc_.metas[static_cast<size_t>(n.meta)];
-        // The node's slots are taken before its members are read: inline records among them
-        // append their own values after.
-        n.first = static_cast<uint32_t>(doc_.values.size());
-        n.count = meta.count;
-        doc_.values.resize(doc_.values.size() + n.count);
-        for (uint32_t i = 0; i < n.count; ++i) {
-            const MemberType* type = meta.typed ? &doc_.memberTypes[meta.first + i] : nullptr;
-            if (type && type->binary == BinaryType::Primitive) {
-                // Most members are fixed-size primitives: read straight into their slot.
-                const PrimType prim = type->prim;
-                const size_t size = PrimitiveSize(prim);
-                Value& slot = doc_.values[n.first + i];
-                if (size != 0 && size <= Left()) {
-                    uint64_t bits = LoadLE(data_ + pos_, size);
-                    if (IsSigned(prim)) bits = SignExtend(bits, size);
-                    pos_ += size;
-                    slot.kind = Value::Kind::Primitive;
-                    slot.prim = prim;
-                    slot.bits = bits;
-                } else if (!Primitive(prim, slot)) {
-                    return false;
-                }
-                continue;
-            }
-            // Records: `type` and the value table may move while they are read.
-            Value v;
-            if (!MemberValue(nullptr, v, depth, false)) return false;
-            CopyValue(doc_.values[n.first + i], v);
+        const ClassMeta meta = doc_.metas[static_cast<size_t>(metaIndex)];
+        // The node and its value slots are taken before the members are read: inline records
+        // among them append their own after.
+        const size_t index = doc_.nodes.size();
+        const auto first = static_cast<uint32_t>(doc_.values.size());
+        {
+            Node& n = doc_.nodes.emplace_back();
+            n.kind = Node::Kind::Class;
+            n.id = id;
+            n.meta = metaIndex;
+            n.first = first;
+            n.count = meta.count;
         }
-        out.kind = Value::Kind::Object;
-        out.objectId = n.id;
-        return AddNode(n, depth);
+        doc_.values.resize(first + meta.count);
+        for (uint32_t i = 0; i < meta.count; ++i) {
+            if (meta.typed) {
+                const MemberType& type = doc_.memberTypes[meta.first + i];
+                if (type.binary == BinaryType::Primitive) {
+                    // Most members are fixed-size primitives: read straight into their slot.
+                    const PrimType prim = type.prim;
+                    const size_t size = PrimitiveSize(prim);
+                    Value& slot = doc_.values[first + i];
+                    if (size != 0 && size <= Left()) {
+                        uint64_t bits = LoadLE(data_ + pos_, size);
+                        if (IsSigned(prim)) bits = SignExtend(bits, size);
+                        pos_ += size;
+                        slot.kind = Value::Kind::Primitive;
+                        slot.prim = prim;
+                        slot.bits = bits;
+                    } else if (!Primitive(prim, slot)) {
+                        return false;
+                    }
+                    continue;
+                }
+            }
+            if (!MemberValue(Slot{&doc_.values, first + i}, depth, false)) return false;
+        }
+        SetObject(*out, id);
+        return AddNode(index, depth);
     }
 
     // The head of a BinaryArray: shape, rank, lengths, lower bounds, element type.
-    bool BinaryArrayHead(Node& n, MemberType& element, uint64_t& elements) {
+    bool BinaryArrayHead(bool& single, MemberType& element, uint64_t& elements) {
         uint8_t shape = 0;
         int32_t rank = 0;
         if (!U8(shape)) return false;
@@ -470,18 +488,18 @@ private:
                 zeroBased = zeroBased && lower == 0;
             }
         }
-        n.single = rank == 1 && zeroBased;
+        single = rank == 1 && zeroBased;
         return BinaryTypeByte(element.binary) && TypeInfo(element);
     }
 
-    bool ArrayRecord(RecordType rt, Value& out, int depth) {
-        Node n;
-        n.kind = Node::Kind::Array;
-        if (!I32(n.id)) return false;
+    bool ArrayRecord(RecordType rt, Slot out, int depth) {
+        int32_t id = 0;
+        if (!I32(id)) return false;
         uint64_t elements = 0;
+        bool single = true;
         MemberType element;  // the declared element type (BinaryArray), Object otherwise
         if (rt == RecordType::BinaryArray) {
-            if (!BinaryArrayHead(n, element, elements)) return false;
+            if (!BinaryArrayHead(single, element, elements)) return false;
         } else {
             int32_t length = 0;
             if (!Count(length, "array length")) return false;
@@ -495,63 +513,74 @@ private:
                 element.binary = BinaryType::String;
             }
         }
-        n.length = static_cast<uint32_t>(elements);
+        const auto length = static_cast<uint32_t>(elements);
+        const size_t index = doc_.nodes.size();
+        {
+            Node& n = doc_.nodes.emplace_back();
+            n.kind = Node::Kind::Array;
+            n.id = id;
+            n.single = single;
+            n.length = length;
+        }
+        uint32_t first = 0, count = 0;
         if (element.binary == BinaryType::Primitive) {
             const PrimType t = element.prim;
-            n.prim = t;
+            doc_.nodes[index].prim = t;
             if (const size_t size = PrimitiveSize(t)) {
-                if (n.length > Left() / size) return Fail("array longer than the stream");
-                n.kind = Node::Kind::PrimitiveArray;
-                n.first = static_cast<uint32_t>(pos_);
-                pos_ += n.length * size;
+                if (length > Left() / size) return Fail("array longer than the stream");
+                doc_.nodes[index].kind = Node::Kind::PrimitiveArray;
+                first = static_cast<uint32_t>(pos_);
+                pos_ += length * size;
             } else {
                 // Chars (UTF-8, one sequence per char) and decimals (texts): each element is read.
-                if (n.length > Left()) return Fail("array longer than the stream");
-                n.first = static_cast<uint32_t>(doc_.values.size());
+                if (length > Left()) return Fail("array longer than the stream");
+                first = static_cast<uint32_t>(doc_.values.size());
                 uint32_t filled = 0;
-                while (filled < n.length) {
-                    Value v;
-                    v.kind = Value::Kind::Primitive;
-                    v.prim = t;
+                while (filled < length) {
+                    Value& v = doc_.values.emplace_back();
                     if (t == PrimType::Char) {
                         uint32_t cp = 0;
                         int units = 0;
                         if (!Char(cp, units)) return false;
+                        v.kind = Value::Kind::Primitive;
+                        v.prim = t;
                         v.bits = cp;
                         filled += static_cast<uint32_t>(units);
-                        if (filled > n.length) return Fail("bad char");
+                        if (filled > length) return Fail("bad char");
                     } else {
                         if (!Primitive(t, v)) return false;
                         ++filled;
                     }
-                    doc_.values.push_back(v);
                 }
-                n.count = static_cast<uint32_t>(doc_.values.size()) - n.first;
+                count = static_cast<uint32_t>(doc_.values.size()) - first;
             }
         } else {
             // Every element or null run takes at least one byte, so growth is bounded by the input.
             // Elements gather on the scratch stack: inline records among them add values of their own.
             const size_t base = scratch_.size();
             uint64_t filled = 0;
-            while (filled < n.length) {
-                Value v;
-                if (!MemberValue(nullptr, v, depth, true)) return false;
+            while (filled < length) {
+                const size_t slot = scratch_.size();
+                scratch_.emplace_back();
+                if (!MemberValue(Slot{&scratch_, slot}, depth, true)) return false;
+                const Value& v = scratch_[slot];
                 if (v.kind == Value::Kind::NullRun) {
-                    if (v.count > n.length - filled) return Fail("null run past the array's end");
+                    if (v.count > length - filled) return Fail("null run past the array's end");
                     filled += v.count;
                 } else {
                     filled += 1;
                 }
-                CopyValue(scratch_.emplace_back(), v);
             }
-            n.first = static_cast<uint32_t>(doc_.values.size());
-            n.count = static_cast<uint32_t>(scratch_.size() - base);
+            first = static_cast<uint32_t>(doc_.values.size());
+            count = static_cast<uint32_t>(scratch_.size() - base);
             doc_.values.insert(doc_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end());
             scratch_.resize(base);
         }
-        out.kind = Value::Kind::Object;
-        out.objectId = n.id;
-        return AddNode(n, depth);
+        Node& n = doc_.nodes[index];
+        n.first = first;
+        n.count = count;
+        SetObject(*out, id);
+        return AddNode(index, depth);
     }
 
     Document& doc_;
@@ -561,6 +590,7 @@ private:
     std::string error_;
     std::unordered_map<int32_t, uint32_t>& metaById_ = doc_.metaById;
     std::vector<Value>& scratch_ = doc_.scratch;
+    std::vector<Value> topLevel_ = std::vector<Value>(1);  // where top-level records put their value
 };
 
 }  // namespace

@@ -154,7 +154,7 @@ struct Document {
 
     // Parsing state kept for reuse: metadata by the id of the record that defined it, and the
     // stack on which array elements gather.
-    std::vector<int32_t> metaByIdDirect;
+    std::vector<int32_t> metaByIdDirect, metaByNegativeId;
     std::unordered_map<int32_t, uint32_t> metaById;
     std::vector<Value> scratch;
 

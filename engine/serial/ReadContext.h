@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
         nodes_.assign(doc.nodes.size(), NodeState{});
         bindings_.assign(doc.metas.size(), Binding{});
         fields_.clear();
+        answers_.assign(doc.metas.size(), Answers{});
     }
     // Ends the pass: the objects built are let go.
     void End() {
@@ -96,6 +98,23 @@ public:
     void SetField(size_t at, int32_t field) { fields_[at] = field; }
     int32_t FieldOf(size_t at) const { return fields_[at]; }
 
+    // Answers about a class record's metadata that codecs ask with fixed texts (where a member
+    // is, whether the class name starts so), kept per metadata for the read. The text's
+    // address is the key: the codecs ask with literals.
+    const int32_t* Answer(int32_t meta, std::string_view question) const {
+        const Answers& a = answers_[static_cast<size_t>(meta)];
+        for (uint8_t i = 0; i < a.used; ++i)
+            if (a.key[i] == question.data() && a.size[i] == question.size()) return &a.value[i];
+        return nullptr;
+    }
+    void KeepAnswer(int32_t meta, std::string_view question, int32_t answer) {
+        Answers& a = answers_[static_cast<size_t>(meta)];
+        if (a.used == Answers::kMax) return;
+        a.key[a.used] = question.data();
+        a.size[a.used] = question.size();
+        a.value[a.used++] = answer;
+    }
+
 private:
     static constexpr int kMaxDepth = 200;
     struct NodeState {
@@ -113,6 +132,14 @@ private:
     std::vector<NodeState> nodes_;
     std::vector<Binding> bindings_;
     std::vector<int32_t> fields_;
+    struct Answers {
+        static constexpr uint8_t kMax = 4;
+        const char* key[kMax];
+        size_t size[kMax];
+        int32_t value[kMax];
+        uint8_t used = 0;
+    };
+    std::vector<Answers> answers_;
 };
 
 // A parsed document and a binding pass, borrowed from the thread's reusable pair for one read
