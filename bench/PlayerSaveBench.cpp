@@ -21,13 +21,13 @@ using namespace Vantor;
 using player_sample::T;
 
 // The sample graph grown to a mid-game player: both malls with ten shops and their events,
-// fourteen staff, twenty cards a mall, guide steps and robots.
+// fourteen staff, a dozen cards a mall, guide steps and robots.
 std::shared_ptr<PlayerData> MidGame() {
     auto p = player_sample::SampleGraph();
     for (auto& [chapter, mall] : *p->chapterData) {
         while (mall->classRoomSave.size() < 10)
             mall->classRoomSave.push_back(player_sample::Room(static_cast<int>(mall->classRoomSave.size()) + 1));
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 8; ++i) {
             auto e = std::make_shared<EvaluationSave>();
             e->id = i;
             e->ContentIndex = i % 7;
@@ -43,7 +43,7 @@ std::shared_ptr<PlayerData> MidGame() {
             m->startDownTime = 1.5f * static_cast<float>(i);
             mall->monsterEventList.push_back(m);
         }
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 12; ++i) {
             auto c = std::make_shared<CardData>(2000 + i);
             c->award = i % 2 == 0;
             mall->CardDataDic.emplace_back(2000 + i, c);

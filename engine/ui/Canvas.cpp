@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Application.h"
 #include "engine/core/GameObject.h"
@@ -69,9 +70,9 @@ Canvas::Inputs Canvas::CurrentInputs() {
     }
     in.screenWidth = Application::ScreenWidth();
     in.screenHeight = Application::ScreenHeight();
-    in.renderMode = renderMode;
+    in.renderMode = static_cast<int32_t>(renderMode);
     if (CanvasScaler* s = scaler_.get(); s && s->enabled()) {
-        in.scalerOn = true;
+        in.scalerOn = 1;
         in.scaleMode = static_cast<int>(s->uiScaleMode);
         in.matchMode = static_cast<int>(s->screenMatchMode);
         in.match = s->matchWidthOrHeight;
@@ -88,8 +89,9 @@ Canvas::Inputs Canvas::CurrentInputs() {
 }
 
 void Canvas::LateUpdate() {
+    static_assert(sizeof(Inputs) == 8 + 10 * 4 + 6 * 4, "no padding: compared as bytes");
     Inputs in = CurrentInputs();
-    if (in == last_) return;
+    if (std::memcmp(&in, &last_, sizeof in) == 0) return;
     if (root_) RefreshSize();
     // Remember the rectangle as the refresh left it, so that a later change to it is seen.
     if (auto* rt = gameObject()->rectTransform()) {

@@ -45,15 +45,12 @@ public:
 
 private:
     // What the last refresh depended on; a late update with the same inputs does nothing.
+    // Compared as bytes (it has no padding): one comparison a frame.
     struct Inputs {
-        int screenWidth = -1, screenHeight = -1;
-        RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
         uint64_t hierarchy = ~uint64_t{0};
-        bool scalerOn = false;
-        int scaleMode = 0, matchMode = 0;
+        int32_t screenWidth = -1, screenHeight = -1, renderMode = 0, scalerOn = 0, scaleMode = 0, matchMode = 0;
         float match = 0, scaleFactor = 0, referenceWidth = 0, referenceHeight = 0;
         Vector2 anchorMin, anchorMax, sizeDelta;  // the rectangle as the refresh left it
-        bool operator==(const Inputs&) const = default;
     };
     Inputs CurrentInputs();
 
