@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +21,12 @@ namespace {
 using namespace Vantor;
 using player_sample::T;
 
-// The sample graph grown to a mid-game player: both malls with ten shops and their events,
+// The sample graph grown to a mid-game player: both malls with eight shops and their events,
 // fourteen staff, a dozen cards a mall, guide steps and robots.
 std::shared_ptr<PlayerData> MidGame() {
     auto p = player_sample::SampleGraph();
     for (auto& [chapter, mall] : *p->chapterData) {
-        while (mall->classRoomSave.size() < 10)
+        while (mall->classRoomSave.size() < 8)
             mall->classRoomSave.push_back(player_sample::Room(static_cast<int>(mall->classRoomSave.size()) + 1));
         for (int i = 0; i < 8; ++i) {
             auto e = std::make_shared<EvaluationSave>();
@@ -122,9 +123,17 @@ void BM_PlayerSaveVsMono(benchmark::State& state) {
     const std::string compile = "mcs -nowarn:618 -r:System.Numerics.dll -out:" + exe + " " + src + "PlayerGraph.cs " +
                                 IDLEMALL_SOURCE_DIR + "/tests/support/GraphDump.cs " +
                                 IDLEMALL_SOURCE_DIR + "/tests/support/FutureMembers.cs >/dev/null 2>&1";
+    // The best of three runs on each side, so that a busy machine disturbs the ratio less.
+    constexpr int kRounds = 3;
     if (std::system(compile.c_str()) == 0) {
-        if (FILE* p = popen(("mono " + exe + " bench " + save + " " + std::to_string(kRuns) + " 2>/dev/null").c_str(), "r")) {
-            if (std::fscanf(p, "read_us=%lf write_us=%lf", &monoRead, &monoWrite) != 2) monoRead = monoWrite = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            FILE* p = popen(("mono " + exe + " bench " + save + " " + std::to_string(kRuns) + " 2>/dev/null").c_str(), "r");
+            if (!p) break;
+            double r = 0, w = 0;
+            if (std::fscanf(p, "read_us=%lf write_us=%lf", &r, &w) == 2 && r > 0 && w > 0) {
+                monoRead = monoRead > 0 ? std::min(monoRead, r) : r;
+                monoWrite = monoWrite > 0 ? std::min(monoWrite, w) : w;
+            }
             pclose(p);
         }
     }
@@ -133,13 +142,17 @@ void BM_PlayerSaveVsMono(benchmark::State& state) {
     double ourRead = 0, ourWrite = 0;
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) benchmark::DoNotOptimize(engine::serial::Deserialize<PlayerData>(Bytes()).value.get());
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(engine::serial::Deserialize<PlayerData>(Bytes()).value.get());
-        auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(engine::serial::Serialize(*Graph()).data());
-        auto t2 = std::chrono::steady_clock::now();
-        ourRead = std::chrono::duration<double, std::micro>(t1 - t0).count() / kRuns;
-        ourWrite = std::chrono::duration<double, std::micro>(t2 - t1).count() / kRuns;
+        for (int round = 0; round < kRounds; ++round) {
+            auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(engine::serial::Deserialize<PlayerData>(Bytes()).value.get());
+            auto t1 = std::chrono::steady_clock::now();
+            for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(engine::serial::Serialize(*Graph()).data());
+            auto t2 = std::chrono::steady_clock::now();
+            const double r = std::chrono::duration<double, std::micro>(t1 - t0).count() / kRuns;
+            const double w = std::chrono::duration<double, std::micro>(t2 - t1).count() / kRuns;
+            ourRead = round == 0 ? r : std::min(ourRead, r);
+            ourWrite = round == 0 ? w : std::min(ourWrite, w);
+        }
     }
     state.counters["bytes"] = static_cast<double>(Bytes().size());
     state.counters["our_read_us"] = ourRead;

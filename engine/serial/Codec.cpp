@@ -110,7 +110,9 @@ bool Codec<engine::BigInteger>::Read(ReadContext& c, const Value& v, engine::Big
     const Value* bits = FindMember(c, *n, "_bits");
     int32_t s = 0;
     if (!sign || !Codec<int32_t>::Read(c, *sign, s)) return c.Fail("big integer without sign");
-    std::vector<uint32_t> words;
+    // Reused from read to read: most saved numbers are big integers.
+    thread_local std::vector<uint32_t> words;
+    words.clear();
     if (bits && bits->kind != Value::Kind::Null) {
         const Node* array = c.Object(*bits);
         if (!array || !ReadArrayElements(c, *array, array->length, words)) return false;
