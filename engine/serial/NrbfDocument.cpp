@@ -370,6 +370,22 @@ private:
     // Reads one member or element value given by records: records until one that stands for a
     // value (library records may come between).
     bool MemberValue(Slot v, int depth, bool allowRun) {
+        // The commonest values, references and nulls, first and in place.
+        if (pos_ < size_) {
+            const uint8_t rt = data_[pos_];
+            if (rt == static_cast<uint8_t>(RecordType::MemberReference) && Left() >= 5) {
+                const auto id = static_cast<int32_t>(LoadLE(data_ + pos_ + 1, 4));
+                pos_ += 5;
+                SetObject(*v, id);
+                CountReference(id);
+                return true;
+            }
+            if (rt == static_cast<uint8_t>(RecordType::ObjectNull)) {
+                ++pos_;
+                (*v).kind = Value::Kind::Null;
+                return true;
+            }
+        }
         for (;;) {
             uint8_t rt = 0;
             if (!U8(rt)) return false;
