@@ -89,9 +89,14 @@ Canvas::Inputs Canvas::CurrentInputs() {
 }
 
 void Canvas::LateUpdate() {
-    static_assert(sizeof(Inputs) == 8 + 10 * 4 + 6 * 4, "no padding: compared as bytes");
+    static_assert(sizeof(Inputs) == 9 * sizeof(uint64_t), "no padding: compared as bytes");
     Inputs in = CurrentInputs();
-    if (std::memcmp(&in, &last_, sizeof in) == 0) return;
+    // Word by word, in line (a call to memcmp would cost more than the comparison).
+    uint64_t now[9], before[9], diff = 0;
+    std::memcpy(now, &in, sizeof now);
+    std::memcpy(before, &last_, sizeof before);
+    for (int i = 0; i < 9; ++i) diff |= now[i] ^ before[i];
+    if (diff == 0) return;
     if (root_) RefreshSize();
     // Remember the rectangle as the refresh left it, so that a later change to it is seen.
     if (auto* rt = gameObject()->rectTransform()) {
