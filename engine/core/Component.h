@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeIndex.h"
 
 namespace engine {
 
@@ -59,6 +61,9 @@ public:
     // Defaults to all three; components that need none can switch them off for speed.
     void SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate);
 
+    // The dense number of this component's dynamic type (set when it is attached).
+    uint32_t typeIndex() const { return typeIndex_; }
+
 protected:
     // Makes a method reachable by name for Invoke / InvokeRepeating.
     void RegisterMethod(const std::string& name, std::function<void()> fn);
@@ -74,8 +79,19 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;
     bool wantsUpdate_ = true, wantsLate_ = true, wantsFixed_ = true;
+    uint32_t typeIndex_ = kNoTypeIndex;
     size_t worldIndex_ = static_cast<size_t>(-1);
     std::map<std::string, std::function<void()>> methods_;
 };
+
+// The component as a T (a component type or an interface it implements), or null.
+template <class T>
+T* ComponentCast(Component* c) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        return c ? TypeTest<T>::Cast(c, c->typeIndex()) : nullptr;
+    }
+}
 
 }  // namespace engine

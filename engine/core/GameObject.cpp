@@ -8,14 +8,20 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     t->owner_ = this;
     t->awoken_ = t->started_ = true;
+    t->typeIndex_ = DenseTypeIndex(typeid(*t));
     transform_ = t.get();
+    if (rect) rect_ = static_cast<RectTransform*>(transform_);
+    types_.push_back(t->typeIndex_);
     components_.push_back(std::move(t));
 }
 
 GameObject::~GameObject() {
     // Children first, then components, so every handle reads none before memory goes.
     children_.clear();
-    while (!components_.empty()) components_.pop_back();
+    while (!components_.empty()) {
+        types_.pop_back();
+        components_.pop_back();
+    }
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent, bool rectTransform) {
@@ -36,8 +42,6 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     return raw;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
-
 Scene* GameObject::scene() const {
     const GameObject* g = this;
     while (g->parent_) g = g->parent_;
@@ -47,8 +51,11 @@ Scene* GameObject::scene() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->typeIndex_ = DenseTypeIndex(typeid(*raw));
+    types_.push_back(raw->typeIndex_);
     components_.push_back(std::move(c));
     World::Get().Register(raw);
+    World::Get().TouchHierarchy();
     if (activeInHierarchy_ && !building_) {
         Handle<Component> h(raw);
         raw->awoken_ = true;

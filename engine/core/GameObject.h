@@ -1,7 +1,9 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, parent and ordered children, components.
 // Objects are owned by their parent (or their scene, for roots); components by their object.
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ public:
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const { return rect_; }
     Scene* scene() const;
     GameObject* parentObject() const { return parent_; }
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
@@ -51,25 +53,34 @@ public:
         return raw;
     }
 
+    // First match in order (disabled components included); by base type or interface too.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return components_.empty() ? nullptr : components_.front().get();
+        } else {
+            auto table = TypeTest<T>::Learnt();
+            return FindComponent<T>(table);
+        }
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (size_t i = 0; i < types_.size(); ++i)
+            if (T* t = TypeTest<T>::Cast(components_[i].get(), types_[i])) out.push_back(t);
         return out;
     }
     // Self first, then the parents upward.
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* g = this; g; g = g->parent_)
-            if (T* t = g->GetComponent<T>()) return t;
-        return nullptr;
+        if constexpr (std::is_base_of_v<T, Component>) {
+            return GetComponent<T>();
+        } else {
+            auto table = TypeTest<T>::Learnt();
+            for (const GameObject* g = this; g; g = g->parent_)
+                if (T* t = g->FindComponent<T>(table)) return t;
+            return nullptr;
+        }
     }
     // Self first, then the children depth first; inactive ones only when asked.
     template <class T>
@@ -102,11 +113,22 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     void RunActivation();
     void RunDeactivation();
+    // The first component that is a T. The type numbers lie side by side, so a miss costs two
+    // reads from the cache; the transform (always first) is passed over for types it cannot be.
+    template <class T>
+    T* FindComponent(typename TypeTest<T>::Table& table) const {
+        constexpr size_t first = std::is_base_of_v<Transform, T> || std::is_base_of_v<T, RectTransform> ? 0 : 1;
+        const uint32_t* types = types_.data();
+        const size_t n = types_.size();
+        for (size_t i = first; i < n; ++i)
+            if (T* t = TypeTest<T>::Test(table, components_[i].get(), types[i])) return t;
+        return nullptr;
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (size_t i = 0; i < types_.size(); ++i)
+            if (T* t = TypeTest<T>::Cast(components_[i].get(), types_[i])) out.push_back(t);
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
 
@@ -120,8 +142,10 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // for roots
     Transform* transform_ = nullptr;
+    RectTransform* rect_ = nullptr;  // the transform, when it is a rect transform
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<uint32_t> types_;  // the components' type numbers, in the same order
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/TypeIndex.h"
 
 namespace engine {
 namespace {
@@ -13,6 +17,12 @@ std::atomic<uint64_t> g_nextId{1};
 Object::Object() : token_(std::make_shared<LifeToken>()), id_(g_nextId++) { token_->target = this; }
 
 Object::~Object() { token_->target = nullptr; }
+
+uint32_t DenseTypeIndex(const std::type_info& info) {
+    static std::unordered_map<std::type_index, uint32_t> known;
+    auto [it, fresh] = known.emplace(std::type_index(info), static_cast<uint32_t>(known.size()));
+    return it->second;
+}
 
 std::string TypeNameOf(const std::type_info& info) {
     int status = 0;

@@ -83,6 +83,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (it == from.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
+    World::Get().TouchHierarchy();
 
     if (np) {
         self->parent_ = np;
@@ -153,7 +154,9 @@ void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 Vector2 RectTransform::rectSize() const {
     Vector2 parentSize{0, 0};
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) parentSize = p->rectSize();
+    const GameObject* owner = gameObject();
+    const GameObject* up = owner ? owner->parentObject() : nullptr;
+    if (RectTransform* p = up ? up->rectTransform() : nullptr) parentSize = p->rectSize();
     return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
             parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }

@@ -49,7 +49,16 @@ void World::Reset() {
     pendingStart_.clear();
     destroyQueue_.clear();
     destroyComponentQueue_.clear();
-    hooks_.clear();
+    for (auto& list : hooks_) {
+        // Reset may come from inside a hook: drop the hooks without moving the running one.
+        if (runningHooks_ > 0)
+            for (Hook& h : list) h.id = 0;
+        else
+            list.clear();
+    }
+    removedHooks_ = runningHooks_ > 0;
+    addedHooks_.clear();
+    ++hierarchyVersion_;
     sceneLoaded_.clear();
     pendingScene_.clear();
     failedScene_.clear();
@@ -67,12 +76,59 @@ std::vector<Scene*> World::LoadedScenes() const {
 }
 
 World::HookId World::AddHook(Phase phase, std::function<void()> fn) {
-    int id = nextHook_++;
-    hooks_[id] = {phase, std::move(fn)};
+    const int id = nextHook_++;
+    // While hooks run, their list must not move under the running one.
+    if (runningHooks_ > 0)
+        addedHooks_.push_back({phase, Hook{id, std::move(fn)}});
+    else
+        hooks_[static_cast<size_t>(phase)].push_back(Hook{id, std::move(fn)});
     return id;
 }
 
-void World::RemoveHook(HookId id) { hooks_.erase(id); }
+void World::RemoveHook(HookId id) {
+    if (id == 0) return;
+    for (auto& list : hooks_) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i].id != id) continue;
+            if (runningHooks_ > 0) {
+                list[i].id = 0;
+                removedHooks_ = true;
+            } else {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+            return;
+        }
+    }
+    std::erase_if(addedHooks_, [id](const auto& a) { return a.second.id == id; });
+}
+
+bool World::HasHook(HookId id) const {
+    if (id == 0) return false;
+    for (const auto& list : hooks_)
+        for (const Hook& h : list)
+            if (h.id == id) return true;
+    for (const auto& a : addedHooks_)
+        if (a.second.id == id) return true;
+    return false;
+}
+
+void World::RunHooks(Phase phase) {
+    std::vector<Hook>& list = hooks_[static_cast<size_t>(phase)];
+    if (list.empty()) return;
+    ++runningHooks_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].id != 0) list[i].fn();
+    if (--runningHooks_ > 0) return;
+    if (removedHooks_) {
+        removedHooks_ = false;
+        for (auto& l : hooks_) std::erase_if(l, [](const Hook& h) { return h.id == 0; });
+    }
+    if (!addedHooks_.empty()) {
+        auto added = std::move(addedHooks_);
+        addedHooks_.clear();
+        for (auto& [p, h] : added) hooks_[static_cast<size_t>(p)].push_back(std::move(h));
+    }
+}
 
 int World::AddSceneLoadedListener(std::function<void(const std::string&)> fn) {
     int id = nextSceneListener_++;
@@ -158,6 +214,7 @@ void CollectSubtree(GameObject* go, std::vector<Handle<GameObject>>& out) {
 }  // namespace
 
 void World::DestroyNow(GameObject* go) {
+    ++hierarchyVersion_;
     Handle<GameObject> root(go);
     go->pendingDestroy_ = true;
     std::vector<Handle<GameObject>> subtree;
@@ -218,10 +275,12 @@ void World::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     if (!h) return;
+    ++hierarchyVersion_;
     Unregister(c);
     auto it = std::find_if(g->components_.begin(), g->components_.end(), [&](auto& p) { return p.get() == c; });
     if (it != g->components_.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
+        g->types_.erase(g->types_.begin() + (it - g->components_.begin()));
         g->components_.erase(it);
     }
 }
@@ -241,19 +300,21 @@ void World::FlushDestroyQueue() {
 
 void World::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Handle<Component>> waiting;
+    // Components that cannot start yet (inactive, disabled) stay in the list, kept in place
+    // without copying their handles; a Start may register new components at the end.
+    size_t keep = 0;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Handle<Component> h = pendingStart_[i];
-        Component* c = h.get();
+        Component* c = pendingStart_[i].get();
         if (!c || c->started_) continue;
         if (!c->awoken_ || !c->isActiveAndEnabled() || c->owner_->building_) {
-            waiting.push_back(h);
+            if (keep != i) pendingStart_[keep] = std::move(pendingStart_[i]);
+            ++keep;
             continue;
         }
         c->started_ = true;
         c->Start();
     }
-    pendingStart_ = std::move(waiting);
+    pendingStart_.resize(std::min(keep, pendingStart_.size()));
 }
 
 bool World::LoadSceneNow(const std::string& name) {
@@ -287,12 +348,14 @@ void World::DoSceneSwitch(const std::string& name) {
 
 bool World::HasScene(const std::string& name) const { return sceneSource_ && sceneSource_(name).has_value(); }
 
+// `wants` is the hook's flag; it is tested first, so components without the hook cost one
+// read of their own flags.
 template <class F>
-void World::ForEachComponent(F&& f) {
+void World::ForEachComponent(bool Component::*wants, F&& f) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(c);
+        if (c && c->*wants && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(c);
     }
 }
 
@@ -303,14 +366,7 @@ void World::Step(float unscaledDelta) {
     Time::unscaledTime_ += unscaledDelta;
     ++Time::frameCount_;
 
-    auto runHooks = [this](Phase p) {
-        if (hooks_.empty()) return;
-        auto copy = hooks_;
-        for (auto& [id, h] : copy)
-            if (h.first == p && hooks_.count(id)) h.second();
-    };
-
-    runHooks(Phase::Input);
+    RunHooks(Phase::Input);
 
     // Fixed steps follow scaled time; a bounded catch-up keeps a long frame from spiralling.
     const double fixed = Time::fixedDelta_;
@@ -318,27 +374,21 @@ void World::Step(float unscaledDelta) {
     while (fixed > 0 && Time::fixedTime_ + fixed <= Time::time_ + 1e-7 && steps < 16) {
         Time::fixedTime_ += fixed;
         ++steps;
-        ForEachComponent([](Component* c) {
-            if (c->wantsFixed_) c->FixedUpdate();
-        });
+        ForEachComponent(&Component::wantsFixed_, [](Component* c) { c->FixedUpdate(); });
         // The simulation follows the scripts' fixed step, then its trigger events run.
         physics::PhysicsWorld::Get().Step(static_cast<float>(fixed));
     }
     if (steps == 16) Time::fixedTime_ = Time::time_;
 
     RunStarts();
-    runHooks(Phase::BeforeUpdate);
-    ForEachComponent([](Component* c) {
-        if (c->wantsUpdate_) c->Update();
-    });
+    RunHooks(Phase::BeforeUpdate);
+    ForEachComponent(&Component::wantsUpdate_, [](Component* c) { c->Update(); });
     scheduler_.Tick();
-    runHooks(Phase::AfterRoutines);
-    ForEachComponent([](Component* c) {
-        if (c->wantsLate_) c->LateUpdate();
-    });
-    runHooks(Phase::Tweens);
+    RunHooks(Phase::AfterRoutines);
+    ForEachComponent(&Component::wantsLate_, [](Component* c) { c->LateUpdate(); });
+    RunHooks(Phase::Tweens);
     FlushDestroyQueue();
-    runHooks(Phase::EndOfFrame);
+    RunHooks(Phase::EndOfFrame);
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();

@@ -27,12 +27,21 @@ public:
     void Step(float unscaledDelta);
     static constexpr float kFrameDelta = 1.0f / 60.0f;
 
+    // Hooks run in the order they were added. A hook added while hooks run first runs at the
+    // next run of its phase (later in this frame when its phase is still to come); a removed
+    // hook never runs again, even within the run that removed it.
     enum class Phase { Input, BeforeUpdate, AfterRoutines, Tweens, EndOfFrame };
+    static constexpr size_t kPhaseCount = 5;
     using HookId = int;
     HookId AddHook(Phase phase, std::function<void()> fn);
     void RemoveHook(HookId id);
     // Whether a hook is still registered (Reset drops every hook; lazy users re-register).
-    bool HasHook(HookId id) const { return hooks_.count(id) != 0; }
+    bool HasHook(HookId id) const;
+
+    // Counts changes of the object tree (re-parenting, components added or destroyed, objects
+    // destroyed), so that state derived from the hierarchy is recomputed only when it changed.
+    uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+    void TouchHierarchy() { ++hierarchyVersion_; }
 
     // ---- Scenes.
     Scene* ActiveScene() const { return active_; }
@@ -103,7 +112,8 @@ private:
     void DoSceneSwitch(const std::string& name);
     void RunStarts();
     template <class F>
-    void ForEachComponent(F&& f);
+    void ForEachComponent(bool Component::*wants, F&& f);
+    void RunHooks(Phase phase);
 
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
@@ -118,8 +128,16 @@ private:
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
 
-    std::map<int, std::pair<Phase, std::function<void()>>> hooks_;
+    struct Hook {
+        HookId id = 0;  // 0: removed, dropped after the run
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_[kPhaseCount];
+    std::vector<std::pair<Phase, Hook>> addedHooks_;  // added while hooks ran
+    int runningHooks_ = 0;
+    bool removedHooks_ = false;
     int nextHook_ = 1;
+    uint64_t hierarchyVersion_ = 0;
     std::map<int, std::function<void(const std::string&)>> sceneLoaded_;
     int nextSceneListener_ = 1;
     Scheduler scheduler_;

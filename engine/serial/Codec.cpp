@@ -3,16 +3,54 @@
 
 namespace engine::serial {
 
-const Value* FindMember(const ReadContext& c, const Node& n, std::string_view name) {
-    if (n.kind != Node::Kind::Class) return nullptr;
-    const ClassMeta& meta = c.Doc().Meta(n);
-    for (size_t i = 0; i < meta.memberNames.size(); ++i)
-        if (meta.memberNames[i] == name) return &c.Doc().Values(n)[i];
-    return nullptr;
+namespace {
+thread_local ReadSession::Tables t_tables;
+// Tables grown past this by one large input are given back after its read.
+constexpr size_t kKeepBytes = size_t{4} << 20;
+}  // namespace
+
+ReadSession::ReadSession() {
+    if (!t_tables.busy) {
+        tables_ = &t_tables;
+    } else {
+        own_ = std::make_unique<Tables>();
+        tables_ = own_.get();
+    }
+    tables_->busy = true;
 }
 
-bool IsClassNamed(const ReadContext& c, const Node& n, std::string_view prefix) {
-    return n.kind == Node::Kind::Class && c.Doc().Meta(n).name.starts_with(prefix);
+ReadSession::~ReadSession() {
+    const bool large = tables_->doc.bytes.size() > kKeepBytes;
+    tables_->context.End();
+    tables_->doc.bytes = {};  // no view into the caller's bytes outlives the read
+    if (large) {
+        tables_->doc = Document{};
+        tables_->context = ReadContext{};
+    }
+    tables_->busy = false;
+}
+
+const Value* FindMember(ReadContext& c, const Node& n, std::string_view name) {
+    if (n.kind != Node::Kind::Class) return nullptr;
+    const Document& doc = c.Doc();
+    int32_t at = -1;
+    if (const int32_t* known = c.Answer(n.meta, name)) {
+        at = *known;
+    } else {
+        const auto names = doc.MemberNames(doc.Meta(n));
+        for (size_t i = 0; i < names.size() && at < 0; ++i)
+            if (names[i] == name) at = static_cast<int32_t>(i);
+        c.KeepAnswer(n.meta, name, at);
+    }
+    return at < 0 ? nullptr : &doc.Values(n)[static_cast<size_t>(at)];
+}
+
+bool IsClassNamed(ReadContext& c, const Node& n, std::string_view prefix) {
+    if (n.kind != Node::Kind::Class) return false;
+    if (const int32_t* known = c.Answer(n.meta, prefix)) return *known != 0;
+    const bool named = c.Doc().Meta(n).name.starts_with(prefix);
+    c.KeepAnswer(n.meta, prefix, named ? 1 : 0);
+    return named;
 }
 
 int32_t DictionaryHashSize(size_t count) {
@@ -72,7 +110,9 @@ bool Codec<engine::BigInteger>::Read(ReadContext& c, const Value& v, engine::Big
     const Value* bits = FindMember(c, *n, "_bits");
     int32_t s = 0;
     if (!sign || !Codec<int32_t>::Read(c, *sign, s)) return c.Fail("big integer without sign");
-    std::vector<uint32_t> words;
+    // Reused from read to read: most saved numbers are big integers.
+    thread_local std::vector<uint32_t> words;
+    words.clear();
     if (bits && bits->kind != Value::Kind::Null) {
         const Node* array = c.Object(*bits);
         if (!array || !ReadArrayElements(c, *array, array->length, words)) return false;

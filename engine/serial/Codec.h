@@ -195,8 +195,8 @@ struct Codec<std::string> {
         const Node* n = c.Object(v);
         if (!n) return false;
         if (n->kind != Node::Kind::String) return Mismatch(c, "a string");
-        if (!c.Charge(n->text.size() + 16)) return false;
-        out.assign(n->text);
+        if (!c.Charge(n->count + 16)) return false;
+        out.assign(c.Doc().Text(*n));
         return true;
     }
 };
@@ -296,13 +296,16 @@ struct ClassCodecBase {
     static const Node* ClassNode(ReadContext& c, const Value& v) { return c.Object(v); }
 };
 
-// Held by value: always written; a null in the stream leaves the zero value.
+// Held by value: always written; a null in the stream reads as a fresh object.
 template <Described C>
 struct Codec<C> : ClassCodecBase<C> {
     static bool IsNull(const C&) { return false; }
     static void Write(NrbfWriter& w, const C& v) { w.Reference(ClassCodecBase<C>::Queue(w, v)); }
     static bool Read(ReadContext& c, const Value& v, C& out) {
-        if (v.kind == Value::Kind::Null) return true;
+        if (v.kind == Value::Kind::Null) {
+            out = C{};
+            return true;
+        }
         const Node* n = c.Object(v);
         return n && C::Describe().ReadObject(c, *n, out);
     }
@@ -348,13 +351,17 @@ struct Codec<std::shared_ptr<C>> : ClassCodecBase<C> {
         if (v.kind == Value::Kind::Null) return true;
         const Node* n = c.Object(v);
         if (!n) return false;
-        if (auto& known = c.Shared(n)) {
-            out = std::static_pointer_cast<C>(known);
-            return true;
+        // Only an object that more than one value stands for is kept for the others.
+        const bool shared = c.Doc().Shared(*n);
+        if (shared) {
+            if (auto& known = c.Shared(n)) {
+                out = std::static_pointer_cast<C>(known);
+                return true;
+            }
         }
         auto obj = std::make_shared<C>();
         if (!C::Describe().ReadObject(c, *n, *obj)) return false;
-        c.Shared(n) = obj;
+        if (shared) c.Shared(n) = obj;
         out = std::move(obj);
         return true;
     }

@@ -4,6 +4,9 @@
 // Comparer, HashSize, KeyValuePairs). See Codec.h for the codec interface.
 #include "engine/serial/Codec.h"
 
+#include <bit>
+#include <cstring>
+
 namespace engine::serial {
 
 // ---- one-dimensional arrays -------------------------------------------------------------
@@ -70,11 +73,20 @@ void WriteArrayRecord(NrbfWriter& w, int32_t id, const Container& items) {
 // Reads the first `count` elements of an array node into `out`.
 template <class T>
 bool ReadArrayElements(ReadContext& c, const Node& n, size_t count, std::vector<T>& out) {
+    if ((n.kind == Node::Kind::PrimitiveArray || n.kind == Node::Kind::Array) && !n.single)
+        return Mismatch(c, "a one-dimensional array");
     if (count > n.length) return c.Fail("list size larger than its array");
     if (!c.Charge(count * (sizeof(T) + 1) + 16)) return false;
     out.clear();
     out.resize(count);
     if (n.kind == Node::Kind::PrimitiveArray) {
+        // Numbers of the declared type are the stream's own little-endian bytes.
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && std::endian::native == std::endian::little) {
+            if (n.prim == Codec<T>::Type().prim && PrimitiveSize(n.prim) == sizeof(T)) {
+                if (count) std::memcpy(out.data(), c.Doc().bytes.data() + n.first, count * sizeof(T));
+                return true;
+            }
+        }
         for (size_t i = 0; i < count; ++i) {
             T item{};
             if (!Codec<T>::Read(c, c.Doc().PrimitiveElement(n, static_cast<uint32_t>(i)), item)) return false;
@@ -145,8 +157,10 @@ struct NullableArrayCodec : Codec<std::optional<std::vector<T>>> {
 
 // ---- generic lists ----------------------------------------------------------------------
 
-const Value* FindMember(const ReadContext& c, const Node& n, std::string_view name);
-bool IsClassNamed(const ReadContext& c, const Node& n, std::string_view prefix);
+// A member of a class record by name, and whether the record's class name starts so (answers
+// kept per metadata for the read: ask with literals).
+const Value* FindMember(ReadContext& c, const Node& n, std::string_view name);
+bool IsClassNamed(ReadContext& c, const Node& n, std::string_view prefix);
 
 template <class T>
 struct Codec<std::vector<T>> {

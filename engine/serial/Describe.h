@@ -103,17 +103,28 @@ public:
     // left at their zero value (constructors' values are not kept, as the runtime does).
     bool ReadObject(ReadContext& c, const Node& n, C& obj) const {
         if (n.kind != Node::Kind::Class) return c.Fail("expected an object of class " + name_);
-        const ClassMeta& meta = c.Doc().Meta(n);
-        if (meta.name != name_) return c.Fail("expected class " + name_ + ", found " + meta.name);
+        const Document& doc = c.Doc();
+        const ClassMeta& meta = doc.Meta(n);
+        // A record whose metadata was bound to this class before has its name checked already.
+        int64_t map = c.MemberMap(this, n.meta);
+        if (map < 0) {
+            if (meta.name != name_) return c.Fail("expected class " + name_ + ", found " + std::string(meta.name));
+            map = static_cast<int64_t>(MakeMemberMap(c, n.meta, meta));
+        }
         if (!c.Enter(&n)) return false;
         bool ok = c.Charge(sizeof(C) + 16);
         if (ok) {
-            for (const auto& f : fields_) f.reset(obj);
-            const std::vector<int32_t>& map = MemberMap(c, n.meta, meta);
-            for (size_t i = 0; i < map.size() && ok; ++i) {
-                if (map[i] < 0) continue;
-                if (!fields_[static_cast<size_t>(map[i])].read(c, c.Doc().Values(n)[i], obj))
-                    ok = c.Context(name_ + "." + meta.memberNames[i]);
+            // Every field the record holds is assigned by its read; only the absent ones are
+            // reset (listed after the member map: their count, then their indices).
+            const size_t absentAt = static_cast<size_t>(map) + n.count;
+            const auto absent = static_cast<size_t>(c.FieldOf(absentAt));
+            for (size_t k = 0; k < absent; ++k) fields_[static_cast<size_t>(c.FieldOf(absentAt + 1 + k))].reset(obj);
+            const Value* values = doc.values.data() + n.first;
+            for (uint32_t i = 0; i < n.count && ok; ++i) {
+                const int32_t field = c.FieldOf(static_cast<size_t>(map) + i);
+                if (field < 0) continue;
+                if (!fields_[static_cast<size_t>(field)].read(c, values[i], obj))
+                    ok = c.Context(name_ + "." + std::string(doc.MemberNames(meta)[i]));
             }
         }
         c.Leave(&n);
@@ -121,19 +132,39 @@ public:
     }
 
 private:
-    const std::vector<int32_t>& MemberMap(ReadContext& c, int32_t metaIndex, const ClassMeta& meta) const {
-        if (auto* known = c.MemberMap(this, metaIndex)) return *known;
-        auto& map = c.AddMemberMap(this, metaIndex);
-        for (const auto& name : meta.memberNames) {
-            auto it = index_.find(name);
-            map.push_back(it == index_.end() ? -1 : static_cast<int32_t>(it->second));
+    // The member map of a class record's metadata: the declared field of each member (-1: none),
+    // then the number of declared fields no member names, then those fields.
+    size_t MakeMemberMap(ReadContext& c, int32_t metaIndex, const ClassMeta& meta) const {
+        const auto names = c.Doc().MemberNames(meta);
+        // Room for the largest form; the absent list is usually empty.
+        const size_t first = c.AddMemberMap(this, metaIndex, names.size() + 1 + fields_.size());
+        const size_t absentAt = first + names.size();
+        for (size_t i = 0; i < names.size(); ++i) {
+            auto it = index_.find(names[i]);
+            int32_t field = it == index_.end() ? -1 : static_cast<int32_t>(it->second);
+            // A repeated name binds once.
+            for (size_t j = 0; field >= 0 && j < i; ++j)
+                if (c.FieldOf(first + j) == field) field = -1;
+            c.SetField(first + i, field);
         }
-        return map;
+        int32_t absent = 0;
+        for (size_t f = 0; f < fields_.size(); ++f) {
+            bool named = false;
+            for (size_t i = 0; i < names.size() && !named; ++i) named = c.FieldOf(first + i) == static_cast<int32_t>(f);
+            if (!named) c.SetField(absentAt + 1 + static_cast<size_t>(absent++), static_cast<int32_t>(f));
+        }
+        c.SetField(absentAt, absent);
+        return first;
     }
 
     std::string name_;
     std::vector<FieldDesc<C>> fields_;
-    std::unordered_map<std::string, size_t> index_;
+    // By name; transparent, so that names in the stream are looked up without a copy.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
     mutable std::once_flag shapeOnce_;
     mutable ClassShape shape_;
 };

@@ -1,46 +1,73 @@
 #include "engine/serial/NrbfDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine::serial {
 
-size_t PrimitiveSize(PrimType t) {
-    switch (t) {
-        case PrimType::Boolean:
-        case PrimType::Byte:
-        case PrimType::SByte: return 1;
-        case PrimType::Int16:
-        case PrimType::UInt16: return 2;
-        case PrimType::Int32:
-        case PrimType::UInt32:
-        case PrimType::Single: return 4;
-        case PrimType::Int64:
-        case PrimType::UInt64:
-        case PrimType::Double:
-        case PrimType::TimeSpan:
-        case PrimType::DateTime: return 8;
-        default: return 0;
-    }
+namespace {
+// By type code: Boolean, Byte, Char, -, Decimal, Double, Int16, Int32, Int64, SByte, Single,
+// TimeSpan, DateTime, UInt16, UInt32, UInt64, Null, String.
+constexpr uint8_t kPrimitiveSizes[256] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
+}  // namespace
+
+size_t PrimitiveSize(PrimType t) { return kPrimitiveSizes[static_cast<uint8_t>(t)]; }
+
+void Document::Clear() {
+    bytes = {};
+    metas.clear();
+    memberNames.clear();
+    memberTypes.clear();
+    values.clear();
+    nodes.clear();
+    std::fill(positiveIds.begin(), positiveIds.end(), -1);
+    std::fill(negativeIds.begin(), negativeIds.end(), -1);
+    otherIds.clear();
+    rootId = 0;
+    metaById.clear();
+    std::fill(metaByIdDirect.begin(), metaByIdDirect.end(), -1);
+    std::fill(metaByNegativeId.begin(), metaByNegativeId.end(), -1);
+    std::fill(referencesDirect.begin(), referencesDirect.end(), 0);
+    referencesOther.clear();
+    scratch.clear();
 }
 
 namespace {
 
 // Nesting of inline records (value types inside value types). Real streams nest a few levels.
 constexpr int kMaxDepth = 64;
+// Arrays hold at most this many elements over all their dimensions (the runtime's own limit).
+constexpr uint64_t kMaxElements = 0x7fffffff;
 
-uint64_t LoadLE(const uint8_t* p, size_t n) {
-    uint64_t v = 0;
-    for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
-    return v;
+inline uint64_t LoadLE(const uint8_t* p, size_t n) {
+    switch (n) {
+        case 1: return p[0];
+        case 2: return static_cast<uint64_t>(p[0]) | static_cast<uint64_t>(p[1]) << 8;
+        case 4: {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+        case 8: {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            return v;
+        }
+        default: {
+            uint64_t v = 0;
+            for (size_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(p[i]) << (8 * i);
+            return v;
+        }
+    }
 }
 
-uint64_t SignExtend(uint64_t v, size_t n) {
+inline uint64_t SignExtend(uint64_t v, size_t n) {
     if (n >= 8) return v;
     const uint64_t sign = 1ull << (8 * n - 1);
     return (v ^ sign) - sign;
 }
 
-bool IsSigned(PrimType t) {
+inline bool IsSigned(PrimType t) {
     return t == PrimType::SByte || t == PrimType::Int16 || t == PrimType::Int32 || t == PrimType::Int64 ||
            t == PrimType::TimeSpan;
 }
@@ -61,8 +88,7 @@ public:
         for (;;) {
             if (!U8(type)) return false;
             if (type == static_cast<uint8_t>(RecordType::MessageEnd)) break;
-            Value v;
-            if (!Record(type, v, 0, /*topLevel=*/true)) return false;
+            if (!Record(type, Slot{&topLevel_, 0}, 0, /*topLevel=*/true)) return false;
         }
         if (!doc_.Find(doc_.rootId)) return Fail("root object missing");
         return true;
@@ -78,7 +104,7 @@ private:
     size_t Left() const { return size_ - pos_; }
     bool Need(size_t n) { return n <= Left() ? true : Fail("unexpected end of stream"); }
     bool U8(uint8_t& v) {
-        if (!Need(1)) return false;
+        if (pos_ >= size_) return Fail("unexpected end of stream");
         v = data_[pos_++];
         return true;
     }
@@ -93,6 +119,7 @@ private:
         if (v < 0) return Fail(std::string("negative ") + what);
         return true;
     }
+    // A length-prefixed string; the length is checked against the bytes left first.
     bool String(std::string_view& out) {
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
@@ -107,46 +134,51 @@ private:
         pos_ += len;
         return true;
     }
-    bool StringCopy(std::string& out) {
-        std::string_view v;
-        if (!String(v)) return false;
-        out.assign(v);
+
+    // One char: a UTF-8 sequence. `units` is how many UTF-16 code units it stands for.
+    bool Char(uint32_t& cp, int& units) {
+        uint8_t b0 = 0;
+        if (!U8(b0)) return false;
+        const int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 6 ? 1 : (b0 >> 4) == 14 ? 2 : (b0 >> 3) == 30 ? 3 : -1;
+        if (extra < 0) return Fail("bad char");
+        cp = extra == 0 ? b0 : b0 & (0x3f >> extra);
+        for (int i = 0; i < extra; ++i) {
+            uint8_t b = 0;
+            if (!U8(b)) return false;
+            if ((b & 0xc0) != 0x80) return Fail("bad char");
+            cp = (cp << 6) | (b & 0x3f);
+        }
+        units = cp >= 0x10000 ? 2 : 1;
         return true;
     }
 
     bool Primitive(PrimType t, Value& v) {
         v.kind = Value::Kind::Primitive;
         v.prim = t;
+        const size_t n = PrimitiveSize(t);
+        if (n != 0) {
+            if (!Need(n)) return false;
+            v.bits = LoadLE(data_ + pos_, n);
+            if (IsSigned(t)) v.bits = SignExtend(v.bits, n);
+            pos_ += n;
+            return true;
+        }
         if (t == PrimType::Char) {
-            // One UTF-8 sequence.
-            uint8_t b0 = 0;
-            if (!U8(b0)) return false;
-            int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 6 ? 1 : (b0 >> 4) == 14 ? 2 : (b0 >> 3) == 30 ? 3 : -1;
-            if (extra < 0) return Fail("bad char");
-            uint32_t cp = extra == 0 ? b0 : b0 & (0x3f >> extra);
-            for (int i = 0; i < extra; ++i) {
-                uint8_t b = 0;
-                if (!U8(b)) return false;
-                if ((b & 0xc0) != 0x80) return Fail("bad char");
-                cp = (cp << 6) | (b & 0x3f);
-            }
+            uint32_t cp = 0;
+            int units = 0;
+            if (!Char(cp, units)) return false;
             v.bits = cp;
             return true;
         }
         if (t == PrimType::Decimal) {
+            // The decimal's invariant text.
             std::string_view text;
             if (!String(text)) return false;
             v.bits = static_cast<uint64_t>(reinterpret_cast<const uint8_t*>(text.data()) - data_);
             v.count = static_cast<uint32_t>(text.size());
             return true;
         }
-        size_t n = PrimitiveSize(t);
-        if (n == 0) return Fail("bad primitive type");
-        if (!Need(n)) return false;
-        v.bits = LoadLE(data_ + pos_, n);
-        if (IsSigned(t)) v.bits = SignExtend(v.bits, n);
-        pos_ += n;
-        return true;
+        return Fail("bad primitive type");
     }
 
     bool PrimTypeByte(PrimType& t) {
@@ -164,8 +196,8 @@ private:
                 if (!PrimTypeByte(m.prim)) return false;
                 if (m.prim == PrimType::Null || m.prim == PrimType::String) return Fail("bad primitive type");
                 return true;
-            case BinaryType::SystemClass: return StringCopy(m.className);
-            case BinaryType::Class: return StringCopy(m.className) && I32(m.libraryId);
+            case BinaryType::SystemClass: return String(m.className);
+            case BinaryType::Class: return String(m.className) && I32(m.libraryId);
             default: return true;
         }
     }
@@ -178,32 +210,97 @@ private:
         return true;
     }
 
-    bool AddNode(Node&& n) {
-        const auto index = static_cast<int32_t>(doc_.nodes.size());
+    // The id's slot in the direct tables (grown on demand), or null when the id is too large.
+    int32_t* DirectSlot(int32_t id) {
+        // Ids above the input's size cannot all be in use: those go to the map.
+        const size_t cap = size_ + 16;
+        std::vector<int32_t>* table = &doc_.positiveIds;
+        size_t index = 0;
+        if (id >= 0) {
+            index = static_cast<size_t>(id);
+        } else {
+            table = &doc_.negativeIds;
+            index = static_cast<size_t>(-static_cast<int64_t>(id));
+        }
+        if (index >= cap) return nullptr;
+        if (index >= table->size()) table->resize(std::min(cap, std::max(index + 1, table->size() * 2 + 64)), -1);
+        return &(*table)[index];
+    }
+
+    // Metadata by the id of the record that defined it: small positive ids in a direct table.
+    // (Value records such as enums and big integers have negative ids: a table for those too.)
+    int32_t MetaOf(int32_t id) const {
+        const auto& table = id >= 0 ? doc_.metaByIdDirect : doc_.metaByNegativeId;
+        const size_t index = id >= 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
+        if (index < table.size()) return table[index];
+        auto it = metaById_.find(id);
+        return it == metaById_.end() ? -1 : static_cast<int32_t>(it->second);
+    }
+    void SetMetaOf(int32_t id, int32_t meta) {
+        auto& table = id >= 0 ? doc_.metaByIdDirect : doc_.metaByNegativeId;
+        const size_t index = id >= 0 ? static_cast<size_t>(id) : static_cast<size_t>(-static_cast<int64_t>(id));
+        if (index < size_ + 16) {
+            if (index >= table.size()) table.resize(std::min(size_ + 16, std::max(index + 1, table.size() * 2 + 64)), -1);
+            table[index] = meta;
+        } else {
+            metaById_[id] = static_cast<uint32_t>(meta);
+        }
+    }
+
+    void CountReference(int32_t id) {
+        if (id >= 0 && static_cast<size_t>(id) < size_ + 16) {
+            auto& table = doc_.referencesDirect;
+            const auto index = static_cast<size_t>(id);
+            if (index >= table.size()) table.resize(std::min(size_ + 16, std::max(index + 1, table.size() * 2 + 64)), 0);
+            if (table[index] < 2) ++table[index];
+        } else if (uint8_t& refs = doc_.referencesOther[id]; refs < 2) {
+            ++refs;
+        }
+    }
+
+    // Registers node `index` under its id. `depth` above 0: the record stands in place of a
+    // member or element value.
+    bool AddNode(size_t index, int depth) {
+        Node& n = doc_.nodes[index];
+        n.inlined = depth > 0;
         bool fresh = false;
-        if (int32_t* slot = doc_.DirectSlot(n.id)) {
+        if (int32_t* slot = DirectSlot(n.id)) {
             fresh = *slot < 0;
-            if (fresh) *slot = index;
+            if (fresh) *slot = static_cast<int32_t>(index);
         } else {
             fresh = doc_.otherIds.emplace(n.id, static_cast<uint32_t>(index)).second;
         }
         if (!fresh) return Fail("duplicate object id " + std::to_string(n.id));
-        doc_.nodes.push_back(std::move(n));
         return true;
+    }
+
+    // Where a value goes: an entry of a table that may grow while nested records are read, so
+    // it is reached through its table at the moment it is written. Values are written field by
+    // field where they rest, never assembled aside and copied (a copy right after such writes
+    // waits for them to reach the cache).
+    struct Slot {
+        std::vector<Value>* table;
+        size_t index;
+        Value& operator*() const { return (*table)[index]; }
+    };
+    static void SetObject(Value& v, int32_t id) {
+        v.kind = Value::Kind::Object;
+        v.objectId = id;
     }
 
     // Reads one record whose type byte was already read. `out` receives the value it stands for
     // where it is a member value (an object reference, null, a null run or a primitive).
-    bool Record(uint8_t type, Value& out, int depth, bool topLevel) {
+    bool Record(uint8_t type, Slot out, int depth, bool topLevel) {
         if (depth > kMaxDepth) return Fail("nesting too deep");
         switch (static_cast<RecordType>(type)) {
             case RecordType::BinaryLibrary: {
+                // Classes bind by name whatever library they name, so only the record's form matters.
                 int32_t id = 0;
-                std::string name;
-                if (!I32(id) || !StringCopy(name)) return false;
-                doc_.libraries[id] = std::move(name);
-                out.kind = Value::Kind::NullRun;  // no value: the caller reads the next record
-                out.count = 0;
+                std::string_view name;
+                if (!I32(id) || !String(name)) return false;
+                Value& v = *out;
+                v.kind = Value::Kind::NullRun;  // no value: the caller reads the next record
+                v.count = 0;
                 return true;
             }
             case RecordType::ClassWithId:
@@ -212,12 +309,17 @@ private:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: return ClassRecord(static_cast<RecordType>(type), out, depth);
             case RecordType::BinaryObjectString: {
-                Node n;
+                int32_t id = 0;
+                std::string_view text;
+                if (!I32(id) || !String(text)) return false;
+                const size_t index = doc_.nodes.size();
+                Node& n = doc_.nodes.emplace_back();
                 n.kind = Node::Kind::String;
-                if (!I32(n.id) || !String(n.text)) return false;
-                out.kind = Value::Kind::Object;
-                out.objectId = n.id;
-                return AddNode(std::move(n));
+                n.id = id;
+                n.first = static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(text.data()) - data_);
+                n.count = static_cast<uint32_t>(text.size());
+                SetObject(*out, id);
+                return AddNode(index, depth);
             }
             case RecordType::BinaryArray:
             case RecordType::ArraySinglePrimitive:
@@ -226,41 +328,64 @@ private:
             case RecordType::MemberPrimitiveTyped: {
                 if (topLevel) return Fail("primitive outside an object");
                 PrimType t;
-                return PrimTypeByte(t) && Primitive(t, out);
+                if (!PrimTypeByte(t)) return false;
+                if (t == PrimType::Null || t == PrimType::String) return Fail("bad primitive type");
+                return Primitive(t, *out);
             }
             case RecordType::MemberReference: {
                 if (topLevel) return Fail("reference outside an object");
-                out.kind = Value::Kind::Object;
-                return I32(out.objectId);
+                int32_t id = 0;
+                if (!I32(id)) return false;
+                SetObject(*out, id);
+                CountReference(id);
+                return true;
             }
             case RecordType::ObjectNull:
                 if (topLevel) return Fail("null outside an object");
-                out.kind = Value::Kind::Null;
+                (*out).kind = Value::Kind::Null;
                 return true;
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple: {
                 if (topLevel) return Fail("null run outside an array");
-                out.kind = Value::Kind::NullRun;
+                uint32_t count = 0;
                 if (type == static_cast<uint8_t>(RecordType::ObjectNullMultiple256)) {
                     uint8_t c = 0;
                     if (!U8(c)) return false;
-                    out.count = c;
+                    count = c;
                 } else {
                     int32_t c = 0;
                     if (!Count(c, "null count")) return false;
-                    out.count = static_cast<uint32_t>(c);
+                    count = static_cast<uint32_t>(c);
                 }
-                if (out.count == 0) return Fail("empty null run");
+                if (count == 0) return Fail("empty null run");
+                Value& v = *out;
+                v.kind = Value::Kind::NullRun;
+                v.count = count;
                 return true;
             }
             default: return Fail("unknown record type " + std::to_string(type));
         }
     }
 
-    // Reads one member or element value: a raw primitive when the type says so, else records
-    // until one that stands for a value (library records may come between).
-    bool MemberValue(const MemberType* type, Value& v, int depth, bool allowRun) {
-        if (type && type->binary == BinaryType::Primitive) return Primitive(type->prim, v);
+    // Reads one member or element value given by records: records until one that stands for a
+    // value (library records may come between).
+    bool MemberValue(Slot v, int depth, bool allowRun) {
+        // The commonest values, references and nulls, first and in place.
+        if (pos_ < size_) {
+            const uint8_t rt = data_[pos_];
+            if (rt == static_cast<uint8_t>(RecordType::MemberReference) && Left() >= 5) {
+                const auto id = static_cast<int32_t>(LoadLE(data_ + pos_ + 1, 4));
+                pos_ += 5;
+                SetObject(*v, id);
+                CountReference(id);
+                return true;
+            }
+            if (rt == static_cast<uint8_t>(RecordType::ObjectNull)) {
+                ++pos_;
+                (*v).kind = Value::Kind::Null;
+                return true;
+            }
+        }
         for (;;) {
             uint8_t rt = 0;
             if (!U8(rt)) return false;
@@ -270,115 +395,208 @@ private:
             }
             if (rt == static_cast<uint8_t>(RecordType::MessageEnd) || rt == 0) return Fail("record out of place");
             if (!Record(rt, v, depth + 1, false)) return false;
-            if (v.kind == Value::Kind::NullRun && !allowRun) return Fail("null run outside an array");
+            if ((*v).kind == Value::Kind::NullRun && !allowRun) return Fail("null run outside an array");
             return true;
         }
     }
 
-    bool ClassRecord(RecordType rt, Value& out, int depth) {
-        Node n;
-        n.kind = Node::Kind::Class;
-        if (!I32(n.id)) return false;
+    bool ClassRecord(RecordType rt, Slot out, int depth) {
+        int32_t id = 0;
+        int32_t metaIndex = -1;
+        if (!I32(id)) return false;
         if (rt == RecordType::ClassWithId) {
             int32_t metaId = 0;
             if (!I32(metaId)) return false;
-            auto it = metaById_.find(metaId);
-            if (it == metaById_.end()) return Fail("unknown metadata id " + std::to_string(metaId));
-            n.meta = static_cast<int32_t>(it->second);
+            metaIndex = MetaOf(metaId);
+            if (metaIndex < 0) return Fail("unknown metadata id " + std::to_string(metaId));
         } else {
             ClassMeta meta;
             int32_t count = 0;
-            if (!StringCopy(meta.name) || !Count(count, "member count")) return false;
+            if (!String(meta.name) || !Count(count, "member count")) return false;
             if (static_cast<size_t>(count) > Left()) return Fail("member count larger than the stream");
-            meta.memberNames.resize(static_cast<size_t>(count));
-            for (auto& name : meta.memberNames)
-                if (!StringCopy(name)) return false;
-            if (rt == RecordType::SystemClassWithMembersAndTypes || rt == RecordType::ClassWithMembersAndTypes) {
-                meta.memberTypes.resize(meta.memberNames.size());
-                for (auto& t : meta.memberTypes)
-                    if (!BinaryTypeByte(t.binary)) return false;
-                for (auto& t : meta.memberTypes)
-                    if (!TypeInfo(t)) return false;
+            meta.first = static_cast<uint32_t>(doc_.memberNames.size());
+            meta.count = static_cast<uint32_t>(count);
+            doc_.memberNames.resize(meta.first + meta.count);
+            for (uint32_t i = 0; i < meta.count; ++i)
+                if (!String(doc_.memberNames[meta.first + i])) return false;
+            meta.typed = rt == RecordType::SystemClassWithMembersAndTypes || rt == RecordType::ClassWithMembersAndTypes;
+            if (meta.typed) {
+                // Member types share the names' numbering.
+                doc_.memberTypes.resize(meta.first + meta.count);
+                MemberType* types = doc_.memberTypes.data() + meta.first;
+                for (uint32_t i = 0; i < meta.count; ++i)
+                    if (!BinaryTypeByte(types[i].binary)) return false;
+                for (uint32_t i = 0; i < meta.count; ++i)
+                    if (!TypeInfo(types[i])) return false;
             }
             if (rt == RecordType::ClassWithMembersAndTypes || rt == RecordType::ClassWithMembers) {
                 if (!I32(meta.libraryId)) return false;
             }
-            n.meta = static_cast<int32_t>(doc_.metas.size());
-            doc_.metas.push_back(std::move(meta));
+            metaIndex = static_cast<int32_t>(doc_.metas.size());
+            doc_.metas.push_back(meta);
+            SetMetaOf(id, metaIndex);
         }
-        const ClassMeta& meta = doc_.metas[static_cast<size_t>(n.meta)];
-        if (rt != RecordType::ClassWithId) metaById_[n.id] = static_cast<uint32_t>(n.meta);
-        const bool typed = !meta.memberTypes.empty();
-        // The node's slots are taken before its members are read: inline records among them
-        // append their own values after.
-        n.first = static_cast<uint32_t>(doc_.values.size());
-        n.count = static_cast<uint32_t>(meta.memberNames.size());
-        doc_.values.resize(doc_.values.size() + n.count);
-        for (uint32_t i = 0; i < n.count; ++i) {
-            Value v;
-            if (!MemberValue(typed ? &meta.memberTypes[i] : nullptr, v, depth, false)) return false;
-            doc_.values[n.first + i] = v;
+        // Copied: inline records among the members may add metadata (and move the tables).
+        const ClassMeta meta = doc_.metas[static_cast<size_t>(metaIndex)];
+        // The node and its value slots are taken before the members are read: inline records
+        // among them append their own after.
+        const size_t index = doc_.nodes.size();
+        const auto first = static_cast<uint32_t>(doc_.values.size());
+        {
+            Node& n = doc_.nodes.emplace_back();
+            n.kind = Node::Kind::Class;
+            n.id = id;
+            n.meta = metaIndex;
+            n.first = first;
+            n.count = meta.count;
         }
-        out.kind = Value::Kind::Object;
-        out.objectId = n.id;
-        return AddNode(std::move(n));
+        doc_.values.resize(first + meta.count);
+        for (uint32_t i = 0; i < meta.count; ++i) {
+            if (meta.typed) {
+                const MemberType& type = doc_.memberTypes[meta.first + i];
+                if (type.binary == BinaryType::Primitive) {
+                    // Most members are fixed-size primitives: read straight into their slot.
+                    const PrimType prim = type.prim;
+                    const size_t size = PrimitiveSize(prim);
+                    Value& slot = doc_.values[first + i];
+                    if (size != 0 && size <= Left()) {
+                        uint64_t bits = LoadLE(data_ + pos_, size);
+                        if (IsSigned(prim)) bits = SignExtend(bits, size);
+                        pos_ += size;
+                        slot.kind = Value::Kind::Primitive;
+                        slot.prim = prim;
+                        slot.bits = bits;
+                    } else if (!Primitive(prim, slot)) {
+                        return false;
+                    }
+                    continue;
+                }
+            }
+            if (!MemberValue(Slot{&doc_.values, first + i}, depth, false)) return false;
+        }
+        SetObject(*out, id);
+        return AddNode(index, depth);
     }
 
-    bool ArrayRecord(RecordType rt, Value& out, int depth) {
-        Node n;
-        n.kind = Node::Kind::Array;
-        if (!I32(n.id)) return false;
-        int32_t length = 0;
-        if (rt == RecordType::BinaryArray) {
-            uint8_t shape = 0;
-            int32_t rank = 0;
-            if (!U8(shape) || !Count(rank, "rank")) return false;
-            // Single (0) and jagged (1) arrays are one-dimensional; others are not saved.
-            if ((shape != 0 && shape != 1) || rank != 1) return Fail("unsupported array shape");
+    // The head of a BinaryArray: shape, rank, lengths, lower bounds, element type.
+    bool BinaryArrayHead(bool& single, MemberType& element, uint64_t& elements) {
+        uint8_t shape = 0;
+        int32_t rank = 0;
+        if (!U8(shape)) return false;
+        if (shape > static_cast<uint8_t>(ArrayShape::RectangularOffset)) return Fail("unknown array shape");
+        if (!Count(rank, "rank")) return false;
+        const auto s = static_cast<ArrayShape>(shape);
+        const bool multi = s == ArrayShape::Rectangular || s == ArrayShape::RectangularOffset;
+        if (rank < 1 || (!multi && rank != 1) || rank > 32) return Fail("bad array rank");
+        elements = 1;
+        for (int32_t i = 0; i < rank; ++i) {
+            int32_t length = 0;
             if (!Count(length, "array length")) return false;
-            if (!BinaryTypeByte(n.elementType.binary) || !TypeInfo(n.elementType)) return false;
-        } else {
-            if (!Count(length, "array length")) return false;
-            if (rt == RecordType::ArraySinglePrimitive) {
-                n.elementType.binary = BinaryType::Primitive;
-                if (!PrimTypeByte(n.elementType.prim)) return false;
-            } else if (rt == RecordType::ArraySingleString) {
-                n.elementType.binary = BinaryType::String;
+            elements *= static_cast<uint64_t>(length);
+            if (elements > kMaxElements) return Fail("array longer than the stream");
+        }
+        const bool offset = s == ArrayShape::SingleOffset || s == ArrayShape::JaggedOffset || s == ArrayShape::RectangularOffset;
+        bool zeroBased = true;
+        if (offset) {
+            for (int32_t i = 0; i < rank; ++i) {
+                int32_t lower = 0;
+                if (!I32(lower)) return false;
+                zeroBased = zeroBased && lower == 0;
             }
         }
-        n.length = static_cast<uint32_t>(length);
-        if (n.elementType.binary == BinaryType::Primitive) {
-            const PrimType t = n.elementType.prim;
-            const size_t size = PrimitiveSize(t);
-            if (size == 0) return Fail("unsupported primitive array type");
-            if (n.length > Left() / size) return Fail("array longer than the stream");
-            n.kind = Node::Kind::PrimitiveArray;
-            n.prim = t;
-            n.rawOffset = pos_;
-            pos_ += n.length * size;
+        single = rank == 1 && zeroBased;
+        return BinaryTypeByte(element.binary) && TypeInfo(element);
+    }
+
+    bool ArrayRecord(RecordType rt, Slot out, int depth) {
+        int32_t id = 0;
+        if (!I32(id)) return false;
+        uint64_t elements = 0;
+        bool single = true;
+        MemberType element;  // the declared element type (BinaryArray), Object otherwise
+        if (rt == RecordType::BinaryArray) {
+            if (!BinaryArrayHead(single, element, elements)) return false;
+        } else {
+            int32_t length = 0;
+            if (!Count(length, "array length")) return false;
+            elements = static_cast<uint64_t>(length);
+            if (rt == RecordType::ArraySinglePrimitive) {
+                element.binary = BinaryType::Primitive;
+                if (!PrimTypeByte(element.prim)) return false;
+                if (element.prim == PrimType::Null || element.prim == PrimType::String)
+                    return Fail("bad primitive type");
+            } else if (rt == RecordType::ArraySingleString) {
+                element.binary = BinaryType::String;
+            }
+        }
+        const auto length = static_cast<uint32_t>(elements);
+        const size_t index = doc_.nodes.size();
+        {
+            Node& n = doc_.nodes.emplace_back();
+            n.kind = Node::Kind::Array;
+            n.id = id;
+            n.single = single;
+            n.length = length;
+        }
+        uint32_t first = 0, count = 0;
+        if (element.binary == BinaryType::Primitive) {
+            const PrimType t = element.prim;
+            doc_.nodes[index].prim = t;
+            if (const size_t size = PrimitiveSize(t)) {
+                if (length > Left() / size) return Fail("array longer than the stream");
+                doc_.nodes[index].kind = Node::Kind::PrimitiveArray;
+                first = static_cast<uint32_t>(pos_);
+                pos_ += length * size;
+            } else {
+                // Chars (UTF-8, one sequence per char) and decimals (texts): each element is read.
+                if (length > Left()) return Fail("array longer than the stream");
+                first = static_cast<uint32_t>(doc_.values.size());
+                uint32_t filled = 0;
+                while (filled < length) {
+                    Value& v = doc_.values.emplace_back();
+                    if (t == PrimType::Char) {
+                        uint32_t cp = 0;
+                        int units = 0;
+                        if (!Char(cp, units)) return false;
+                        v.kind = Value::Kind::Primitive;
+                        v.prim = t;
+                        v.bits = cp;
+                        filled += static_cast<uint32_t>(units);
+                        if (filled > length) return Fail("bad char");
+                    } else {
+                        if (!Primitive(t, v)) return false;
+                        ++filled;
+                    }
+                }
+                count = static_cast<uint32_t>(doc_.values.size()) - first;
+            }
         } else {
             // Every element or null run takes at least one byte, so growth is bounded by the input.
-            // Elements are gathered apart (inline records among them add values of their own).
-            std::vector<Value> elements;
+            // Elements gather on the scratch stack: inline records among them add values of their own.
+            const size_t base = scratch_.size();
             uint64_t filled = 0;
-            while (filled < n.length) {
-                Value v;
-                if (!MemberValue(nullptr, v, depth, true)) return false;
+            while (filled < length) {
+                const size_t slot = scratch_.size();
+                scratch_.emplace_back();
+                if (!MemberValue(Slot{&scratch_, slot}, depth, true)) return false;
+                const Value& v = scratch_[slot];
                 if (v.kind == Value::Kind::NullRun) {
-                    if (v.count > n.length - filled) return Fail("null run past the array's end");
+                    if (v.count > length - filled) return Fail("null run past the array's end");
                     filled += v.count;
                 } else {
                     filled += 1;
                 }
-                elements.push_back(v);
             }
-            n.first = static_cast<uint32_t>(doc_.values.size());
-            n.count = static_cast<uint32_t>(elements.size());
-            doc_.values.insert(doc_.values.end(), elements.begin(), elements.end());
+            first = static_cast<uint32_t>(doc_.values.size());
+            count = static_cast<uint32_t>(scratch_.size() - base);
+            doc_.values.insert(doc_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end());
+            scratch_.resize(base);
         }
-        out.kind = Value::Kind::Object;
-        out.objectId = n.id;
-        return AddNode(std::move(n));
+        Node& n = doc_.nodes[index];
+        n.first = first;
+        n.count = count;
+        SetObject(*out, id);
+        return AddNode(index, depth);
     }
 
     Document& doc_;
@@ -386,7 +604,9 @@ private:
     size_t size_;
     size_t pos_ = 0;
     std::string error_;
-    std::unordered_map<int32_t, uint32_t> metaById_;
+    std::unordered_map<int32_t, uint32_t>& metaById_ = doc_.metaById;
+    std::vector<Value>& scratch_ = doc_.scratch;
+    std::vector<Value> topLevel_ = std::vector<Value>(1);  // where top-level records put their value
 };
 
 }  // namespace
@@ -396,28 +616,27 @@ Value Document::PrimitiveElement(const Node& n, uint32_t i) const {
     v.kind = Value::Kind::Primitive;
     v.prim = n.prim;
     const size_t size = PrimitiveSize(n.prim);
-    v.bits = LoadLE(bytes.data() + n.rawOffset + size_t{i} * size, size);
+    v.bits = LoadLE(bytes.data() + n.first + size_t{i} * size, size);
     if (IsSigned(n.prim)) v.bits = SignExtend(v.bits, size);
     return v;
 }
 
-ParseResult ParseNrbf(std::vector<uint8_t> bytes) {
-    ParseResult result;
-    Document doc;
-    doc.bytes = std::move(bytes);
-    // Every object takes some bytes, so these tables grow with the input only.
-    const size_t direct = doc.bytes.size() / 4 + 16;
-    doc.positiveIds.assign(direct, -1);
-    doc.negativeIds.assign(direct, -1);
-    doc.nodes.reserve(doc.bytes.size() / 24 + 4);
-    doc.values.reserve(doc.bytes.size() / 4 + 4);
+bool ParseNrbf(std::span<const uint8_t> bytes, Document& doc, std::string& error) {
+    doc.Clear();
+    if (bytes.size() >= UINT32_MAX) {
+        error = "stream too large";
+        return false;
+    }
+    doc.bytes = bytes;
+    // Every record and value takes some bytes: these bounds are never passed by much.
+    doc.nodes.reserve(bytes.size() / 24 + 4);
+    doc.values.reserve(bytes.size() / 4 + 4);
     Parser parser(doc);
     if (!parser.Run()) {
-        result.error = parser.Error();
-        return result;
+        error = parser.Error();
+        return false;
     }
-    result.document.emplace(std::move(doc));
-    return result;
+    return true;
 }
 
 }  // namespace engine::serial

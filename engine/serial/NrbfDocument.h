@@ -1,11 +1,12 @@
 #pragma once
-// A parsed MS-NRBF stream: every object record of the stream as a node, member values as
-// tagged values. Parsing never trusts a length: counts are checked against the bytes left
-// before anything is allocated, and inline nesting is bounded. Binding to C++ types is the
-// job of Binding.h; this layer knows nothing of declared classes.
+// A parsed MS-NRBF stream in flat tables: every object record as a node, member and element
+// values as tagged values in one pool, class metadata with views into the input. Parsing
+// knows the whole record grammar (every array shape and element kind, every primitive), so
+// that members nobody binds are skipped whatever they hold. It never trusts a length: counts
+// are checked against the bytes left before anything is sized, and inline nesting is bounded.
+// A Document is reused from read to read (its tables keep their capacity) and holds views into
+// the input, which must outlive it. Binding to C++ types is the codecs' job (Codec.h).
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,21 +68,32 @@ enum class BinaryType : uint8_t {
     PrimitiveArray = 7,
 };
 
-// Byte size of a primitive in its fixed-size form; 0 for variable-size or invalid types.
+// The shapes of BinaryArray records; the offset forms carry lower bounds.
+enum class ArrayShape : uint8_t {
+    Single = 0,
+    Jagged = 1,
+    Rectangular = 2,
+    SingleOffset = 3,
+    JaggedOffset = 4,
+    RectangularOffset = 5,
+};
+
+// Byte size of a primitive in its fixed-size form; 0 for variable-size (char, decimal) or invalid types.
 size_t PrimitiveSize(PrimType t);
 
 struct MemberType {
     BinaryType binary = BinaryType::Object;
     PrimType prim = PrimType::None;  // Primitive and PrimitiveArray
-    std::string className;           // SystemClass and Class
+    std::string_view className;      // SystemClass and Class (a view into the input)
     int32_t libraryId = 0;           // Class
 };
 
 struct ClassMeta {
-    std::string name;
+    std::string_view name;
     int32_t libraryId = 0;  // 0 for system classes
-    std::vector<std::string> memberNames;
-    std::vector<MemberType> memberTypes;  // empty when the stream gave no types
+    uint32_t first = 0;     // members: Document::memberNames / memberTypes [first, first + count)
+    uint32_t count = 0;
+    bool typed = false;     // the stream gave member types
 };
 
 struct Value {
@@ -99,46 +111,62 @@ struct Value {
 struct Node {
     enum class Kind : uint8_t { Class, String, PrimitiveArray, Array };
     Kind kind = Kind::Class;
+    PrimType prim = PrimType::None;  // PrimitiveArray, and arrays of chars or decimals
+    // Arrays: a one-dimensional, zero-based array (what T[] binds to); rectangular arrays and
+    // arrays with lower bounds are read, so that they can be skipped, but bind to nothing.
+    bool single = true;
+    bool inlined = false;  // written in place of its one member or element value
     int32_t id = 0;
-    int32_t meta = -1;            // Class: index into Document::metas
-    std::string_view text;        // String (a view into the input)
-    uint32_t length = 0;          // arrays: element count
-    PrimType prim = PrimType::None;  // PrimitiveArray
-    size_t rawOffset = 0;         // PrimitiveArray: first element's offset in the input
-    MemberType elementType;       // Array: declared element type (BinaryArray), Object otherwise
-    uint32_t first = 0;           // Class: members; Array: elements (null runs compressed):
-    uint32_t count = 0;           // Document::values[first, first + count)
+    int32_t meta = -1;     // Class: index into Document::metas
+    uint32_t length = 0;   // arrays: element count (all dimensions)
+    // Class: members, Array: elements (null runs compressed), in Document::values[first, first + count);
+    // String: the text at bytes[first, first + count); PrimitiveArray: the first element at bytes[first].
+    uint32_t first = 0;
+    uint32_t count = 0;
 };
 
 struct Document {
-    Document() = default;
-    Document(Document&&) = default;
-    Document& operator=(Document&&) = default;
-    Document(const Document&) = delete;  // views into bytes must not outlive the buffer
-    Document& operator=(const Document&) = delete;
-
-    std::vector<uint8_t> bytes;  // the input, owned: nodes hold views into it
-    std::deque<ClassMeta> metas;
-    std::vector<Value> values;  // the member and element values of all nodes, in one pool  // a deque: references stay valid while records are read
+    std::span<const uint8_t> bytes;  // the input: metadata and strings are views into it
+    std::vector<ClassMeta> metas;
+    std::vector<std::string_view> memberNames;  // of all metas, in one pool
+    std::vector<MemberType> memberTypes;        // the same (typed metas only)
+    std::vector<Value> values;  // the member and element values of all nodes, in one pool
     std::vector<Node> nodes;
-    // Object id -> node index: ids below the input's size (all that writers use, positive or
-    // negative) in two direct tables, any others in the map.
+    // Object id -> node index: small ids (all that writers use, positive or negative) in two
+    // direct tables grown on demand, any others in the map.
     std::vector<int32_t> positiveIds, negativeIds;
     std::unordered_map<int32_t, uint32_t> otherIds;
-    std::unordered_map<int32_t, std::string> libraries;
     int32_t rootId = 0;
-
-    // The slot of an id in the direct tables, or null when the id lives in the map.
-    int32_t* DirectSlot(int32_t id) {
-        if (id >= 0 && static_cast<size_t>(id) < positiveIds.size()) return &positiveIds[static_cast<size_t>(id)];
-        const int64_t neg = -static_cast<int64_t>(id);
-        if (neg > 0 && static_cast<size_t>(neg) < negativeIds.size()) return &negativeIds[static_cast<size_t>(neg)];
-        return nullptr;
+    // How many references name each id (up to 2), small positive ids directly, others in the map.
+    std::vector<uint8_t> referencesDirect;
+    std::unordered_map<int32_t, uint8_t> referencesOther;
+    // Whether more than one value stands for this object: only then must binding keep what it
+    // built for it, for the others to share.
+    bool Shared(const Node& n) const {
+        uint8_t refs = 0;
+        if (n.id >= 0 && static_cast<size_t>(n.id) < referencesDirect.size()) {
+            refs = referencesDirect[static_cast<size_t>(n.id)];
+        } else if (auto it = referencesOther.find(n.id); it != referencesOther.end()) {
+            refs = it->second;
+        }
+        return refs + (n.inlined ? 1 : 0) > 1;
     }
+
+    // Parsing state kept for reuse: metadata by the id of the record that defined it, and the
+    // stack on which array elements gather.
+    std::vector<int32_t> metaByIdDirect, metaByNegativeId;
+    std::unordered_map<int32_t, uint32_t> metaById;
+    std::vector<Value> scratch;
+
+    // Empties the tables, keeping their capacity.
+    void Clear();
+
     const Node* Find(int32_t id) const {
         int32_t index = -1;
-        if (const int32_t* slot = const_cast<Document*>(this)->DirectSlot(id)) {
-            index = *slot;
+        if (id >= 0 && static_cast<size_t>(id) < positiveIds.size()) {
+            index = positiveIds[static_cast<size_t>(id)];
+        } else if (const int64_t neg = -static_cast<int64_t>(id); neg > 0 && static_cast<size_t>(neg) < negativeIds.size()) {
+            index = negativeIds[static_cast<size_t>(neg)];
         } else if (auto it = otherIds.find(id); it != otherIds.end()) {
             index = static_cast<int32_t>(it->second);
         }
@@ -146,16 +174,17 @@ struct Document {
     }
     size_t IndexOf(const Node& n) const { return static_cast<size_t>(&n - nodes.data()); }
     const ClassMeta& Meta(const Node& n) const { return metas[static_cast<size_t>(n.meta)]; }
+    std::string_view Text(const Node& n) const {
+        return {reinterpret_cast<const char*>(bytes.data()) + n.first, n.count};
+    }
+    std::span<const std::string_view> MemberNames(const ClassMeta& m) const { return {memberNames.data() + m.first, m.count}; }
     std::span<const Value> Values(const Node& n) const { return {values.data() + n.first, n.count}; }
     // Element i of a primitive array as a primitive value.
     Value PrimitiveElement(const Node& n, uint32_t i) const;
 };
 
-struct ParseResult {
-    std::optional<Document> document;
-    std::string error;  // why parsing failed, when document is empty
-};
-
-ParseResult ParseNrbf(std::vector<uint8_t> bytes);
+// Parses `bytes` into `doc` (cleared first). False with the reason in `error` on a damaged stream
+// (inputs of 4 GiB and more are refused).
+bool ParseNrbf(std::span<const uint8_t> bytes, Document& doc, std::string& error);
 
 }  // namespace engine::serial

@@ -1,15 +1,38 @@
 #include "engine/serial/NrbfWriter.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace engine::serial {
 
+namespace {
+// The size of the last stream written on this thread: the next one is about as large, so its
+// buffer is sized once.
+thread_local size_t t_lastSize = 4096;
+}  // namespace
+
+NrbfWriter::NrbfWriter() { Reserve(t_lastSize + 256); }
+
+void NrbfWriter::Reserve(size_t atLeast) {
+    const size_t capacity = std::max(atLeast, capacity_ * 2);
+    auto bigger = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+    if (size_) std::memcpy(bigger.get(), buffer_.get(), size_);
+    buffer_ = std::move(bigger);
+    capacity_ = capacity;
+}
+
 void NrbfWriter::LengthPrefixed(std::string_view s) {
+    uint8_t head[5];
+    size_t n = 0;
     uint32_t len = static_cast<uint32_t>(s.size());
     while (len >= 0x80) {
-        U8(static_cast<uint8_t>(len | 0x80));
+        head[n++] = static_cast<uint8_t>(len | 0x80);
         len >>= 7;
     }
-    U8(static_cast<uint8_t>(len));
-    body_.insert(body_.end(), s.begin(), s.end());
+    head[n++] = static_cast<uint8_t>(len);
+    uint8_t* p = Grow(n + s.size());
+    std::memcpy(p, head, n);
+    if (!s.empty()) std::memcpy(p + n, s.data(), s.size());
 }
 
 int32_t NrbfWriter::LibraryId(const std::string& name) {
@@ -72,7 +95,7 @@ void NrbfWriter::NullRun(uint32_t count) {
 }
 
 void NrbfWriter::StringValue(std::string_view s) {
-    auto it = stringIds_.find(std::string(s));
+    auto it = stringIds_.find(s);
     if (it != stringIds_.end()) {
         Reference(it->second);
         return;
@@ -105,8 +128,8 @@ std::vector<uint8_t> NrbfWriter::Finish(int32_t rootId) {
         queue_.pop_front();
         item.second(*this, item.first);
     }
-    std::vector<uint8_t> body = std::move(body_);
-    body_.clear();
+    // The head (header and libraries) is written after the body, then put before it.
+    const size_t bodySize = size_;
     U8(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
     I32(rootId);
     I32(-1);
@@ -117,9 +140,13 @@ std::vector<uint8_t> NrbfWriter::Finish(int32_t rootId) {
         I32(id);
         LengthPrefixed(name);
     }
-    std::vector<uint8_t> out = std::move(body_);
-    out.insert(out.end(), body.begin(), body.end());
-    out.push_back(static_cast<uint8_t>(RecordType::MessageEnd));
+    const size_t headSize = size_ - bodySize;
+    std::vector<uint8_t> out(size_ + 1);
+    std::memcpy(out.data(), buffer_.get() + bodySize, headSize);
+    if (bodySize) std::memcpy(out.data() + headSize, buffer_.get(), bodySize);
+    out.back() = static_cast<uint8_t>(RecordType::MessageEnd);
+    size_ = 0;
+    t_lastSize = out.size();
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,12 +44,13 @@ struct ClassShape {
 
 class NrbfWriter {
 public:
-    NrbfWriter() { body_.reserve(4096); }
+    NrbfWriter();
 
-    void U8(uint8_t v) { body_.push_back(v); }
+    void U8(uint8_t v) { *Grow(1) = v; }
     void I32(int32_t v) { LE(static_cast<uint32_t>(v), 4); }
     void LE(uint64_t v, size_t n) {
-        for (size_t i = 0; i < n; ++i) body_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        uint8_t* p = Grow(n);
+        for (size_t i = 0; i < n; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
     }
     void LengthPrefixed(std::string_view s);
 
@@ -80,14 +82,35 @@ public:
     std::vector<uint8_t> Finish(int32_t rootId);
 
 private:
-    std::vector<uint8_t> body_;
+    // Room for n more bytes at the end of the buffer; the bytes are the caller's to fill.
+    uint8_t* Grow(size_t n) {
+        if (n > capacity_ - size_) Reserve(size_ + n);
+        uint8_t* p = buffer_.get() + size_;
+        size_ += n;
+        return p;
+    }
+    void Reserve(size_t atLeast);
+
+    // The bytes written so far (uninitialised past size_, so that growing writes nothing twice).
+    std::unique_ptr<uint8_t[]> buffer_;
+    size_t size_ = 0, capacity_ = 0;
     int32_t nextId_ = 1;
     int32_t nextValueId_ = -1;
     std::map<int32_t, std::string> libraries_;
     std::unordered_map<std::string, int32_t> libraryIds_;
     std::unordered_map<const ClassShape*, int32_t> metaIds_;
-    std::unordered_map<std::string, int32_t> stringIds_;
-    std::map<std::pair<const void*, const void*>, int32_t> shared_;
+    // Transparent, so that a string is looked up without a copy.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct PairHash {
+        size_t operator()(const std::pair<const void*, const void*>& p) const {
+            return std::hash<const void*>{}(p.first) * 31 + std::hash<const void*>{}(p.second);
+        }
+    };
+    std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> stringIds_;
+    std::unordered_map<std::pair<const void*, const void*>, int32_t, PairHash> shared_;
     std::deque<std::pair<int32_t, Body>> queue_;
 };
 

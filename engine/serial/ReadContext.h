@@ -1,25 +1,39 @@
 #pragma once
 // State of one binding pass from a parsed stream to declared C++ objects: the error, the
 // nesting guard, the work budget (so that a small file cannot make the reader build a huge
-// graph, e.g. by referencing one big object from many places) and the objects already built
-// for shared references.
+// graph, e.g. by referencing one big object from many places), the objects already built for
+// shared references, and which declared field each class record's members bind to. Its tables,
+// like the Document's, keep their capacity from read to read (see ReadSession).
 #include "engine/serial/NrbfDocument.h"
 
-#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <string>
-#include <unordered_map>
 
 namespace engine::serial {
 
 class ReadContext {
 public:
-    explicit ReadContext(const Document& doc)
-        : doc_(doc), budget_(doc.bytes.size() * 64 + (1u << 20)), open_(doc.nodes.size(), 0), shared_(doc.nodes.size()) {}
+    // Starts a pass over `doc`.
+    void Begin(const Document& doc) {
+        doc_ = &doc;
+        error_.clear();
+        budget_ = doc.bytes.size() * 64 + (1u << 20);
+        depth_ = 0;
+        nodes_.assign(doc.nodes.size(), NodeState{});
+        bindings_.assign(doc.metas.size(), Binding{});
+        fields_.clear();
+        answers_.assign(doc.metas.size(), Answers{});
+    }
+    // Ends the pass: the objects built are let go.
+    void End() {
+        nodes_.clear();
+        doc_ = nullptr;
+    }
 
-    const Document& Doc() const { return doc_; }
+    const Document& Doc() const { return *doc_; }
 
     bool Fail(std::string reason) {
         if (error_.empty()) error_ = std::move(reason);
@@ -27,8 +41,8 @@ public:
     }
     const std::string& Error() const { return error_; }
     // Prefixes the current error with where it happened; returns false.
-    bool Context(const std::string& where) {
-        error_ = where + ": " + error_;
+    bool Context(std::string_view where) {
+        error_.insert(0, std::string(where) + ": ");
         return false;
     }
 
@@ -45,7 +59,7 @@ public:
             Fail("expected an object");
             return nullptr;
         }
-        const Node* n = doc_.Find(v.objectId);
+        const Node* n = doc_->Find(v.objectId);
         if (!n) Fail("dangling reference to object " + std::to_string(v.objectId));
         return n;
     }
@@ -53,36 +67,102 @@ public:
     // Guards one level of class nesting; cycles through by-value or owned members fail.
     bool Enter(const Node* n) {
         if (depth_ >= kMaxDepth) return Fail("graph nested too deeply");
-        uint8_t& open = open_[doc_.IndexOf(*n)];
+        uint8_t& open = nodes_[doc_->IndexOf(*n)].open;
         if (open) return Fail("cyclic reference to object " + std::to_string(n->id));
         open = 1;
         ++depth_;
         return true;
     }
     void Leave(const Node* n) {
-        open_[doc_.IndexOf(*n)] = 0;
+        nodes_[doc_->IndexOf(*n)].open = 0;
         --depth_;
     }
 
     // The object already built for a node, for shared references.
-    std::shared_ptr<void>& Shared(const Node* n) { return shared_[doc_.IndexOf(*n)]; }
+    std::shared_ptr<void>& Shared(const Node* n) { return nodes_[doc_->IndexOf(*n)].shared; }
 
-    // Which declared field each member of a class record binds to (-1: none), per declaration.
-    std::vector<int32_t>* MemberMap(const void* desc, int32_t meta) {
-        auto it = memberMaps_.find({desc, meta});
-        return it == memberMaps_.end() ? nullptr : &it->second;
+    // Which declared field each member of class record `meta` binds to (-1: none), for the
+    // declaration `desc`: the position of the first member's entry (see FieldOf), or -1 when
+    // not made yet.
+    int64_t MemberMap(const void* desc, int32_t meta) const {
+        const Binding& b = bindings_[static_cast<size_t>(meta)];
+        return b.desc == desc ? static_cast<int64_t>(b.first) : -1;
     }
-    std::vector<int32_t>& AddMemberMap(const void* desc, int32_t meta) { return memberMaps_[{desc, meta}]; }
+    // Makes room for a member map of `count` entries; fill them with SetField.
+    size_t AddMemberMap(const void* desc, int32_t meta, size_t count) {
+        const size_t first = fields_.size();
+        bindings_[static_cast<size_t>(meta)] = Binding{desc, first};
+        fields_.resize(first + count, -1);
+        return first;
+    }
+    void SetField(size_t at, int32_t field) { fields_[at] = field; }
+    int32_t FieldOf(size_t at) const { return fields_[at]; }
+
+    // Answers about a class record's metadata that codecs ask with fixed texts (where a member
+    // is, whether the class name starts so), kept per metadata for the read. The text's
+    // address is the key: the codecs ask with literals.
+    const int32_t* Answer(int32_t meta, std::string_view question) const {
+        const Answers& a = answers_[static_cast<size_t>(meta)];
+        for (uint8_t i = 0; i < a.used; ++i)
+            if (a.key[i] == question.data() && a.size[i] == question.size()) return &a.value[i];
+        return nullptr;
+    }
+    void KeepAnswer(int32_t meta, std::string_view question, int32_t answer) {
+        Answers& a = answers_[static_cast<size_t>(meta)];
+        if (a.used == Answers::kMax) return;
+        a.key[a.used] = question.data();
+        a.size[a.used] = question.size();
+        a.value[a.used++] = answer;
+    }
 
 private:
     static constexpr int kMaxDepth = 200;
-    const Document& doc_;
+    struct NodeState {
+        std::shared_ptr<void> shared;
+        uint8_t open = 0;
+    };
+    struct Binding {
+        const void* desc = nullptr;
+        size_t first = 0;
+    };
+    const Document* doc_ = nullptr;
     std::string error_;
-    size_t budget_;
+    size_t budget_ = 0;
     int depth_ = 0;
-    std::vector<uint8_t> open_;
-    std::vector<std::shared_ptr<void>> shared_;
-    std::map<std::pair<const void*, int32_t>, std::vector<int32_t>> memberMaps_;
+    std::vector<NodeState> nodes_;
+    std::vector<Binding> bindings_;
+    std::vector<int32_t> fields_;
+    struct Answers {
+        static constexpr uint8_t kMax = 4;
+        const char* key[kMax];
+        size_t size[kMax];
+        int32_t value[kMax];
+        uint8_t used = 0;
+    };
+    std::vector<Answers> answers_;
+};
+
+// A parsed document and a binding pass, borrowed from the thread's reusable pair for one read
+// (a fresh pair when a read is already running on this thread).
+class ReadSession {
+public:
+    ReadSession();
+    ~ReadSession();
+    ReadSession(const ReadSession&) = delete;
+    ReadSession& operator=(const ReadSession&) = delete;
+
+    Document& Doc() { return tables_->doc; }
+    ReadContext& Context() { return tables_->context; }
+
+    struct Tables {
+        Document doc;
+        ReadContext context;
+        bool busy = false;
+    };
+
+private:
+    Tables* tables_;
+    std::unique_ptr<Tables> own_;
 };
 
 }  // namespace engine::serial

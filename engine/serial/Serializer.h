@@ -2,7 +2,9 @@
 // Entry points: a declared object graph to MS-NRBF bytes and back.
 #include "engine/serial/Describe.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,22 +34,21 @@ struct ReadResult {
     bool Ok() const { return status == ReadStatus::Ok; }
 };
 
+// Reads a graph of T from `bytes` (which need only live for the call).
 template <Described T>
-ReadResult<T> Deserialize(std::vector<uint8_t> bytes) {
+ReadResult<T> Deserialize(std::span<const uint8_t> bytes) {
     ReadResult<T> result;
-    ParseResult parsed = ParseNrbf(std::move(bytes));
-    if (!parsed.document) {
-        result.error = std::move(parsed.error);
-        return result;
-    }
-    const Document& doc = *parsed.document;
+    ReadSession session;
+    Document& doc = session.Doc();
+    if (!ParseNrbf(bytes, doc, result.error)) return result;
     const Node* root = doc.Find(doc.rootId);
     if (root->kind != Node::Kind::Class || doc.Meta(*root).name != T::Describe().Name()) {
         result.status = ReadStatus::WrongType;
         result.error = "root is not a " + T::Describe().Name();
         return result;
     }
-    ReadContext ctx(doc);
+    ReadContext& ctx = session.Context();
+    ctx.Begin(doc);
     auto value = std::make_shared<T>();
     if (!T::Describe().ReadObject(ctx, *root, *value)) {
         result.error = ctx.Error();

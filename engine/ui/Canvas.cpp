@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/Application.h"
 #include "engine/core/GameObject.h"
@@ -56,6 +57,54 @@ void Canvas::RefreshSize() {
         rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
         rt->sizeDelta = size();
     }
+}
+
+Canvas::Inputs Canvas::CurrentInputs() {
+    Inputs in;
+    GameObject* go = gameObject();
+    in.hierarchy = World::Get().HierarchyVersion();
+    if (in.hierarchy != last_.hierarchy) {
+        // Components added or removed and re-parenting all move the version.
+        root_ = isRootCanvas();
+        scaler_ = Handle<CanvasScaler>(go->GetComponent<CanvasScaler>());
+    }
+    in.screenWidth = Application::ScreenWidth();
+    in.screenHeight = Application::ScreenHeight();
+    in.renderMode = static_cast<int32_t>(renderMode);
+    if (CanvasScaler* s = scaler_.get(); s && s->enabled()) {
+        in.scalerOn = 1;
+        in.scaleMode = static_cast<int>(s->uiScaleMode);
+        in.matchMode = static_cast<int>(s->screenMatchMode);
+        in.match = s->matchWidthOrHeight;
+        in.scaleFactor = s->scaleFactor;
+        in.referenceWidth = s->referenceResolution.x;
+        in.referenceHeight = s->referenceResolution.y;
+    }
+    if (auto* rt = go->rectTransform()) {
+        in.anchorMin = rt->anchorMin;
+        in.anchorMax = rt->anchorMax;
+        in.sizeDelta = rt->sizeDelta;
+    }
+    return in;
+}
+
+void Canvas::LateUpdate() {
+    static_assert(sizeof(Inputs) == 9 * sizeof(uint64_t), "no padding: compared as bytes");
+    Inputs in = CurrentInputs();
+    // Word by word, in line (a call to memcmp would cost more than the comparison).
+    uint64_t now[9], before[9], diff = 0;
+    std::memcpy(now, &in, sizeof now);
+    std::memcpy(before, &last_, sizeof before);
+    for (int i = 0; i < 9; ++i) diff |= now[i] ^ before[i];
+    if (diff == 0) return;
+    if (root_) RefreshSize();
+    // Remember the rectangle as the refresh left it, so that a later change to it is seen.
+    if (auto* rt = gameObject()->rectTransform()) {
+        in.anchorMin = rt->anchorMin;
+        in.anchorMax = rt->anchorMax;
+        in.sizeDelta = rt->sizeDelta;
+    }
+    last_ = in;
 }
 
 void Canvas::ForceUpdateCanvases() {

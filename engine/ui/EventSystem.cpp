@@ -45,7 +45,7 @@ std::optional<Frame> FrameOf(const Transform* t) {
     if (!t || !t->gameObject()) return std::nullopt;
     if (auto* canvas = t->gameObject()->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
         if (canvas->renderMode == RenderMode::WorldSpace) return std::nullopt;
-        auto* rt = dynamic_cast<const RectTransform*>(t);
+        auto* rt = t->gameObject()->rectTransform();
         if (!rt) return std::nullopt;
         canvas->RefreshSize();
         float f = canvas->scaleFactor();
@@ -62,7 +62,7 @@ std::optional<Frame> FrameOf(const Transform* t) {
     Vector3 ls = t->localScale();
     Frame fr;
     Vector2 pivotInParent;
-    if (auto* rt = dynamic_cast<const RectTransform*>(t)) {
+    if (auto* rt = t->gameObject()->rectTransform()) {
         Vector2 amin{parent->rectMin.x + parent->rectSize.x * rt->anchorMin.x,
                      parent->rectMin.y + parent->rectSize.y * rt->anchorMin.y};
         Vector2 amax{parent->rectMin.x + parent->rectSize.x * rt->anchorMax.x,

@@ -57,7 +57,7 @@ std::vector<H*> HandlersOn(const GameObject* go) {
     std::vector<H*> out;
     if (!go || !go->activeInHierarchy()) return out;
     for (auto& c : go->components())
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->enabled()) out.push_back(h);
+        if (H* h = ComponentCast<H>(c.get()); h && c->enabled()) out.push_back(h);
     return out;
 }
 

@@ -13,7 +13,7 @@ bool Selectable::IsInteractable() const {
 
 Image* Selectable::image() const {
     if (auto* g = targetGraphic.get())
-        if (auto* i = dynamic_cast<Image*>(g)) return i;
+        if (auto* i = ComponentCast<Image>(g)) return i;
     return gameObject() ? gameObject()->GetComponent<Image>() : nullptr;
 }
 

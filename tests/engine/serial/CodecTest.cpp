@@ -257,3 +257,59 @@ TEST(Codec, MemberOfTheWrongTypeNamesWhere) {
     EXPECT_EQ(r.status, ReadStatus::Malformed);
     EXPECT_NE(r.error.find("Vantor.IntList.items"), std::string::npos) << r.error;
 }
+
+TEST(Codec, ArrayShapesAndPrimitivesNoWriterOfOursUsesAreSkippedOrRefused) {
+    // An untyped record of IntList: unknown members of shapes Mono cannot write (a jagged array
+    // with a lower bound) and of variable-size elements, then the known member.
+    auto intList = [](Bytes& b, const std::vector<std::string>& members) -> Bytes& {
+        b.header().library().u8(3).i32(1).str("Vantor.IntList").i32(static_cast<int32_t>(members.size()));
+        for (auto& m : members) b.str(m);
+        return b.i32(2);
+    };
+    auto items = [](Bytes& b) -> Bytes& { return b.u8(15).i32(20).i32(2).u8(8).i32(7).i32(8); };
+    Bytes skipped;
+    intList(skipped, {"jaggedOffset", "gridOfDecimals", "chars", "items"});
+    // Jagged, lower bound 3, two elements: an int array inline and a null.
+    skipped.u8(7).i32(10).u8(4).i32(1).i32(2).i32(3).u8(7).u8(8);
+    skipped.u8(15).i32(11).i32(1).u8(8).i32(5).u8(10);
+    // Rectangular 2 x 1 with lower bounds (-1, 4) of decimals, stored as their texts.
+    skipped.u8(7).i32(12).u8(5).i32(2).i32(2).i32(1).i32(-1).i32(4).u8(0).u8(5).str("1.5").str("-2");
+    // Three chars, one of them two UTF-8 bytes.
+    skipped.u8(15).i32(13).i32(3).u8(3).u8('a').u8(0xc3).u8(0xa9).u8('z');
+    items(skipped).end();
+    auto r = Read<IntList>(skipped.b);
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.value->items, (std::vector<int32_t>{7, 8}));
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* reason;
+    };
+    std::vector<Case> cases;
+    {
+        Case c{"a rectangular array where a one-dimensional one is declared", {}, "one-dimensional"};
+        intList(c.bytes, {"items"}).u8(7).i32(20).u8(2).i32(2).i32(2).i32(1).u8(0).u8(8).i32(1).i32(2).end();
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"elements past what any stream holds", {}, "array longer than the stream"};
+        intList(c.bytes, {"items"}).u8(7).i32(20).u8(2).i32(3).i32(0x10000).i32(0x10000).i32(0x10000).u8(2).end();
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"an unknown shape", {}, "unknown array shape"};
+        intList(c.bytes, {"items"}).u8(7).i32(20).u8(6).i32(1).i32(1).u8(2).u8(10).end();
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"a truncated char", {}, "bad char"};
+        intList(c.bytes, {"items"}).u8(15).i32(20).i32(2).u8(3).u8(0xe4).u8('a').end();
+        cases.push_back(std::move(c));
+    }
+    for (auto& c : cases) {
+        auto bad = Read<IntList>(c.bytes.b);
+        EXPECT_EQ(bad.status, ReadStatus::Malformed) << c.name;
+        EXPECT_NE(bad.error.find(c.reason), std::string::npos) << c.name << ": " << bad.error;
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,45 @@ TEST_F(Toolkit, ScalerMatchBlendsWidthAndHeight) {
     Application::SetScreenSize(1080, 2340);
     scaler->matchWidthOrHeight = 0;
     EXPECT_EQ(canvas->size(), (Vector2{720, 1560}));
+}
+
+TEST_F(Toolkit, RootCanvasFollowsEveryChangeItsSizeDependsOn) {
+    RectTransform* rt = canvas->gameObject()->rectTransform();
+    Frames(1);
+    EXPECT_EQ(rt->sizeDelta, (Vector2{720, 1280}));
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vector2 size;
+    };
+    GameObject* outer = GameObject::Create("Outer", nullptr, true);
+    const std::vector<Step> steps = {
+        {"screen size", [] { Application::SetScreenSize(1080, 2340); }, {720, 1560}},
+        {"scaler match", [&] { scaler->matchWidthOrHeight = 1; }, {1080 * 1280.0f / 2340, 1280}},
+        {"scaler mode", [&] { scaler->uiScaleMode = ScaleMode::ConstantPixelSize; }, {1080, 2340}},
+        {"scaler factor", [&] { scaler->scaleFactor = 2; }, {540, 1170}},
+        {"scaler off", [&] { scaler->setEnabled(false); }, {1080, 2340}},
+        {"rectangle moved by hand", [&] { rt->sizeDelta = {1, 1}; }, {1080, 2340}},
+        {"scaler removed, another added", [&] {
+             World::Get().DestroyImmediate(scaler);
+             auto* s = canvas->gameObject()->AddComponent<CanvasScaler>();
+             s->uiScaleMode = ScaleMode::ConstantPixelSize;
+             s->scaleFactor = 4;
+         }, {270, 585}},
+        // Nested under another canvas it is no longer a root: its rectangle is left alone.
+        {"nested", [&] {
+             outer->AddComponent<Canvas>();
+             canvas->transform()->SetParent(outer->transform(), false);
+             Application::SetScreenSize(100, 100);
+         }, {270, 585}},
+        {"root again", [&] { canvas->transform()->SetParent(nullptr, false); }, {25, 25}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        Frames(1);
+        EXPECT_NEAR(rt->sizeDelta.x, step.size.x, 0.01f) << step.what;
+        EXPECT_NEAR(rt->sizeDelta.y, step.size.y, 0.01f) << step.what;
+    }
 }
 
 TEST_F(Toolkit, ScreenRectsFollowAnchorsAndPivots) {
