@@ -46,7 +46,7 @@ bool BtnResgiterHelp::Run(const std::string& name) {
 
 void BtnResgiterHelp::ResetForTests() { R() = Registry{}; }
 
-std::vector<Vantor::WidgetSpec> LogBtnPanel::Widgets() {
+std::vector<Vantor::WidgetDecl> LogBtnPanel::Widgets() {
     return {
         Vantor::Node("m_scroll/Viewport/Content"),
         Vantor::Widget<engine::ui::Button>("m_scroll/Viewport/Content/Btn"),

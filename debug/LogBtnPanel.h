@@ -27,7 +27,7 @@ void RegisterDeveloperButtons();
 class LogBtnPanel : public engine::Component {
 public:
     LogBtnPanel() { SetFrameHooks(false, false, false); }
-    static std::vector<Vantor::WidgetSpec> Widgets();
+    static std::vector<Vantor::WidgetDecl> Widgets();
 
     engine::Handle<engine::GameObject> btnParent, btnTemplate;
     std::vector<engine::Handle<engine::GameObject>> buttons;

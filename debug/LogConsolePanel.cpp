@@ -24,7 +24,7 @@ void StoreSwitch(const char* key, bool on) {
 
 LogConsolePanel* LogConsolePanel::Instance() { return Live().get(); }
 
-std::vector<Vantor::WidgetSpec> LogConsolePanel::Widgets() {
+std::vector<Vantor::WidgetDecl> LogConsolePanel::Widgets() {
     using namespace engine::ui;
     return {
         Vantor::Widget<Button>("Tools/m_clearLogBtn"),

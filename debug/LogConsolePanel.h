@@ -36,7 +36,7 @@ public:
     static constexpr int kMaxCountShown = 1000;
 
     static LogConsolePanel* Instance();
-    static std::vector<Vantor::WidgetSpec> Widgets();
+    static std::vector<Vantor::WidgetDecl> Widgets();
 
     std::vector<engine::Handle<LogID>> m_momoItemIDList;
     std::string m_filterStr;

@@ -8,7 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
-std::vector<Vantor::WidgetSpec> LogPanelBase::Widgets() {
+std::vector<Vantor::WidgetDecl> LogPanelBase::Widgets() {
     using namespace engine::ui;
     return {
         Vantor::Node("topBtnParent"),

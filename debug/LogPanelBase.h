@@ -22,7 +22,7 @@ public:
     engine::Handle<engine::GameObject> topBtnParent, topBtnTemplate, itemParentTrans, itemTemplate;
 
     // Relative to the page's object.
-    static std::vector<Vantor::WidgetSpec> Widgets();
+    static std::vector<Vantor::WidgetDecl> Widgets();
 
     // Binds the widgets, makes one list and one top button per name (once).
     void Init();

@@ -33,7 +33,7 @@ LogPanelMgr::~LogPanelMgr() { sink_.Stop(); }
 
 LogPanelMgr* LogPanelMgr::Instance() { return Live().get(); }
 
-std::vector<Vantor::WidgetSpec> LogPanelMgr::Widgets() {
+std::vector<Vantor::WidgetDecl> LogPanelMgr::Widgets() {
     using engine::ui::Button;
     using engine::ui::Text;
     return {
@@ -52,9 +52,9 @@ std::vector<Vantor::WidgetSpec> LogPanelMgr::Widgets() {
     };
 }
 
-std::vector<Vantor::WidgetSpec> LogPanelMgr::AllWidgets() {
-    std::vector<Vantor::WidgetSpec> all = Widgets();
-    auto page = [&all](const std::string& path, Vantor::WidgetSpec self, std::vector<Vantor::WidgetSpec> own) {
+std::vector<Vantor::WidgetDecl> LogPanelMgr::AllWidgets() {
+    std::vector<Vantor::WidgetDecl> all = Widgets();
+    auto page = [&all](const std::string& path, Vantor::WidgetDecl self, std::vector<Vantor::WidgetDecl> own) {
         self.path = path;
         all.push_back(self);
         for (auto& w : Vantor::Under(path, std::move(own))) all.push_back(std::move(w));

@@ -56,8 +56,8 @@ public:
     static constexpr float kToggleGap = 2.0f;
 
     // The shell's own widgets; AllWidgets adds the four pages' (the panel's declaration).
-    static std::vector<Vantor::WidgetSpec> Widgets();
-    static std::vector<Vantor::WidgetSpec> AllWidgets();
+    static std::vector<Vantor::WidgetDecl> Widgets();
+    static std::vector<Vantor::WidgetDecl> AllWidgets();
     static constexpr const char* kLogPage = "FullPanel/Pages/LogConsole";
     static constexpr const char* kButtonsPage = "FullPanel/Pages/Develop";
     static constexpr const char* kProfilerPage = "FullPanel/Pages/Profiler";

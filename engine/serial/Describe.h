@@ -39,7 +39,7 @@ struct FieldDesc {
 // A field before it is tied to its class: a member of a base class (M B::*) then binds to the
 // derived class that lists it.
 template <class Cd, class B, class M>
-struct FieldSpec {
+struct FieldDecl {
     std::string name;
     M B::*member;
 
@@ -55,17 +55,17 @@ struct FieldSpec {
 
 // A field of any supported type; std::vector<T> is a List<T>.
 template <class B, class M>
-FieldSpec<Codec<M>, B, M> Field(std::string name, M B::*member) {
+FieldDecl<Codec<M>, B, M> Field(std::string name, M B::*member) {
     return {std::move(name), member};
 }
 
 // A std::vector<T> field that is a .NET array T[] (std::optional of it for a nullable array).
 template <class B, class T>
-FieldSpec<ArrayCodec<T>, B, std::vector<T>> ArrayField(std::string name, std::vector<T> B::*member) {
+FieldDecl<ArrayCodec<T>, B, std::vector<T>> ArrayField(std::string name, std::vector<T> B::*member) {
     return {std::move(name), member};
 }
 template <class B, class T>
-FieldSpec<NullableArrayCodec<T>, B, std::optional<std::vector<T>>> ArrayField(std::string name,
+FieldDecl<NullableArrayCodec<T>, B, std::optional<std::vector<T>>> ArrayField(std::string name,
                                                                              std::optional<std::vector<T>> B::*member) {
     return {std::move(name), member};
 }

@@ -10,10 +10,10 @@
 
 namespace PanelTemplateFiles {
 
-std::optional<std::string> Read(const std::string& dataDir, const Vantor::PanelSpec& spec) {
-    if (!spec.resource.empty()) {
+std::optional<std::string> Read(const std::string& dataDir, const Vantor::PanelDecl& decl) {
+    if (!decl.resource.empty()) {
         for (const char* ext : {".json", ".txt", ""}) {
-            std::ifstream in(dataDir + "/Resources/" + spec.resource + ext, std::ios::binary);
+            std::ifstream in(dataDir + "/Resources/" + decl.resource + ext, std::ios::binary);
             if (!in) continue;
             std::ostringstream s;
             s << in.rdbuf();
@@ -21,7 +21,7 @@ std::optional<std::string> Read(const std::string& dataDir, const Vantor::PanelS
         }
         return std::nullopt;
     }
-    const std::string key = Vantor::UIMgr::PanelKey(spec.name);
+    const std::string key = Vantor::UIMgr::PanelKey(decl.name);
     const std::string path = dataDir + "/StreamingAssets/AllAssetBundles/" + PlatformLoadPath::GetRunTimePlatformName() +
                              "/" + Vantor::UIMgr::PanelBundleFile(key);
     auto archive = engine::BundleArchive::Open(path, static_cast<uint64_t>(Vantor::EncryptHelpTools::GetKey()));
@@ -30,7 +30,7 @@ std::optional<std::string> Read(const std::string& dataDir, const Vantor::PanelS
 }
 
 std::vector<std::string> Validate(const std::string& dataDir) {
-    return Vantor::CheckPanels([&](const Vantor::PanelSpec& spec) { return Read(dataDir, spec); });
+    return Vantor::CheckPanels([&](const Vantor::PanelDecl& decl) { return Read(dataDir, decl); });
 }
 
 }  // namespace PanelTemplateFiles

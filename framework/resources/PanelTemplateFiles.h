@@ -10,7 +10,7 @@
 
 namespace PanelTemplateFiles {
 
-std::optional<std::string> Read(const std::string& dataDir, const Vantor::PanelSpec& spec);
+std::optional<std::string> Read(const std::string& dataDir, const Vantor::PanelDecl& decl);
 
 // Every registered panel checked against the templates of the data folder.
 std::vector<std::string> Validate(const std::string& dataDir);

@@ -10,8 +10,8 @@
 namespace Vantor {
 
 namespace {
-std::map<std::string, PanelSpec>& Specs() {
-    static std::map<std::string, PanelSpec> s;
+std::map<std::string, PanelDecl>& Decls() {
+    static std::map<std::string, PanelDecl> s;
     return s;
 }
 
@@ -53,25 +53,25 @@ private:
 
 }  // namespace
 
-void PanelSpecs::Add(PanelSpec spec) {
-    std::string name = spec.name;
-    Specs()[name] = std::move(spec);
+void PanelDecls::Add(PanelDecl decl) {
+    std::string name = decl.name;
+    Decls()[name] = std::move(decl);
 }
-const PanelSpec* PanelSpecs::Find(const std::string& name) {
-    auto it = Specs().find(name);
-    return it == Specs().end() ? nullptr : &it->second;
+const PanelDecl* PanelDecls::Find(const std::string& name) {
+    auto it = Decls().find(name);
+    return it == Decls().end() ? nullptr : &it->second;
 }
-std::vector<const PanelSpec*> PanelSpecs::All() {
-    std::vector<const PanelSpec*> out;
-    for (auto& [name, spec] : Specs()) out.push_back(&spec);
+std::vector<const PanelDecl*> PanelDecls::All() {
+    std::vector<const PanelDecl*> out;
+    for (auto& [name, decl] : Decls()) out.push_back(&decl);
     return out;
 }
-void PanelSpecs::ResetForTests() { Specs().clear(); }
+void PanelDecls::ResetForTests() { Decls().clear(); }
 
 // ---------------------------------------------------------------- binder
 
-PanelBinder::PanelBinder(engine::Component& panel, std::vector<WidgetSpec> specs)
-    : root_(panel.gameObject()), panel_(engine::TypeNameOf(typeid(panel))), specs_(std::move(specs)) {}
+PanelBinder::PanelBinder(engine::Component& panel, std::vector<WidgetDecl> decls)
+    : root_(panel.gameObject()), panel_(engine::TypeNameOf(typeid(panel))), decls_(std::move(decls)) {}
 
 void PanelBinder::Fail(const std::string& path, const std::string& message) {
     ok_ = false;
@@ -89,8 +89,8 @@ std::vector<engine::GameObject*> PanelBinder::ChildObjects(const std::string& pa
 }
 
 engine::GameObject* PanelBinder::Find(const std::string& path, const WidgetKind* kind, bool list) {
-    const WidgetSpec* declared = nullptr;
-    for (const auto& s : specs_)
+    const WidgetDecl* declared = nullptr;
+    for (const auto& s : decls_)
         if (s.path == path && (s.minCount > 0) == list && (!kind || s.kind == kind)) declared = &s;
     if (!declared) {
         Fail(path, std::string("read but not declared") + (kind ? " as " + std::string(list ? "a list of " : "") + kind->name : ""));
@@ -109,9 +109,9 @@ engine::GameObject* PanelBinder::Find(const std::string& path, const WidgetKind*
 
 // ---------------------------------------------------------------- checks
 
-std::vector<std::string> CheckPanelTemplate(const PanelSpec& spec, const nlohmann::json& doc) {
+std::vector<std::string> CheckPanelTemplate(const PanelDecl& decl, const nlohmann::json& doc) {
     std::vector<std::string> out;
-    auto fail = [&](const std::string& path, const std::string& m) { out.push_back(Join(spec.name, path) + ": " + m); };
+    auto fail = [&](const std::string& path, const std::string& m) { out.push_back(Join(decl.name, path) + ": " + m); };
     auto rootIt = doc.find("object");
     if (rootIt == doc.end() || !rootIt->is_object()) {
         fail("", "the template has no root object");
@@ -122,11 +122,11 @@ std::vector<std::string> CheckPanelTemplate(const PanelSpec& spec, const nlohman
     bool rootCarries = false;
     if (auto it = root.find("components"); it != root.end() && it->is_array())
         for (const auto& c : *it)
-            if (c.is_object() && c.value("type", std::string()) == spec.name) rootCarries = true;
-    if (!rootCarries) fail("", "the root object carries no " + spec.name + " component");
+            if (c.is_object() && c.value("type", std::string()) == decl.name) rootCarries = true;
+    if (!rootCarries) fail("", "the root object carries no " + decl.name + " component");
     if (!root.value("rect", false) && !root.contains("rectTransform")) fail("", "the root object has no rect transform");
 
-    for (const WidgetSpec& w : spec.widgets) {
+    for (const WidgetDecl& w : decl.widgets) {
         const nlohmann::json* node = &root;
         std::string walked;
         size_t start = 0;
@@ -166,27 +166,27 @@ std::vector<std::string> CheckPanelTemplate(const PanelSpec& spec, const nlohman
     return out;
 }
 
-std::vector<std::string> CheckPanels(const std::function<std::optional<std::string>(const PanelSpec&)>& read) {
+std::vector<std::string> CheckPanels(const std::function<std::optional<std::string>(const PanelDecl&)>& read) {
     std::vector<std::string> out;
-    for (const PanelSpec* spec : PanelSpecs::All()) {
-        auto text = read(*spec);
+    for (const PanelDecl* decl : PanelDecls::All()) {
+        auto text = read(*decl);
         if (!text) {
-            out.push_back(spec->name + ": no template found" +
-                          (spec->resource.empty() ? " in its bundle" : " at the resource " + spec->resource));
+            out.push_back(decl->name + ": no template found" +
+                          (decl->resource.empty() ? " in its bundle" : " at the resource " + decl->resource));
             continue;
         }
         std::optional<nlohmann::json> doc;
         {
             // The loader logs why a file is refused; those lines become this panel's messages.
             engine::LogCapture log;
-            doc = engine::SceneLoader::Parse(*text, spec->name);
+            doc = engine::SceneLoader::Parse(*text, decl->name);
             if (!doc) {
-                for (const auto& t : log.Texts()) out.push_back(spec->name + ": " + t);
-                if (log.Texts().empty()) out.push_back(spec->name + ": the template does not load");
+                for (const auto& t : log.Texts()) out.push_back(decl->name + ": " + t);
+                if (log.Texts().empty()) out.push_back(decl->name + ": the template does not load");
                 continue;
             }
         }
-        for (auto& m : CheckPanelTemplate(*spec, *doc)) out.push_back(std::move(m));
+        for (auto& m : CheckPanelTemplate(*decl, *doc)) out.push_back(std::move(m));
     }
     return out;
 }

@@ -7,7 +7,7 @@
 //
 //   class TipsPanel : public UIBase {
 //   public:
-//       static std::vector<Vantor::WidgetSpec> Widgets() {
+//       static std::vector<Vantor::WidgetDecl> Widgets() {
 //           return {Vantor::Widget<engine::ui::Text>("tips_text"), Vantor::List<engine::ui::Button>("Rows", 3)};
 //       }
 //   protected:
@@ -48,56 +48,56 @@ struct WidgetKind {
 // One read: the object at `path` below the panel's root ("" is the root itself) carrying `kind`
 // (none: the object alone); or, for a list (`minCount` > 0), the object at `path` holding at
 // least `minCount` children, each carrying `kind`.
-struct WidgetSpec {
+struct WidgetDecl {
     std::string path;
     const WidgetKind* kind = nullptr;
     int minCount = 0;
 };
 
 template <class T>
-WidgetSpec Widget(std::string path) {
+WidgetDecl Widget(std::string path) {
     return {std::move(path), &WidgetKind::Of<T>(), 0};
 }
-inline WidgetSpec Node(std::string path) { return {std::move(path), nullptr, 0}; }
+inline WidgetDecl Node(std::string path) { return {std::move(path), nullptr, 0}; }
 // A list of plain objects (pages, slots) at least minCount long.
-inline WidgetSpec Nodes(std::string path, int minCount) { return {std::move(path), nullptr, minCount < 1 ? 1 : minCount}; }
+inline WidgetDecl Nodes(std::string path, int minCount) { return {std::move(path), nullptr, minCount < 1 ? 1 : minCount}; }
 template <class T>
-WidgetSpec List(std::string path, int minCount) {
+WidgetDecl List(std::string path, int minCount) {
     return {std::move(path), &WidgetKind::Of<T>(), minCount < 1 ? 1 : minCount};
 }
 
 // A part's declaration placed at `prefix` below the panel's root (a page of a larger panel
 // binds its own widgets; the panel's declaration holds them under the page's path).
-inline std::vector<WidgetSpec> Under(const std::string& prefix, std::vector<WidgetSpec> specs) {
-    for (auto& s : specs) s.path = s.path.empty() ? prefix : prefix + "/" + s.path;
-    return specs;
+inline std::vector<WidgetDecl> Under(const std::string& prefix, std::vector<WidgetDecl> decls) {
+    for (auto& s : decls) s.path = s.path.empty() ? prefix : prefix + "/" + s.path;
+    return decls;
 }
 
 // A registered panel: its class (the root object's name and component type), where its template
 // lives ("" : the panel's own bundle, key = class name in lower case; else a built-in resource
 // path) and what its code reads.
-struct PanelSpec {
+struct PanelDecl {
     std::string name;
     std::string resource;
-    std::vector<WidgetSpec> widgets;
+    std::vector<WidgetDecl> widgets;
 };
 
-class PanelSpecs {
+class PanelDecls {
 public:
     // Adds a panel, or replaces the one of the same name.
-    static void Add(PanelSpec spec);
-    static const PanelSpec* Find(const std::string& name);
+    static void Add(PanelDecl decl);
+    static const PanelDecl* Find(const std::string& name);
     // In name order.
-    static std::vector<const PanelSpec*> All();
+    static std::vector<const PanelDecl*> All();
     static void ResetForTests();
 };
 
 // Makes T a component type that templates may name and adds its declaration (T::Widgets()).
 // Returns the registry's builder so that the caller can add T's data fields.
 template <class T>
-engine::ComponentRegistry::Builder<T> RegisterPanelType(std::string resource, std::vector<WidgetSpec> widgets) {
+engine::ComponentRegistry::Builder<T> RegisterPanelType(std::string resource, std::vector<WidgetDecl> widgets) {
     const std::string name = engine::TypeName<T>();
-    PanelSpecs::Add({name, std::move(resource), std::move(widgets)});
+    PanelDecls::Add({name, std::move(resource), std::move(widgets)});
     return engine::ComponentRegistry::Get().Register<T>(name);
 }
 template <class T>
@@ -109,7 +109,7 @@ engine::ComponentRegistry::Builder<T> RegisterPanelType(std::string resource = {
 // that the tree does not satisfy, logs "Panel/path: message" and gives none.
 class PanelBinder {
 public:
-    PanelBinder(engine::Component& panel, std::vector<WidgetSpec> specs);
+    PanelBinder(engine::Component& panel, std::vector<WidgetDecl> decls);
 
     engine::GameObject* Object(const std::string& path);
     template <class T>
@@ -141,15 +141,15 @@ private:
 
     engine::Handle<engine::GameObject> root_;
     std::string panel_;
-    std::vector<WidgetSpec> specs_;
+    std::vector<WidgetDecl> decls_;
     bool ok_ = true;
 };
 
 // Checks a template (the parsed JSON of {"object": ...}) against a declaration. Messages read
 // "Panel/path/to/widget: message".
-std::vector<std::string> CheckPanelTemplate(const PanelSpec& spec, const nlohmann::json& doc);
+std::vector<std::string> CheckPanelTemplate(const PanelDecl& decl, const nlohmann::json& doc);
 
 // Checks every registered panel: `read` gives a panel's template text (none: not found).
-std::vector<std::string> CheckPanels(const std::function<std::optional<std::string>(const PanelSpec&)>& read);
+std::vector<std::string> CheckPanels(const std::function<std::optional<std::string>(const PanelDecl&)>& read);
 
 }  // namespace Vantor

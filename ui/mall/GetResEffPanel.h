@@ -30,5 +30,5 @@ public:
 
     // Its template: data/panels/GetResEffPanel.yaml. The effects are recorded, not drawn yet,
     // so the code reads no widget.
-    static std::vector<Vantor::WidgetSpec> Widgets() { return {}; }
+    static std::vector<Vantor::WidgetDecl> Widgets() { return {}; }
 };

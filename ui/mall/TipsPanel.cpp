@@ -4,7 +4,7 @@
 
 TipsPanel::TipsPanel() { uiLevel = Vantor::UILevel::Tips; }
 
-std::vector<Vantor::WidgetSpec> TipsPanel::Widgets() {
+std::vector<Vantor::WidgetDecl> TipsPanel::Widgets() {
     return {Vantor::Widget<engine::ui::Text>("tips_text"), Vantor::Widget<engine::ui::Text>("room_name")};
 }
 

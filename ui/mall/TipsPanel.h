@@ -36,7 +36,7 @@ public:
     bool roomTipShown = false;
 
     // Its template: data/panels/TipsPanel.yaml.
-    static std::vector<Vantor::WidgetSpec> Widgets();
+    static std::vector<Vantor::WidgetDecl> Widgets();
 
 protected:
     void OnInit() override;

@@ -39,10 +39,10 @@ std::string ReadFile(const fs::path& p) {
 }
 
 // A registered panel's template in the source tree (before packing).
-std::optional<std::string> SourceTemplate(const Vantor::PanelSpec& spec) {
-    fs::path p = spec.resource.empty() ? fs::path(kSource) / "data/Bundles" / spec.name /
-                                             (Vantor::UIMgr::PanelKey(spec.name) + ".template.json")
-                                       : fs::path(kSource) / "data/Resources" / (spec.resource + ".json");
+std::optional<std::string> SourceTemplate(const Vantor::PanelDecl& decl) {
+    fs::path p = decl.resource.empty() ? fs::path(kSource) / "data/Bundles" / decl.name /
+                                             (Vantor::UIMgr::PanelKey(decl.name) + ".template.json")
+                                       : fs::path(kSource) / "data/Resources" / (decl.resource + ".json");
     if (!fs::exists(p)) return std::nullopt;
     return ReadFile(p);
 }
@@ -51,14 +51,14 @@ class PanelLayout : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::World::Get().Reset();
-        Vantor::PanelSpecs::ResetForTests();
+        Vantor::PanelDecls::ResetForTests();
         RegisterGameFolders();
     }
     void TearDown() override { engine::World::Get().Reset(); }
-    static const Vantor::PanelSpec& Spec(const std::string& name) {
-        const Vantor::PanelSpec* s = Vantor::PanelSpecs::Find(name);
+    static const Vantor::PanelDecl& Spec(const std::string& name) {
+        const Vantor::PanelDecl* s = Vantor::PanelDecls::Find(name);
         EXPECT_NE(s, nullptr) << name;
-        static Vantor::PanelSpec none;
+        static Vantor::PanelDecl none;
         return s ? *s : none;
     }
 };
@@ -80,7 +80,7 @@ json* At(json& doc, const std::string& path) {
 }  // namespace
 
 TEST_F(PanelLayout, EveryShippedTemplateHoldsWhatItsCodeReads) {
-    ASSERT_GE(Vantor::PanelSpecs::All().size(), 3u);
+    ASSERT_GE(Vantor::PanelDecls::All().size(), 3u);
     const auto problems = Vantor::CheckPanels(SourceTemplate);
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
@@ -109,15 +109,15 @@ TEST_F(PanelLayout, BrokenCopiesAreReportedByPanelAndPath) {
          "LogPanelMgr: Scene file 'LogPanelMgr', object 'SmallPanel': unknown component type 'NoSuchType'"},
     };
     for (const Case& c : cases) {
-        const Vantor::PanelSpec& spec = Spec(c.panel);
-        json doc = json::parse(*SourceTemplate(spec));
+        const Vantor::PanelDecl& decl = Spec(c.panel);
+        json doc = json::parse(*SourceTemplate(decl));
         c.breakIt(doc);
         std::vector<std::string> problems;
         {
-            Vantor::PanelSpec only = spec;
-            Vantor::PanelSpecs::ResetForTests();
-            Vantor::PanelSpecs::Add(only);
-            problems = Vantor::CheckPanels([&](const Vantor::PanelSpec&) { return std::optional<std::string>(doc.dump()); });
+            Vantor::PanelDecl only = decl;
+            Vantor::PanelDecls::ResetForTests();
+            Vantor::PanelDecls::Add(only);
+            problems = Vantor::CheckPanels([&](const Vantor::PanelDecl&) { return std::optional<std::string>(doc.dump()); });
             RegisterGameFolders();
         }
         ASSERT_FALSE(problems.empty()) << c.expected;
@@ -151,7 +151,7 @@ TEST_F(PanelLayout, TheValidatorReadsBundlesAndResourcesOfABuiltDataFolder) {
 namespace {
 class ReadingPanel : public engine::Component {
 public:
-    static std::vector<Vantor::WidgetSpec> Widgets() {
+    static std::vector<Vantor::WidgetDecl> Widgets() {
         return {Vantor::Widget<engine::ui::Text>("title"), Vantor::Nodes("slots", 2)};
     }
 };
