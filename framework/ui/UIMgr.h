@@ -115,6 +115,14 @@ public:
         HideUI(engine::TypeName<T>(), std::move(action));
     }
     void HideUI(const std::string& panelName, std::function<void()> action = nullptr);
+    // By class name, for callers that know a panel only by name (the screens' seam, the console).
+    void ShowUIByName(const std::string& className, UIDataPtr uiDataBase = nullptr) {
+        ShowUI(className, std::move(uiDataBase));
+    }
+    bool CheckUIisShowByName(const std::string& className) const {
+        return dicShowingUI.ContainsKey(PanelKey(className));
+    }
+    bool ExistsByName(const std::string& className) const { return dicAllUI.ContainsKey(PanelKey(className)); }
     void HideAllUI(bool isHideAbove);
     template <class T>
     bool CheckUIIsShow() const {

@@ -9,6 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameApp.h"
+#include "ui/IScreens.h"
+#include "ui/PanelScreens.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -108,10 +110,29 @@ TEST_F(ConsoleTest, StandInsAndObjectsAreListed) {
     bool ok = false;
     c.Execute("stand-ins", out, ok);
     EXPECT_TRUE(ok);
-    EXPECT_NE(out.find("IScreens"), std::string::npos) << out;
+    EXPECT_EQ(out.find("IScreens\n"), std::string::npos) << "built panels open through the panel manager";
+    EXPECT_NE(out.find("IMainMenuPanel"), std::string::npos) << out;
     EXPECT_NE(out.find("IShutdownGamePanel"), std::string::npos) << out;
     EXPECT_EQ(out.find("IScreenServices"), std::string::npos) << "served by the real provider";
     c.Execute("objects", out, ok);
     EXPECT_TRUE(ok);
     EXPECT_FALSE(out.empty());
+}
+
+// A built panel opens through the panel manager; one not built yet still goes to the recorder.
+TEST_F(ConsoleTest, PanelsOpenByNameThroughThePanelManager) {
+    Run("wait 3");
+    EXPECT_NE(Run("open NoSuchPanel").find("no built panel named 'NoSuchPanel'"), std::string::npos);
+    EXPECT_NE(Run("open TipsPanel").find("opened TipsPanel"), std::string::npos);
+    EXPECT_NE(Run("panels").find("TipsPanel"), std::string::npos);
+    IScreens& screens = Vantor::Served<IScreens>::Get();
+    EXPECT_TRUE(screens.CheckUIisShow("TipsPanel"));
+    EXPECT_TRUE(screens.Exists("TipsPanel"));
+    screens.HideUI("TipsPanel");
+    EXPECT_FALSE(screens.CheckUIisShow("TipsPanel"));
+    screens.ShowUI("SomeFuturePanel", "Id=3");
+    EXPECT_TRUE(screens.CheckUIisShow("SomeFuturePanel")) << "recorded by the stand-in";
+    EXPECT_EQ(Run("panels").find("SomeFuturePanel"), std::string::npos);
+    EXPECT_EQ(PanelTextData("Id=3 Kind=Gold").Field("Kind"), "Gold");
+    EXPECT_EQ(PanelTextData("Id=3").Field("Kind"), "");
 }
