@@ -355,13 +355,18 @@ struct Codec<std::shared_ptr<C>> : ClassCodecBase<C> {
         const bool shared = c.Doc().Shared(*n);
         if (shared) {
             if (auto& known = c.Shared(n)) {
+                if (c.SharedDesc(n) != &C::Describe())
+                    return c.Fail("object " + std::to_string(n->id) + " referenced as two different classes");
                 out = std::static_pointer_cast<C>(known);
                 return true;
             }
         }
         auto obj = std::make_shared<C>();
         if (!C::Describe().ReadObject(c, *n, *obj)) return false;
-        if (shared) c.Shared(n) = obj;
+        if (shared) {
+            c.Shared(n) = obj;
+            c.SharedDesc(n) = &C::Describe();
+        }
         out = std::move(obj);
         return true;
     }

@@ -78,8 +78,11 @@ public:
         --depth_;
     }
 
-    // The object already built for a node, for shared references.
+    // The object already built for a node, for shared references, with the declaration it was
+    // built by: a damaged stream can make two members of different classes refer to one record,
+    // and the object must never be handed out as the other class.
     std::shared_ptr<void>& Shared(const Node* n) { return nodes_[doc_->IndexOf(*n)].shared; }
+    const void*& SharedDesc(const Node* n) { return nodes_[doc_->IndexOf(*n)].sharedDesc; }
 
     // Which declared field each member of class record `meta` binds to (-1: none), for the
     // declaration `desc`: the position of the first member's entry (see FieldOf), or -1 when
@@ -119,6 +122,7 @@ private:
     static constexpr int kMaxDepth = 200;
     struct NodeState {
         std::shared_ptr<void> shared;
+        const void* sharedDesc = nullptr;
         uint8_t open = 0;
     };
     struct Binding {

@@ -40,6 +40,24 @@ struct SharedLink {
     }
 };
 
+// Two members of different classes, for a damaged stream that points both at one record.
+struct Wide {
+    std::string text;
+    std::shared_ptr<SharedLink> next;
+    static const ClassDesc<Wide>& Describe() {
+        static const ClassDesc<Wide> d("Vantor.Wide", {Field("text", &Wide::text), Field("next", &Wide::next)});
+        return d;
+    }
+};
+struct TwoKinds {
+    std::shared_ptr<SharedLink> a;
+    std::shared_ptr<Wide> b;
+    static const ClassDesc<TwoKinds>& Describe() {
+        static const ClassDesc<TwoKinds> d("Vantor.TwoKinds", {Field("a", &TwoKinds::a), Field("b", &TwoKinds::b)});
+        return d;
+    }
+};
+
 struct Fork {
     std::unique_ptr<Fork> a, b;
     static const ClassDesc<Fork>& Describe() {
@@ -208,6 +226,22 @@ TEST(Codec, DamagedStreamsGiveReasons) {
         EXPECT_EQ(r.status, ReadStatus::Malformed) << c.name;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.name << ": " << r.error;
     }
+}
+
+TEST(Codec, OneRecordReferencedAsTwoClassesFails) {
+    auto bytes = Bytes()
+                     .header()
+                     .library()
+                     .classRecord(1, "Vantor.TwoKinds", {"a", "b"}, "Vantor.SharedLink")
+                     .ref(3)
+                     .ref(3)
+                     .classRecord(3, "Vantor.SharedLink", {"next"}, "Vantor.SharedLink")
+                     .u8(10)
+                     .end()
+                     .b;
+    auto r = Read<TwoKinds>(bytes);
+    EXPECT_EQ(r.status, ReadStatus::Malformed);
+    EXPECT_NE(r.error.find("referenced as two different classes"), std::string::npos) << r.error;
 }
 
 TEST(Codec, SharedCyclesAndDeepChainsFail) {
