@@ -28,17 +28,7 @@ void RoundNumber(NumberBuffer& nb, int pos) {
     } else if (pos < static_cast<int>(d.size())) {
         bool up = d[pos] >= '5';
         d.resize(pos);
-        if (up) {
-            int i = pos;
-            while (i > 0 && d[i - 1] == '9') --i;
-            if (i == 0) {
-                d = "1";
-                nb.scale += 1;
-            } else {
-                d.resize(i);
-                d[i - 1] += 1;
-            }
-        }
+        if (up) IncrementLastDigit(nb);
     }
     TrimTrailingZeros(nb);
     if (nb.digits.empty()) nb.negative = false;
@@ -338,6 +328,19 @@ std::optional<std::string> IntegerCommon(const NumberBuffer& nb, std::string_vie
 }
 
 }  // namespace
+
+void IncrementLastDigit(NumberBuffer& nb) {
+    std::string& d = nb.digits;
+    int i = static_cast<int>(d.size());
+    while (i > 0 && d[i - 1] == '9') --i;
+    if (i == 0) {
+        d = "1";
+        nb.scale += 1;
+    } else {
+        d.resize(i);
+        d[i - 1] += 1;
+    }
+}
 
 NumberBuffer FromUInt64(uint64_t magnitude, bool negative) {
     NumberBuffer nb;

@@ -25,6 +25,8 @@ NumberBuffer FromUInt64(uint64_t magnitude, bool negative);
 NumberBuffer FromBigInteger(const BigInteger& v);
 // `precision` significant digits, correctly rounded; v must be finite.
 NumberBuffer FromDouble(double v, int precision);
+// Adds one in the last place of the digit string, carrying ("199" -> "2", "99" -> "1" one place up).
+void IncrementLastDigit(NumberBuffer& nb);
 
 // Formats of one argument. Each returns nullopt when the format does not apply to the type
 // (D or X on a float, an unknown standard letter); the caller reports it.

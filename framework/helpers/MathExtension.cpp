@@ -39,17 +39,7 @@ float MathExtension::ConvertToDecimal(float x, int n) {
             }
         }
         d.resize(pos > 0 ? pos : 0);
-        if (up) {
-            int i = static_cast<int>(d.size());
-            while (i > 0 && d[i - 1] == '9') --i;
-            if (i == 0) {
-                d = "1";
-                nb.scale += 1;
-            } else {
-                d.resize(i);
-                d[i - 1] += 1;
-            }
-        }
+        if (up) engine::numfmt::IncrementLastDigit(nb);
     }
     if (d.empty()) return 0.0f;
     std::string text = (nb.negative ? "-0." : "0.") + d + "e" + std::to_string(nb.scale);
