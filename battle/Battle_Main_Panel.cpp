@@ -151,6 +151,8 @@ void Battle_Main_Panel::OnInit() {
 }
 
 void Battle_Main_Panel::OnShow(UIDataPtr) {
+    // The screen is reached only once battle mode is unlocked: its one-second timer runs from now.
+    if (GM() && !GM()->battleOfflineStart) GM()->SetBattleOfflineStart(true);
     FlashFirePower();
     bossRequestList.clear();
     FlashOfflineAmount();
