@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleState.h"
+#include "battle/Battle_RewardLayout_Item.h"
 #include "battle/BattleTables.h"
 #include "battle/Battle_Fight_Panel.h"
 #include "battle/IBattleMainPanel.h"
@@ -74,11 +75,9 @@ void Battle_Offline_Panel::OnShow(UIDataPtr) {
     const BattleLevel_PropertyBase& row = BattleLevel_DataGetter::GetDataByID(level);
     const BattleLevel_PropertyBase& next = BattleLevel_DataGetter::GetDataByID(std::min(level + 1, kLastLevel));
     rewardID = row.OfflineGoodID;
-    if (gm) {
-        if (auto* i = RewardIcon_img.get()) i->sprite = gm->GetRewardIcon(rewardID, false);
-        if (auto* i = CurRewarIcon_img.get()) i->sprite = gm->GetRewardIcon(rewardID, true);
-        if (auto* i = NextRewarIcon_img.get()) i->sprite = gm->GetRewardIcon(next.OfflineGoodID, true);
-    }
+    if (auto* i = RewardIcon_img.get()) i->sprite = Battle_RewardLayout_Item::Icon(rewardID, false);
+    if (auto* i = CurRewarIcon_img.get()) i->sprite = Battle_RewardLayout_Item::Icon(rewardID, true);
+    if (auto* i = NextRewarIcon_img.get()) i->sprite = Battle_RewardLayout_Item::Icon(next.OfflineGoodID, true);
     battle::SetText(CurReward_Text.get(), engine::Format("{0}/{1}", row.OfflineTimeRate, battle::Lang(1, 2)));
     battle::SetText(NextReward_Text.get(), engine::Format("{0}/{1}", next.OfflineTimeRate, battle::Lang(1, 2)));
     battle::SetText(ProgramFill_Text.get(), LanguageMgr::GetTranstionStr(74, 24, static_cast<int>(cap / 3600)));

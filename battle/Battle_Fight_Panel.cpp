@@ -11,7 +11,6 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
-#include "framework/resources/ResMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "player/BattleRecords.h"
 #include "player/PlayerData.h"
@@ -29,10 +28,9 @@ constexpr float kDefaultSellSeconds = 1.0f;
 constexpr float kJumpHintSeconds = 2.0f;
 constexpr float kScrollSpeed = 1000.0f;
 
-engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) {
-    ResMgr* res = ResMgr::Existing();
-    return res ? res->LoadTexture(atlas, name) : engine::ui::Sprite{};
-}
+// The sprite by its atlas and name (the battle art is not part of the headless data set, so
+// nothing is loaded: the name is what a renderer and the console read).
+engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) { return engine::ui::Sprite(name, atlas); }
 }  // namespace
 
 Battle_Fight_Panel::Battle_Fight_Panel() { SetFrameHooks(true, false, false); }

@@ -15,7 +15,6 @@
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/helpers/MathExtension.h"
 #include "framework/language/LanguageMgr.h"
-#include "framework/resources/ResMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "player/BattleRecords.h"
 #include "player/PlayerDataMgr.h"
@@ -28,10 +27,9 @@ using engine::ui::Text;
 constexpr int kNodes = 9;
 constexpr int kLevelsPerMap = 50;
 
-engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) {
-    ResMgr* res = ResMgr::Existing();
-    return res ? res->LoadTexture(atlas, name) : engine::ui::Sprite{};
-}
+// The sprite by its atlas and name (the battle art is not part of the headless data set, so
+// nothing is loaded: the name is what a renderer and the console read).
+engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) { return engine::ui::Sprite(name, atlas); }
 template <class T>
 engine::Handle<T> Child(engine::GameObject* root, const std::string& path) {
     engine::Transform* t = root ? root->transform()->Find(path) : nullptr;

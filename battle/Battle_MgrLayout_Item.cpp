@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/audio/AudioMgr.h"
-#include "framework/resources/ResMgr.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "player/BattleRecords.h"
 #include "player/PlayerDataMgr.h"
@@ -26,10 +26,9 @@ Battle_TeamUp_Panel* Editor() {
     Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
     return ui ? ui->GetUIByAllUIDic<Battle_TeamUp_Panel>() : nullptr;
 }
-engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) {
-    ResMgr* res = ResMgr::Existing();
-    return res ? res->LoadTexture(atlas, name) : engine::ui::Sprite{};
-}
+// The sprite by its atlas and name (the battle art is not part of the headless data set, so
+// nothing is loaded: the name is what a renderer and the console read).
+engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) { return engine::ui::Sprite(name, atlas); }
 template <class T>
 engine::Handle<T> Child(engine::GameObject* root, const char* path) {
     engine::Transform* t = root->transform()->Find(path);
@@ -121,6 +120,7 @@ void Battle_MgrLayout_Item::Bind() {
     mgrImg = Child<engine::ui::Image>(g, "bg_on/mgrImg");
     skillImg = Child<engine::ui::Image>(g, "bg_on/skillImg");
     firePowerText = Child<engine::ui::Text>(g, "bg_on/firePowerText");
+    mgrNameText = Child<engine::ui::Text>(g, "bg_on/mgrNameText");
     const char* counts[4] = {"bg_on/skillCountText1", "bg_on/skillCountText2", "bg_on/skillCountText3",
                              "bg_on/skillCountText4"};
     for (int k = 0; k < 4; ++k) skillCountText[k] = Child<engine::ui::Text>(g, counts[k]);
@@ -181,6 +181,7 @@ void Battle_MgrLayout_Item::SetMgrIcon(bool editorStyle) {
     orgFirePower = mgr ? mgr->GetWorkerAllValue(mgrID) : 0;
     battle::SetText(firePowerText.get(), std::to_string(orgFirePower));
     if (const Worker_PropertyBase* w = battle::FindRow<Worker_DataGetter>(mgrID)) {
+        battle::SetText(mgrNameText.get(), LanguageMgr::GetTranstionStr(w->Name));
         if (auto* i = mgrImg.get()) i->sprite = Sprite("BattleMgrIcon", w->battleMgrFull);
         if (auto* i = skillImg.get()) i->sprite = Sprite("WorkerSkill", w->jobIcon);
     }

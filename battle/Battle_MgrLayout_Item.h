@@ -85,7 +85,7 @@ private:
     bool bound_ = false;
     engine::Handle<engine::GameObject> bg_on, bg_off, selectMaskObj, fightSelectMaskObj;
     engine::Handle<engine::ui::Image> typeBG, typeSmallBG, mgrImg, skillImg;
-    engine::Handle<engine::ui::Text> firePowerText, skillCountText[4];
+    engine::Handle<engine::ui::Text> firePowerText, mgrNameText, skillCountText[4];
     engine::Handle<engine::ui::Button> bg_off_btn, bg_on_btn;
     Battle_Mgr_Drag* drag_ = nullptr;
     bool wired_ = false;

@@ -1,6 +1,7 @@
 #include "battle/Battle_RewardLayout_Item.h"
 
 #include "battle/SellingFight.h"
+#include "tables/BattleReward.h"
 #include "engine/core/Transform.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "player/PlayerDataMgr.h"
@@ -23,6 +24,12 @@ engine::BigInteger Battle_RewardLayout_Item::Value(int id, float amount) {
     return engine::BigInteger(static_cast<int64_t>(battle::RoundToIntEven(amount)));
 }
 
+engine::ui::Sprite Battle_RewardLayout_Item::Icon(int id, bool small) {
+    for (const auto& row : BattleReward_DataGetter::GetArray())
+        if (row.ID == id) return engine::ui::Sprite(small ? row.iconSmall : row.iconBig, "GoldIcon");
+    return {};
+}
+
 void Battle_RewardLayout_Item::Flash(int id, float amount, bool, bool hideAll) {
     rewardID = id;
     if (id == 0) {
@@ -36,8 +43,7 @@ void Battle_RewardLayout_Item::Flash(int id, float amount, bool, bool hideAll) {
     if (auto* o = rewardItemObj_.get()) o->SetActive(true);
     rewardAmount = Value(id, amount);
     GlobalMethod* gm = GlobalMethod::Existing();
-    // The big icon whatever bigIcon says.
-    if (gm)
-        if (auto* i = rewardIcon_.get()) i->sprite = gm->GetRewardIcon(id, false);
+    // The big icon whatever bigIcon says (named, not loaded: see Icon).
+    if (auto* i = rewardIcon_.get()) i->sprite = Icon(id, false);
     if (auto* t = rewardAmountText_.get()) t->text = gm ? gm->NumberExtension(rewardAmount) : rewardAmount.ToString();
 }

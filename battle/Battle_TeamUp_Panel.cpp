@@ -11,7 +11,6 @@
 #include "engine/core/World.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
-#include "framework/resources/ResMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "player/BattleRecords.h"
 #include "player/PlayerDataMgr.h"
