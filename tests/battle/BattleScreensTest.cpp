@@ -23,6 +23,7 @@
 #include "tables/BattleLevel.h"
 #include "tests/player/PlayerTestEnv.h"
 #include "tests/support/ShippedPanels.h"
+#include "ui/mall/TipsPanel.h"
 
 namespace {
 
@@ -256,6 +257,26 @@ TEST_F(BattleScreens, ADroppedSlotSwapsWithAFilledSlotWithin55UnitsElseSnapsBack
     EXPECT_EQ(B().mgrList[1]->mgrID, 1);
     EXPECT_EQ(a->LocalPos().x, restB.x);
     EXPECT_EQ(b->LocalPos().x, restA.x);
+}
+
+TEST_F(BattleScreens, JoinNeedsAChanceAndAManager) {
+    test_support::UseShippedPanel("TipsPanel");
+    UIMgr::Inst()->ShowUI<Battle_Main_Panel>();
+    // An empty team: the red join button (no power) gives a tip, not a fight.
+    ASSERT_EQ(ui::UiDriver::Press("Battle_Main_Panel", "RedJoin_Btn"), ui::PressResult::Pressed);
+    EXPECT_EQ(Shown<Battle_Fight_Panel>(), nullptr);
+    TipsPanel* tips = UIMgr::Inst()->GetUIByAllUIDic<TipsPanel>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->toasts.back(), LanguageMgr::GetTranstionStr(74, 16));
+    // No chance left: only the grey button, which offers the refill.
+    B().battleCountTime = 0;
+    GM()->SetJoinCount();
+    Shown<Battle_Main_Panel>()->FlashJoinState();
+    EXPECT_FALSE(ui::UiDriver::Look("Battle_Main_Panel", "Join_Btn").activeInHierarchy);
+    EXPECT_FALSE(ui::UiDriver::Look("Battle_Main_Panel", "RedJoin_Btn").activeInHierarchy);
+    ASSERT_EQ(ui::UiDriver::Press("Battle_Main_Panel", "GreyJoin_Btn"), ui::PressResult::Pressed);
+    EXPECT_NE(Shown<Battle_BuyBattle_Panel>(), nullptr);
+    EXPECT_EQ(ui::UiDriver::ReadText("Battle_Main_Panel", "JoinCount_Text").value_or(""), "<color=#F62E2E>0</color>/5");
 }
 
 }  // namespace
