@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Shortcuts.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
@@ -82,6 +83,7 @@ void Battle_Fight_Panel::OnInit() {
     DamageAmount_Text = bind.Get<Text>("CurMgrProperty/DamageAmount_Text");
     DamageFill_img = bind.Get<Image>("CurMgrProperty/DamageFill_img");
     FlyCash = bind.Object("FlyCash");
+    if (FlyCash) cashRest_ = FlyCash->transform()->localPosition();
     CashAdd_Text = bind.Get<Text>("FlyCash/CashAdd_Text");
     TargetAmount_Text = bind.Get<Text>("TargetAmount_Text");
     SelledAmount_Text = bind.Get<Text>("SelledAmount_Text");
@@ -112,7 +114,10 @@ void Battle_Fight_Panel::OnInit() {
         if (auto* o = find("typeIcon_img")) item.typeIcon = o->GetComponent<Image>();
         if (auto* o = find("fill_img")) item.fill = o->GetComponent<Image>();
         if (auto* o = find("amount_Text")) item.amount = o->GetComponent<Text>();
-        if (auto* o = find("damage_Text")) item.damage = o->GetComponent<Text>();
+        if (auto* o = find("damage_Text")) {
+            item.damage = o->GetComponent<Text>();
+            item.damageRest = o->transform()->localPosition();
+        }
         if (auto* o = find("money_eff")) item.money = o->GetComponent<engine::ui::UIParticleSystem>();
         if (auto* o = find("out_obj")) item.out = o->GetComponent<engine::ui::SkeletonGraphic>();
         goods_.push_back(item);
@@ -319,7 +324,7 @@ void Battle_Fight_Panel::ShowBanner(bool show) {
     }
 }
 
-void Battle_Fight_Panel::EnterFighter(int slot, bool first, float) {
+void Battle_Fight_Panel::EnterFighter(int slot, bool first, float seconds) {
     const battle::FightMember& m = fight.team[static_cast<size_t>(slot)];
     if (const Worker_PropertyBase* w = battle::FindRow<Worker_DataGetter>(m.mgrID)) curSpine = w->spineName;
     battle::SetActive(StartSellObj.get(), false);
@@ -327,9 +332,12 @@ void Battle_Fight_Panel::EnterFighter(int slot, bool first, float) {
     if (auto* sk = BigMgr.get()) {
         sk->animationState().SetAnimation(0, "idle", true);
         engine::GameObject* at = first ? MgrPosUp.get() : MgrPosDown.get();
-        if (at) sk->transform()->setLocalPosition(at->transform()->localPosition());
-        // The slide ends at the upper mark; headless, the manager is placed there at once.
-        if (!first && MgrPosUp) sk->transform()->setLocalPosition(MgrPosUp->transform()->localPosition());
+        engine::Transform* t = sk->transform();
+        engine::tween::DOKill(t);
+        if (at) t->setLocalPosition(at->transform()->localPosition());
+        // The next manager slides in from below, linearly, to the upper mark.
+        if (!first && MgrPosUp)
+            engine::tween::DOLocalMoveX(t, MgrPosUp->transform()->localPosition().x, seconds)->SetEase(engine::tween::Ease::Linear);
     }
 }
 
@@ -364,8 +372,7 @@ void Battle_Fight_Panel::OnHit(const battle::HitResult& h) {
     const float total = static_cast<float>(fight.totalGoodsAmount);
     if (auto* f = ProgramFill_img.get()) f->setFillAmount(static_cast<float>(fight.soldAmount) / total);
     if (static_cast<size_t>(h.goodsIndex) < goods_.size()) UpdateGoodAmount(goods_[static_cast<size_t>(h.goodsIndex)], h.sold);
-    battle::SetActive(FlyCash.get(), true);
-    battle::SetText(CashAdd_Text.get(), "+" + std::to_string(h.sold));
+    FlyCashUp(h.sold);
     battle::SetText(DamageAmount_Text.get(), std::to_string(fight.mgrDamage[slot]));
     if (auto* f = DamageFill_img.get()) f->setFillAmount(static_cast<float>(fight.mgrDamage[slot]) / total);
     if (h.soldOut) SetGoodsLeftText(static_cast<int>(fight.goods.size()) - 1 - h.goodsIndex);
@@ -376,8 +383,16 @@ void Battle_Fight_Panel::UpdateGoodAmount(GoodsItem& item, int sold) {
     battle::SetText(item.amount.get(), std::to_string(item.cur));
     if (auto* f = item.fill.get()) f->setFillAmount(item.total > 0 ? static_cast<float>(item.cur) / static_cast<float>(item.total) : 0);
     if (auto* d = item.damage.get()) {
+        namespace tw = engine::tween;
+        engine::Transform* t = d->transform();
+        tw::DOKill(t);
+        t->setLocalPosition(item.damageRest);
         d->gameObject()->SetActive(true);
         d->text = "-" + std::to_string(sold);
+        engine::Handle<engine::GameObject> go(d->gameObject());
+        tw::DOLocalMoveY(t, item.damageRest.y + 20, ScaleBySpeed(1.5f))->OnComplete([go] {
+            if (go) go->SetActive(false);
+        });
     }
     if (auto* p = item.money.get()) {
         p->simulationSpeed = speed == 2 ? 2.0f : 1.0f;
@@ -394,10 +409,33 @@ void Battle_Fight_Panel::UpdateGoodAmount(GoodsItem& item, int sold) {
     }
 }
 
+void Battle_Fight_Panel::FlyCashUp(int sold) {
+    namespace tw = engine::tween;
+    engine::GameObject* cash = FlyCash.get();
+    if (!cash) return;
+    if (cashSeq_) cashSeq_->Kill();
+    engine::Transform* t = cash->transform();
+    t->setLocalPosition(cashRest_);
+    t->setLocalScale({1, 1, 1});
+    cash->SetActive(true);
+    battle::SetText(CashAdd_Text.get(), "+" + std::to_string(sold));
+    if (auto* text = CashAdd_Text.get()) text->color.a = 1;
+    engine::Handle<engine::GameObject> go(cash);
+    cashSeq_ = tw::Sequence::Create();
+    cashSeq_->Append(tw::DOLocalMoveY(t, cashRest_.y + 20, ScaleBySpeed(1.2f)))
+        .Join(tw::DOScale(t, 1.2f, ScaleBySpeed(1.2f)))
+        .AppendInterval(ScaleBySpeed(0.5f))
+        .Append(tw::DOScale(t, 0.0f, ScaleBySpeed(0.3f)));
+    if (auto* text = CashAdd_Text.get()) cashSeq_->Join(tw::DOFade(text, 0.0f, ScaleBySpeed(0.15f)));
+    cashSeq_->AppendCallback([go] {
+        if (go) go->SetActive(false);
+    });
+    cashSeq_->SetTarget(cash);
+}
+
 void Battle_Fight_Panel::EndTurn(int slot) {
     if (static_cast<size_t>(slot) < cards_.size()) battle::SetActive(cards_[static_cast<size_t>(slot)].mask.get(), false);
     battle::SetActive(CurMgrProperty.get(), false);
-    battle::SetActive(FlyCash.get(), false);
     scrolling_ = false;
     if (auto* a = animImg1.get()) a->gameObject()->SetActive(false);
     if (auto* a = animImg2.get()) a->gameObject()->SetActive(false);

@@ -58,6 +58,7 @@ private:
         engine::Handle<engine::ui::UIParticleSystem> money;
         engine::Handle<engine::ui::SkeletonGraphic> out;
         int goodType = 0, cur = 0, total = 0;
+        engine::Vector3 damageRest{0, 0, 0};
     };
     struct Card {
         engine::Handle<engine::GameObject> root, bgOn, bgOff, mask;
@@ -78,6 +79,8 @@ private:
     void FlashCurMgr(int slot);
     void SetGoodsLeftText(int n);
     void UpdateGoodAmount(GoodsItem& item, int sold);
+    // The "+sold" label rises, grows, then shrinks and fades out.
+    void FlyCashUp(int sold);
     void FightWin();
     void FightLose();
     void Finish(const std::string& resultPanel);
@@ -95,4 +98,6 @@ private:
     bool paused_ = false;
     bool scrolling_ = false;
     float jumpHintLeft_ = 0;
+    engine::Vector3 cashRest_{0, 0, 0};
+    engine::tween::SequencePtr cashSeq_;
 };
