@@ -1,5 +1,5 @@
 #pragma once
-// Small shared pieces of the battle screens: the saved battle record, the chance rules, the
+// What the battle screens share: the saved battle record, the chance rules, the
 // offline reward's cap and amounts, and a few widget helpers.
 #include <functional>
 #include <memory>
