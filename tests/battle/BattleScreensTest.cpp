@@ -226,6 +226,11 @@ TEST_F(BattleScreens, TheLevelPathLabelsNodesAcrossMaps) {
     EXPECT_TRUE(main->isBossLevel);
     EXPECT_EQ(main->bossRequestList.size(), 2u);
     EXPECT_TRUE(main->IsBossRequestUnmet()) << "an empty team meets no request";
+    // A boss level asking one thing is met when that one request is.
+    main->bossRequestList = {{1, 0}};
+    EXPECT_FALSE(main->IsBossRequestUnmet());
+    main->bossRequestList = {{1, 1}};
+    EXPECT_TRUE(main->IsBossRequestUnmet());
 }
 
 TEST_F(BattleScreens, ADroppedSlotSwapsWithAFilledSlotWithin55UnitsElseSnapsBack) {
@@ -257,6 +262,48 @@ TEST_F(BattleScreens, ADroppedSlotSwapsWithAFilledSlotWithin55UnitsElseSnapsBack
     EXPECT_EQ(B().mgrList[1]->mgrID, 1);
     EXPECT_EQ(a->LocalPos().x, restB.x);
     EXPECT_EQ(b->LocalPos().x, restA.x);
+}
+
+TEST_F(BattleScreens, SpeedIsSavedAndTheSkipEndsTheFightAtOnce) {
+    Team(3);
+    UIMgr::Inst()->ShowUI<Battle_Fight_Panel>();
+    Battle_Fight_Panel* fight = Shown<Battle_Fight_Panel>();
+    ASSERT_NE(fight, nullptr);
+    // Without the administrator the skip is locked: its hint shows for 2 s of real time.
+    ASSERT_EQ(ui::UiDriver::Press("Battle_Fight_Panel", "JumpOff_Btn"), ui::PressResult::Pressed);
+    EXPECT_TRUE(ui::UiDriver::Look("Battle_Fight_Panel", "JumpOff_img").activeInHierarchy);
+    Frames(130);
+    EXPECT_FALSE(ui::UiDriver::Look("Battle_Fight_Panel", "JumpOff_img").activeInHierarchy);
+    ASSERT_EQ(ui::UiDriver::Press("Battle_Fight_Panel", "Time2Off_Btn"), ui::PressResult::Pressed);
+    EXPECT_TRUE(B().isTime2);
+    EXPECT_EQ(fight->speed, 2);
+    UIMgr::Inst()->HideAllUI(true);
+    Frames(60);
+
+    // With the administrator the skip is open and decides the fight now.
+    Mgr()->data->storeDataSave->buyAdministrator = true;
+    UIMgr::Inst()->ShowUI<Battle_Fight_Panel>();
+    EXPECT_EQ(fight->speed, 2) << "the saved speed";
+    Frames(150);
+    ASSERT_TRUE(fight->Running());
+    ASSERT_EQ(ui::UiDriver::Press("Battle_Fight_Panel", "JumpOn_Btn"), ui::PressResult::Pressed);
+    EXPECT_FALSE(fight->Running());
+    EXPECT_TRUE(fight->isJumped);
+    EXPECT_EQ(Shown<Battle_Fight_Panel>(), nullptr);
+    EXPECT_EQ(fight->fight.AllSold(), Shown<Battle_Success_Panel>() != nullptr);
+    EXPECT_EQ(!fight->fight.AllSold(), Shown<Battle_Fail_Panel>() != nullptr);
+}
+
+TEST_F(BattleScreens, TheAdvertDoublePaysTwiceAtOnceForTheAdvertFree) {
+    Mgr()->data->storeDataSave->buyAdsFree = true;
+    const engine::BigInteger books = Mgr()->GetBook();
+    UIMgr::Inst()->ShowUI<Battle_Success_Panel>();
+    const BattleLevel_PropertyBase& won = BattleLevel_DataGetter::GetDataByID(1);
+    ASSERT_EQ(won.Reward2ID, 2);
+    ASSERT_EQ(ui::UiDriver::Press("Battle_Success_Panel", "Double_Btn"), ui::PressResult::Pressed);
+    EXPECT_EQ(Mgr()->GetBook(), books + engine::BigInteger(2 * won.RewardAmount2));
+    ui::UiDriver::Press("Battle_Success_Panel", "Back_Btn");
+    EXPECT_EQ(Mgr()->GetBook(), books + engine::BigInteger(2 * won.RewardAmount2)) << "paid once";
 }
 
 TEST_F(BattleScreens, JoinNeedsAChanceAndAManager) {
