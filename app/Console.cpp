@@ -176,6 +176,12 @@ void Console::RegisterBuiltIns() {
                               return pressed(ui::UiDriver::Hold(a[0], a[1], static_cast<float>(s)), what);
                           }),
                           true});
+    ConsoleCommands::Add({"drag", "drag PANEL FROM TO", "drag a widget of a shown panel onto another widget (or to a screen point X,Y)",
+                          widgetCommand("drag", [pressed](const Args& a, const std::string&, const std::string& what) {
+                              if (a.size() != 3) return ConsoleResult::Fail("drag: needs a panel, a widget and where to");
+                              return pressed(ui::UiDriver::Drag(a[0], a[1], a[2]), what + " " + a[2]);
+                          }),
+                          true});
     ConsoleCommands::Add({"type", "type PANEL WIDGET [TEXT]", "type into an input field",
                           widgetCommand("type", [pressed](const Args& a, const std::string& rest, const std::string& what) {
                               // The text is what follows the widget's name, spaces kept.

@@ -1,5 +1,6 @@
 #pragma once
-// The battle mode's registration: the interface this folder owns (IBattleMainPanel).
+// The battle mode's registration: its panel types, console command and the served main-screen
+// access (IBattleMainPanel).
 namespace Vantor {
 void RegisterBattle();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The battle mode's main screen (Battle_Main_Panel), which the battle counters refresh. Owned
-// here because the battle screens will implement it; until then StandInBattleMainPanel serves it
-// and records each call in StandInCalls ("Battle_Main_Panel.RefreshJoinCount").
+// What other folders ask of the battle main screen (Battle_Main_Panel): whether it has been
+// created or is shown, and its refreshes. Served by BattleMainAccess (installed by the battle
+// folder's registration), which finds the one panel in the panel manager's cache, hidden or
+// shown; before the panel's first show every refresh is a no-op.
 #include "framework/startup/StandIns.h"
 
 struct IBattleMainPanel {
@@ -9,21 +10,31 @@ struct IBattleMainPanel {
     // The panel has been created / is shown now.
     virtual bool Exists() = 0;
     virtual bool IsShow() = 0;
-    virtual void ShowOfflineProgress(float pencen) = 0;
-    virtual void RefreshJoinCount() = 0;
-    virtual void ShowJoinCountdown(bool show) = 0;
-    virtual void RefreshJoinCountdown() = 0;
+    // The offline ring at `rate` of the cap, and its amount.
+    virtual void FlashOfflineProgress(float rate) = 0;
+    // The join buttons, the chance count and the countdown's visibility.
+    virtual void FlashJoinState() = 0;
+    virtual void ShowJoinCountDown(bool show) = 0;
+    // The regain countdown's text.
+    virtual void FlashJoinCountDown() = 0;
+    // Everything that depends on the level.
+    virtual void FlashLevelInfo() = 0;
+    // A boss level whose requests the team does not meet (the fight reduces every hit).
+    virtual bool IsBossRequestUnmet() = 0;
 };
 
-// STAND-IN: asks the stand-in panel manager whether "Battle_Main_Panel" exists or is shown.
-class StandInBattleMainPanel : public IBattleMainPanel {
+// Forwards to the created panel; answers "not there" before it.
+class BattleMainAccess : public IBattleMainPanel {
 public:
+    static BattleMainAccess& Get();
     bool Exists() override;
     bool IsShow() override;
-    void ShowOfflineProgress(float pencen) override;
-    void RefreshJoinCount() override;
-    void ShowJoinCountdown(bool show) override;
-    void RefreshJoinCountdown() override;
+    void FlashOfflineProgress(float rate) override;
+    void FlashJoinState() override;
+    void ShowJoinCountDown(bool show) override;
+    void FlashJoinCountDown() override;
+    void FlashLevelInfo() override;
+    bool IsBossRequestUnmet() override;
 };
 
 namespace Vantor {

@@ -2,7 +2,7 @@
 // through the gateway; screens not built yet are reached through their folders' interfaces.
 #include <algorithm>
 
-#include "battle/IBattleMainScreen.h"
+#include "battle/IBattleMainPanel.h"
 #include "debug/InputTestMgr.h"
 #include "debug/LogBtnPanel.h"
 #include "engine/Application.h"
@@ -38,9 +38,9 @@ void ChangeBattleLevel(int n) {
     }
     // A level below the first has no table row.
     if (b->battleLevel < 1) b->battleLevel = 1;
-    IBattleMainScreen& screen = Vantor::Served<IBattleMainScreen>::Get();
-    if (screen.IsShown()) screen.RefreshLevelInfo();
     if (GlobalMethod* g = GlobalMethod::Existing()) g->SetTotalLevel();
+    IBattleMainPanel& screen = Vantor::Served<IBattleMainPanel>::Get();
+    if (screen.IsShow()) screen.FlashLevelInfo();
 }
 
 void AddBattleOffline(float seconds) {
@@ -103,10 +103,10 @@ void RegisterDeveloperButtons() {
         if (!b) return;
         b->battleCountTime += Const_DataGetter::Data().AddBattleCount * 1200;
         if (GlobalMethod* g = GlobalMethod::Existing()) g->SetJoinCount();
-        IBattleMainScreen& screen = Vantor::Served<IBattleMainScreen>::Get();
-        if (screen.IsLoaded()) {
-            screen.RefreshJoinCountdown();
-            screen.RefreshJoinState();
+        IBattleMainPanel& screen = Vantor::Served<IBattleMainPanel>::Get();
+        if (screen.Exists()) {
+            screen.FlashJoinCountDown();
+            screen.FlashJoinState();
         }
     });
     add("是否生成人", [] { Flip(&InputTestMgr::CreatAi); });

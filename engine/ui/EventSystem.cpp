@@ -118,6 +118,12 @@ std::optional<ScreenRect> EventSystem::GetScreenRect(const RectTransform* rect) 
     return ScreenRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+std::optional<Vector2> EventSystem::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 pos) {
+    auto fr = FrameOf(rect);
+    if (!fr || fr->map.scale.x == 0 || fr->map.scale.y == 0) return std::nullopt;
+    return Vector2{(pos.x - fr->map.origin.x) / fr->map.scale.x, (pos.y - fr->map.origin.y) / fr->map.scale.y};
+}
+
 bool EventSystem::IsRaycastTarget(const Graphic* g) {
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return false;
     Canvas* c = g->canvas();

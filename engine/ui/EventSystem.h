@@ -39,6 +39,10 @@ public:
     static std::vector<GameObject*> RaycastAll(Vector2 screenPosition);
     // The element's rectangle in screen pixels; none when it is not under a screen-space canvas.
     static std::optional<ScreenRect> GetScreenRect(const RectTransform* rect);
+    // A screen point in the local space of `rect` (relative to its pivot), as a drag handler
+    // places what it drags; none when the rect is not under a screen-space canvas or is
+    // scaled to nothing.
+    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPosition);
     // Active, enabled, raycastTarget set, and every canvas group above lets raycasts through.
     static bool IsRaycastTarget(const Graphic* g);
 };

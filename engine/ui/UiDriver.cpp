@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -178,6 +179,76 @@ PressResult UiDriver::Hold(const std::string& panel, const std::string& widget, 
     GameObject* p = FindPanel(panel);
     if (!p) return PressResult::NoPanel;
     return Hold(FindWidget(p, widget), seconds);
+}
+
+std::optional<Vector2> UiDriver::ScreenCenter(GameObject* w) {
+    if (!w) return std::nullopt;
+    auto* rt = w->rectTransform();
+    auto r = rt ? EventSystem::GetScreenRect(rt) : std::nullopt;
+    if (!r) return std::nullopt;
+    return r->center();
+}
+
+PressResult UiDriver::Drag(GameObject* w, Vector2 to, int steps) {
+    if (!w) return PressResult::NoWidget;
+    if (!w->activeInHierarchy()) return PressResult::Inactive;
+    if (!Hittable(w)) return PressResult::NotHittable;
+    GameObject* dragTarget = HandlerObject<IDragHandler>(w);
+    if (!dragTarget) return PressResult::NotPressable;
+    if (steps < 1) steps = 1;
+    PointerAt(w);
+    const Vector2 from = EventSystem::PointerPosition(kDriverPointer).value_or(Vector2{});
+    PointerEventData e;
+    e.pointerId = kDriverPointer;
+    e.position = e.pressPosition = from;
+    Handle<GameObject> down(ExecuteHierarchy<IPointerDownHandler>(w, [&](IPointerDownHandler& h) { h.OnPointerDown(e); }));
+    e.pointerPress = down.get();
+    Handle<GameObject> drag(dragTarget);
+    Vector2 last = from;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        EventSystem::SetPointer(kDriverPointer, p);
+        e.position = p;
+        e.delta = {p.x - last.x, p.y - last.y};
+        last = p;
+        GameObject* d = drag.get();
+        if (!d || !d->activeInHierarchy()) break;
+        if (i == 1) {
+            e.dragging = true;
+            for (IBeginDragHandler* h : HandlersOn<IBeginDragHandler>(d)) h->OnBeginDrag(e);
+        }
+        if (GameObject* d2 = drag.get())
+            for (IDragHandler* h : HandlersOn<IDragHandler>(d2)) h->OnDrag(e);
+    }
+    if (GameObject* d = down.get())
+        for (IPointerUpHandler* h : HandlersOn<IPointerUpHandler>(d)) h->OnPointerUp(e);
+    if (GameObject* d = drag.get())
+        for (IEndDragHandler* h : HandlersOn<IEndDragHandler>(d)) h->OnEndDrag(e);
+    e.dragging = false;
+    EventSystem::ReleasePointer(kDriverPointer);
+    return PressResult::Pressed;
+}
+
+PressResult UiDriver::Drag(const std::string& panel, const std::string& widget, const std::string& to) {
+    GameObject* p = FindPanel(panel);
+    if (!p) return PressResult::NoPanel;
+    GameObject* w = FindWidget(p, widget);
+    if (!w) return PressResult::NoWidget;
+    Vector2 target{};
+    if (size_t comma = to.find(','); comma != std::string::npos) {
+        char* end = nullptr;
+        const std::string xs = to.substr(0, comma), ys = to.substr(comma + 1);
+        target.x = std::strtof(xs.c_str(), &end);
+        if (xs.empty() || *end) return PressResult::NoWidget;
+        target.y = std::strtof(ys.c_str(), &end);
+        if (ys.empty() || *end) return PressResult::NoWidget;
+    } else {
+        auto c = ScreenCenter(FindWidget(p, to));
+        if (!c) return PressResult::NoWidget;
+        target = *c;
+    }
+    return Drag(w, target);
 }
 
 PressResult UiDriver::SetInput(const std::string& panel, const std::string& widget, const std::string& text) {

@@ -60,6 +60,15 @@ public:
     // Pointer down, then frames of game time pass (World::Step, 1/60 s each), then pointer up.
     static PressResult Hold(const std::string& panel, const std::string& widget, float seconds);
     static PressResult Hold(GameObject* widget, float seconds);
+    // A finger's drag: pointer down on the widget, the pointer moves in `steps` even steps to the
+    // screen point `to` (begin drag on the first, a drag event on each), then pointer up and end
+    // drag. The drag goes to the first object from the widget upward that takes drag events; a
+    // drag is no click.
+    static PressResult Drag(GameObject* widget, Vector2 to, int steps = 5);
+    // To the centre of another widget of the same panel, or to a screen point written "X,Y".
+    static PressResult Drag(const std::string& panel, const std::string& widget, const std::string& to);
+    // The centre of a widget on the screen (none when it is not under a screen-space canvas).
+    static std::optional<Vector2> ScreenCenter(GameObject* widget);
     // Types the whole text (change event), then ends the edit (end-edit event).
     static PressResult SetInput(const std::string& panel, const std::string& widget, const std::string& text);
     // Taps the toggle when it is not already in that state.

@@ -135,6 +135,8 @@ public:
     int GetAllSelectedFirePower() const;
     engine::ui::Sprite GetRewardIcon(int rewardId, bool small) const;
     float GetGoldRevnPerSecond() const;
+    // Seconds per battle chance (AddBattleCount minutes), at least 60 so bad data cannot divide by 0.
+    int BattleChancePeriod() const;
     void SetScreenPos(engine::Vector3 worldPos, engine::RectTransform* element);
     engine::Vector3 GetCameraMovePos(engine::Transform* target);
     engine::Vector3 GetCameraMovePos2(engine::Transform* target);
@@ -150,8 +152,6 @@ private:
     void BattleInit();
     void Schedule(const std::string& job, float delay, float period);
     void ReviewInit();
-    // Seconds per battle chance (AddBattleCount minutes), at least 60 so bad data cannot divide by 0.
-    int BattleChancePeriod() const;
     bool Administrator() const;
     engine::Vector3 CalcScreenPosOnPanel(float yFraction);
     engine::Camera* MainCam();

@@ -189,7 +189,7 @@ void GlobalMethod::OneSceondCheck() {
         }
         countTime += 1;
         if (countTime >= 60) {
-            if (battleMainExists) battleMain.ShowOfflineProgress(GetOfflinePencen());
+            if (battleMainExists) battleMain.FlashOfflineProgress(GetOfflinePencen());
             countTime = 0;
         }
     }
@@ -197,11 +197,11 @@ void GlobalMethod::OneSceondCheck() {
         if (b->battleCountTime < INT32_MAX) b->battleCountTime += 1;
         if (morlBattle > 0 && b->battleCountTime % morlBattle == 0) {
             b->joinCount += 1;
-            if (battleMainExists) battleMain.RefreshJoinCount();
-            if (b->joinCount >= kMaxJoinCount && battleMain.IsShow()) battleMain.ShowJoinCountdown(false);
+            if (battleMainExists) battleMain.FlashJoinState();
+            if (b->joinCount >= kMaxJoinCount && battleMain.IsShow()) battleMain.ShowJoinCountDown(false);
         }
     }
-    if (battleMain.IsShow()) battleMain.RefreshJoinCountdown();
+    if (battleMain.IsShow()) battleMain.FlashJoinCountDown();
 }
 
 int GlobalMethod::GetAllSelectedFirePower() const {

@@ -1,6 +1,6 @@
 // The information and memory pages, the developer buttons' effects, and what a player's build
 // keeps of all this.
-#include "battle/IBattleMainScreen.h"
+#include "battle/IBattleMainPanel.h"
 #include "engine/Application.h"
 #include "engine/core/Time.h"
 #include "framework/globalmethod/GlobalMethod.h"
@@ -83,9 +83,19 @@ TEST_F(DebugTest, EachDeveloperButtonChangesWhatItNames) {
     GlobalMethod::Inst()->playerData = mgr->data;
     const int stars = mgr->GetMallStar(-1);
     const int countTime = d.battleData->battleCountTime;
-    auto& battle = static_cast<StandInBattleMainScreen&>(Vantor::Served<IBattleMainScreen>::StandIn());
-    battle.Reset();
-    battle.loaded = battle.shown = true;
+    // A battle main screen that is created and shown, and records its refreshes.
+    struct BattleScreen : IBattleMainPanel {
+        std::vector<std::string> calls;
+        bool Exists() override { return true; }
+        bool IsShow() override { return true; }
+        void FlashOfflineProgress(float) override { calls.push_back("FlashOfflineProgress"); }
+        void FlashJoinState() override { calls.push_back("FlashJoinState"); }
+        void ShowJoinCountDown(bool) override { calls.push_back("ShowJoinCountDown"); }
+        void FlashJoinCountDown() override { calls.push_back("FlashJoinCountDown"); }
+        void FlashLevelInfo() override { calls.push_back("FlashLevelInfo"); }
+        bool IsBossRequestUnmet() override { return false; }
+    } battle;
+    Vantor::Served<IBattleMainPanel>::Install(&battle);
     mgr->SetGold(engine::BigInteger(30) - mgr->GetGold(-1), false, -1);
     d.battleData->battleLevel = 49;
     d.battleData->battleMap = 1;
@@ -118,7 +128,7 @@ TEST_F(DebugTest, EachDeveloperButtonChangesWhatItNames) {
         {"增加1级战斗等级", [&] {
              EXPECT_EQ(d.battleData->battleLevel, 50);
              EXPECT_EQ(GlobalMethod::Inst()->totalLevel, 50);
-             EXPECT_EQ(battle.calls.back(), "RefreshLevelInfo");
+             EXPECT_EQ(battle.calls.back(), "FlashLevelInfo");
          }},
         {"增加1级战斗等级", [&] {
              EXPECT_EQ(d.battleData->battleLevel, 1) << "past 50 the next map starts";
@@ -131,7 +141,7 @@ TEST_F(DebugTest, EachDeveloperButtonChangesWhatItNames) {
              ASSERT_GT(Const_DataGetter::Data().AddBattleCount, 0);
              EXPECT_EQ(d.battleData->battleCountTime, countTime + Const_DataGetter::Data().AddBattleCount * 1200);
              EXPECT_GE(d.battleData->joinCount, 20) << "no cap in debug mode";
-             EXPECT_EQ(battle.calls.back(), "RefreshJoinState");
+             EXPECT_EQ(battle.calls.back(), "FlashJoinState");
          }},
         {"切换商店满人逻辑", [&] { EXPECT_FALSE(InputTestMgr::Inst()->toNextShopping); }},
         {"是否生成人", [&] { EXPECT_FALSE(InputTestMgr::Inst()->CreatAi); }},

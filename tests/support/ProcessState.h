@@ -40,7 +40,6 @@
 #include "tutorial/IGuideMgr.h"
 #include "agents/IAgentScene.h"
 #include "agents/IAiWalk.h"
-#include "battle/IBattleMainScreen.h"
 #include "mall/ChapterSceneState.h"
 #include "mall/IMallManagers.h"
 #include "mall/layout/LayoutMiss.h"
@@ -77,7 +76,6 @@ inline void UninstallServed() {
     Served<IEffectMgr>::Install(nullptr);
     Served<ICameraExcursion>::Install(nullptr);
     Served<IAiWalk>::Install(nullptr);
-    Served<IBattleMainScreen>::Install(nullptr);
 }
 
 // A new process's state: an empty world and input, no settings, tables, languages or assets

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/world/Camera.h"
+#include "battle/IBattleMainPanel.h"
 #include "framework/ui/UIMgr.h"
 #include "tests/framework/globalmethod/HelpersFixture.h"
 
@@ -171,14 +172,30 @@ TEST_F(HelpersTest, OpeningBattleModeIsReportedOnce) {
     EXPECT_EQ(EventAnalyticsMgr::Sent().size(), 1u);
 }
 
+namespace {
+// A battle main screen that records what the battle job asks of it.
+struct BattleScreen : IBattleMainPanel {
+    bool exists = true, shown = true;
+    std::vector<std::string> calls;
+    std::vector<float> progress;
+    bool Exists() override { return exists; }
+    bool IsShow() override { return shown; }
+    void FlashOfflineProgress(float p) override { progress.push_back(p); }
+    void FlashJoinState() override { calls.push_back("FlashJoinState"); }
+    void ShowJoinCountDown(bool show) override { calls.push_back(show ? "ShowJoinCountDown true" : "ShowJoinCountDown false"); }
+    void FlashJoinCountDown() override { calls.push_back("FlashJoinCountDown"); }
+    void FlashLevelInfo() override { calls.push_back("FlashLevelInfo"); }
+    bool IsBossRequestUnmet() override { return false; }
+    size_t Count(const std::string& c) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), c)); }
+};
+}  // namespace
+
 TEST_F(HelpersTest, BattleJobBanksChancesOnlyBelowFive) {
     // The battle screen is up.
-    StandInScreens::Get().ShowUI("Battle_Main_Panel");
-    auto refreshes = [] {
-        return static_cast<size_t>(std::count(StandInCalls::calls.begin(), StandInCalls::calls.end(),
-                                               "Battle_Main_Panel.RefreshJoinCount"));
-    };
-    auto countdownHidden = [] { return StandInCalls::Count("Battle_Main_Panel.ShowJoinCountdown false"); };
+    BattleScreen battle;
+    Vantor::Served<IBattleMainPanel>::Install(&battle);
+    auto refreshes = [&] { return battle.Count("FlashJoinState"); };
+    auto countdownHidden = [&] { return battle.Count("ShowJoinCountDown false"); };
     GM()->Init();
     Run(10);
     // Nothing happens until battle mode is opened.
@@ -194,18 +211,15 @@ TEST_F(HelpersTest, BattleJobBanksChancesOnlyBelowFive) {
     EXPECT_EQ(GM()->GetJoinCount(), 5);
     EXPECT_EQ(refreshes(), 1u);
     EXPECT_EQ(countdownHidden(), 1u);
-    EXPECT_EQ(StandInCalls::Count("Battle_Main_Panel.ShowJoinCountdown"), 1u);
+    EXPECT_EQ(battle.Count("ShowJoinCountDown true"), 0u);
     Run(10);
     EXPECT_EQ(Data().battleData->battleCountTime, 5 * kPeriod);
 }
 
 TEST_F(HelpersTest, BattleJobCollectsOfflineTimeUpToTheCap) {
     // The battle screen exists (created, not shown) and the main menu takes the red point.
-    struct Battle : StandInBattleMainPanel {
-        std::vector<float> progress;
-        bool Exists() override { return true; }
-        void ShowOfflineProgress(float p) override { progress.push_back(p); }
-    } battle;
+    BattleScreen battle;
+    battle.shown = false;
     Vantor::Served<IBattleMainPanel>::Install(&battle);
     std::vector<float>& progress = battle.progress;
     auto redPoints = [] { return StandInCalls::Count("MainMenuPanel.SetBattleRedPoint"); };

@@ -1,0 +1,120 @@
+// Battle mode tried as a new user would, through the executable and a script: hire managers (the
+// debug console's button), open the battle screen, set a team by taps and one drag, fight the
+// first level at x2 and win, take the reward twice with an advert, see one chance spent; lose the
+// next level; leave the game running for three hours and collect the offline reward at its cap.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/ScratchDir.h"
+#include "tests/support/Shell.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kScript = R"(wait 3
+press LogPanel SmallPanel
+press LogPanel DevelopBtn
+press LogPanel 加店长
+press LogPanel CloseBtn
+open Battle_Main_Panel
+press Battle_Main_Panel EditTeam_Btn
+press Battle_TeamUp_Panel OwnedLayout/Owned_1/bg_on
+press Battle_TeamUp_Panel OwnedLayout/Owned_2/bg_on
+press Battle_TeamUp_Panel OwnedLayout/Owned_3/bg_on
+drag Battle_TeamUp_Panel Slot0 Slot1
+press Battle_TeamUp_Panel Confirm_Btn
+wait 1
+show Battle_Main_Panel
+press Battle_Main_Panel Join_Btn
+press Battle_Fight_Panel Time2Off_Btn
+show Battle_Fight_Panel
+wait 15
+show Battle_Success_Panel
+status
+ads complete
+press Battle_Success_Panel Double_Btn
+wait 2
+status
+show Battle_Main_Panel
+press Battle_Main_Panel EditTeam_Btn
+press Battle_TeamUp_Panel OwnedLayout/Owned_1/bg_on
+press Battle_TeamUp_Panel OwnedLayout/Owned_2/bg_on
+press Battle_TeamUp_Panel Confirm_Btn
+wait 1
+press Battle_Main_Panel RedJoin_Btn
+wait 15
+show Battle_Fail_Panel
+press Battle_Fail_Panel Back_Btn
+wait 10800
+press Battle_Main_Panel Offline_Btn
+show Battle_Offline_Panel
+press Battle_Offline_Panel Sure_btn
+wait 1
+show Battle_Main_Panel
+)";
+
+// The text of script line `n`'s answer (up to the next numbered line).
+std::string Answer(const std::string& out, int n) {
+    const std::string tag = "\n" + std::to_string(n) + ": ";
+    size_t at = out.find(tag);
+    if (at == std::string::npos) return "";
+    at += 1;
+    const size_t next = out.find("\n" + std::to_string(n + 1) + ": ", at);
+    return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+}
+
+long long Gold(const std::string& statusLine) {
+    const size_t g = statusLine.find("gold ");
+    return g == std::string::npos ? -1 : std::stoll(statusLine.substr(g + 5));
+}
+
+TEST(BattleScenario, TeamFightWinDoubleRewardLoseAndOfflineReward) {
+    const fs::path dir = test_support::FreshTestDir("battle-scenario");
+    std::ofstream(dir / "s.txt") << kScript;
+    int status = 0;
+    const std::string out = "\n" + test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --debug --awake --seed 3 --save-dir " +
+                                                           (dir / "save").string() + " --script " + (dir / "s.txt").string() +
+                                                           " 2>&1",
+                                                       status);
+    ASSERT_EQ(status, 0) << out;
+    // The team of three, the drag swapped the first two slots; enough power for the level's 90.
+    const std::string team = Answer(out, 14);
+    EXPECT_NE(team.find("FirePower_Text: 120"), std::string::npos) << team;
+    EXPECT_NE(team.find("mgrNameText: Ben\n  firePowerText: 40\n  mgrNameText: Amy"), std::string::npos) << team;
+    EXPECT_NE(team.find("[button] Join_Btn"), std::string::npos) << team;
+    EXPECT_NE(team.find("<color=#29BE52>5</color>/5"), std::string::npos);
+    EXPECT_NE(Answer(out, 17).find("[button] Time2On_Btn \"x2\""), std::string::npos) << "the fight runs at x2";
+    // Won in 15 s at x2; the reward twice through the advert.
+    const std::string won = Answer(out, 19);
+    ASSERT_NE(won.find("Battle_Success_Panel:"), std::string::npos) << out;
+    const size_t amountAt = won.find("rewardAmountText: ");
+    ASSERT_NE(amountAt, std::string::npos);
+    const long long reward = std::stoll(won.substr(amountAt + 18));
+    EXPECT_EQ(Gold(Answer(out, 24)), Gold(Answer(out, 20)) + 2 * reward) << out;
+    EXPECT_NE(out.find("挑战成功"), std::string::npos);
+    // One chance spent: 4 of 5, the countdown to the next one runs; the next level's goods.
+    const std::string after = Answer(out, 25);
+    EXPECT_NE(after.find("<color=#29BE52>4</color>/5"), std::string::npos) << after;
+    EXPECT_NE(after.find("DownTime_Text: 00:09:"), std::string::npos) << after;
+    EXPECT_NE(after.find("GoodsRequest_Text: 91"), std::string::npos) << after;
+    // One manager against level 2: the defeat screen.
+    EXPECT_NE(Answer(out, 33).find("Battle_Fail_Panel:\n  Title_Text: Try again"), std::string::npos) << out;
+    // Three hours later the offline reward stops at two hours: 120 min x 0.54 = 64.8 -> 65.
+    const std::string offline = Answer(out, 37);
+    EXPECT_NE(offline.find("OfflineTime_Text: 2h0min"), std::string::npos) << offline;
+    EXPECT_NE(offline.find("RewardAmount_Text: 65"), std::string::npos) << offline;
+    // Chances regrew to five meanwhile; the won level is in the analytics.
+    EXPECT_NE(Answer(out, 40).find("<color=#29BE52>5</color>/5"), std::string::npos);
+    std::ifstream analytics(dir / "save" / "analytics.jsonl");
+    std::stringstream a;
+    a << analytics.rdbuf();
+    EXPECT_NE(a.str().find("battle_2"), std::string::npos);
+    fs::remove_all(dir);
+}
+
+}  // namespace
