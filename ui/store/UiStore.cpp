@@ -1,0 +1,49 @@
+#include "ui/store/UiStore.h"
+
+#include <memory>
+
+#include "framework/ui/PanelLayout.h"
+#include "framework/ui/UIMgr.h"
+#include "ui/store/GetGoodsPanels.h"
+#include "ui/store/IStoreHud.h"
+#include "ui/store/StorePanel.h"
+#include "ui/store/StoreRows.h"
+#include "ui/store/StoreScreens.h"
+#include "ui/store/box/CardItem.h"
+#include "ui/store/cards/UnlockCustomerPanel.h"
+#include "ui/store/box/OpenBoxPanel.h"
+
+namespace {
+
+// Opens the store panel through the panel manager, for the services that ask for it.
+class StoreScreens : public IStoreScreens {
+public:
+    void ShowStorePanel(StoreType storeType) override {
+        if (Vantor::UIMgr* ui = Vantor::UIMgr::Existing())
+            ui->ShowUI<StorePanel>(std::make_shared<StorePanelData>(storeType));
+    }
+};
+
+}  // namespace
+
+namespace UiStore {
+
+void Register() {
+    auto& reg = engine::ComponentRegistry::Get();
+    reg.Register<StoreItem>("StoreItem").Field("storeType", &StoreItem::storeType);
+    reg.Register<StoreVIPItem>("StoreVIPItem").Field("storeType", &StoreVIPItem::storeType);
+    reg.Register<HolidayGiftPack>("HolidayGiftPack").Field("storeType", &HolidayGiftPack::storeType);
+    reg.Register<BoxItem>("BoxItem").Field("index", &BoxItem::index);
+    reg.Register<DailyGiftPack>("DailyGiftPack");
+    reg.Register<CardItem>("CardItem");
+    Vantor::RegisterPanelType<StorePanel>();
+    Vantor::RegisterPanelType<OpenBoxPanel>();
+    Vantor::RegisterPanelType<UnlockCustomerPanel>();
+    Vantor::RegisterPanelType<StorePanel_GetGoods>();
+    Vantor::RegisterPanelType<PurchaseLoading_Panel>();
+    static StoreScreens screens;
+    Vantor::Served<IStoreScreens>::Install(&screens);
+    Vantor::Served<IStoreHud>::Declare();
+}
+
+}  // namespace UiStore
