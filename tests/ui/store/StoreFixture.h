@@ -9,6 +9,7 @@
 #include "services/ServicesFixture.h"
 #include "support/ShippedPanels.h"
 #include "framework/FrameworkRegistration.h"
+#include "ui/PanelScreens.h"
 #include "ui/RegisterScreens.h"
 #include "ui/mall/TipsPanel.h"
 #include "engine/ui/Canvas.h"
@@ -32,6 +33,7 @@ protected:
         EventAnalyticsMgr::Init();
         engine::Random::Seed(11);
         GiveUiRoot();
+        PanelScreens::Install();
     }
     void TearDown() override {
         Vantor::UIMgr::SetPanelLoader(nullptr);

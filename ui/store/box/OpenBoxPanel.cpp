@@ -389,7 +389,11 @@ void OpenBoxPanel::SummaryStep(size_t i, int generation) {
 void OpenBoxPanel::CloseBox(bool toStore) {
     Sound(MusicEffType::M_Return);
     ClosePanel();
-    if (toStore) Vantor::UIMgr::Inst()->ShowUI<StorePanel>(std::make_shared<StorePanelData>(StoreType::S_Gift1));
+    if (!toStore) return;
+    Vantor::UIMgr* ui = Vantor::UIMgr::Inst();
+    StorePanel* store = ui->GetUIByAllUIDic<StorePanel>();
+    if (store && ui->CheckUIisShow<StorePanel>()) store->ShowStoreUI(StoreType::S_Gift1);
+    else ui->ShowUI<StorePanel>(std::make_shared<StorePanelData>(StoreType::S_Gift1));
 }
 
 void OpenBoxPanel::TakeFromPending(int id, int amount) {
