@@ -10,6 +10,7 @@
 #include "ui/store/StoreRows.h"
 #include "ui/store/StoreScreens.h"
 #include "ui/store/box/CardItem.h"
+#include "ui/store/cards/CardCollectionPanel.h"
 #include "ui/store/cards/UnlockCustomerPanel.h"
 #include "ui/store/box/OpenBoxPanel.h"
 
@@ -39,6 +40,8 @@ void Register() {
     Vantor::RegisterPanelType<StorePanel>();
     Vantor::RegisterPanelType<OpenBoxPanel>();
     Vantor::RegisterPanelType<UnlockCustomerPanel>();
+    reg.Register<Card_Tab>("Card_Tab");
+    Vantor::RegisterPanelType<CardCollectionPanel>();
     Vantor::RegisterPanelType<StorePanel_GetGoods>();
     Vantor::RegisterPanelType<PurchaseLoading_Panel>();
     static StoreScreens screens;
