@@ -12,6 +12,7 @@
 #include "ui/store/box/CardItem.h"
 #include "ui/store/cards/CardCollectionPanel.h"
 #include "ui/store/cards/UnlockCustomerPanel.h"
+#include "ui/store/topup/TopUpPanel.h"
 #include "ui/store/box/OpenBoxPanel.h"
 
 namespace {
@@ -42,10 +43,14 @@ void Register() {
     Vantor::RegisterPanelType<UnlockCustomerPanel>();
     reg.Register<Card_Tab>("Card_Tab");
     Vantor::RegisterPanelType<CardCollectionPanel>();
+    Vantor::RegisterPanelType<TopUpPanel>().Field("jewelPrice", &TopUpPanel::jewelPrice);
+    reg.Register<TopUpBtn>("TopUpBtn");
     Vantor::RegisterPanelType<StorePanel_GetGoods>();
     Vantor::RegisterPanelType<PurchaseLoading_Panel>();
     static StoreScreens screens;
     Vantor::Served<IStoreScreens>::Install(&screens);
+    static TopUpBtnServer topUpBtns;
+    Vantor::Served<ITopUpBtn>::Install(&topUpBtns);
     Vantor::Served<IStoreHud>::Declare();
 }
 
