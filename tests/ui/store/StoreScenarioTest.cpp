@@ -78,4 +78,37 @@ TEST(StoreScenario, BuyGemsWithEachOutcomeOpenABoxAndClaimTheDailyGiftOnce) {
     fs::remove_all(dir);
 }
 
+// A box left open when the game ends is paid at the next chapter start.
+TEST(StoreScenario, AnInterruptedBoxIsPaidAtTheNextStart) {
+    const fs::path dir = test_support::FreshTestDir("store-interrupted");
+    auto run = [&](const std::string& script) {
+        std::ofstream(dir / "script.txt") << script;
+        int status = 0;
+        const std::string out = test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --seed 3 --save-dir " +
+                                                        (dir / "save").string() + " --script " + (dir / "script.txt").string(),
+                                                    status);
+        EXPECT_EQ(status, 0) << out;
+        bool ok = false;
+        auto saved = BinarySerializHelp::DeserializeObj<Vantor::PlayerData>((dir / "save" / "PlayerData.data").string(), ok);
+        EXPECT_TRUE(ok && saved) << out;
+        return saved;
+    };
+    auto first = run("wait 10\nopen OpenBoxPanel boxIndex=0\npress OpenBoxPanel open_btn\nwait 0.2\nsave\n");
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->tempWorkerId_OpenBox.size(), 1u) << "the rolled manager waits in the save";
+    const int id = first->tempWorkerId_OpenBox[0].first;
+    auto owns = [id](const Vantor::PlayerData& d) {
+        if (!d.workerSaveDic) return false;
+        for (const auto& [k, v] : *d.workerSaveDic)
+            if (k == id && v) return true;
+        return false;
+    };
+    EXPECT_FALSE(owns(*first));
+    auto second = run("wait 10\nsave\n");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->tempWorkerId_OpenBox.empty());
+    EXPECT_TRUE(owns(*second)) << "granted when the mall started";
+    fs::remove_all(dir);
+}
+
 }  // namespace
