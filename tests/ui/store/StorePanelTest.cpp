@@ -241,6 +241,25 @@ TEST_F(StoreTest, SectionButtonsScrollOnlyOnceInSevenTenthsOfASecond) {
     EXPECT_EQ(content->localPosition().y, 0.f);
 }
 
+TEST_F(StoreTest, PurchaseWaitingShowsCancelAfterTwentyFiveSeconds) {
+    Vantor::UIMgr::Inst()->ShowUI<PurchaseLoading_Panel>();
+    Run(24);
+    EXPECT_FALSE(Shown("PurchaseLoading_Panel", "Cancle_btn"));
+    Run(1.2);
+    ASSERT_TRUE(Shown("PurchaseLoading_Panel", "Cancle_btn"));
+    Press("PurchaseLoading_Panel", "Cancle_btn");
+    Run(0.6);
+    EXPECT_FALSE(Vantor::UIMgr::Inst()->CheckUIisShow<PurchaseLoading_Panel>());
+    // Shown again and closed early: the old wait does not show the button on the next show.
+    Vantor::UIMgr::Inst()->ShowUI<PurchaseLoading_Panel>();
+    Run(10);
+    Vantor::UIMgr::Inst()->HideUI<PurchaseLoading_Panel>();
+    Run(1);
+    Vantor::UIMgr::Inst()->ShowUI<PurchaseLoading_Panel>();
+    Run(20);
+    EXPECT_FALSE(Shown("PurchaseLoading_Panel", "Cancle_btn"));
+}
+
 TEST(StoreWeekTime, RemainingWeeklyTimeText) {
     struct Case {
         int seconds;
