@@ -36,6 +36,7 @@
 #include "ui/store/IStoreHud.h"
 #include "ui/store/StoreGoods.h"
 #include "ui/store/StoreRows.h"
+#include "ui/store/StoreTime.h"
 
 using engine::GameObject;
 using engine::ui::Button;
@@ -342,8 +343,8 @@ void StorePanel::ShowStoreUI(StoreType t) {
 int StorePanel::WeekSecondsLeft() {
     auto store = Mgr().GetStoreData();
     if (!store) return -1;
-    const double since = (DataTimeHelp::Now() - store->buyAdsFree_weekTime).TotalSeconds();
-    return kWeekSeconds - static_cast<int>(since);
+    const int since = StoreTime::SecondsSince(store->buyAdsFree_weekTime);
+    return since < 0 ? kWeekSeconds : kWeekSeconds - since;
 }
 
 std::string StorePanel::WeekTimeText(int r) {

@@ -28,6 +28,7 @@
 #include "ui/IScreens.h"
 #include "ui/store/StoreGoods.h"
 #include "ui/store/StorePanel.h"
+#include "ui/store/StoreTime.h"
 
 using engine::GameObject;
 using engine::ui::Button;
@@ -51,7 +52,7 @@ void Active(GameObject* o, bool on) {
 }
 std::string Big(const engine::BigInteger& v) { return GlobalMethod::Inst()->NumberExtension(v); }
 std::string White(int price) { return engine::Format("<color=#FFFFFF>{0}</color>", price); }
-double SecondsSince(const engine::DateTime& t) { return (DataTimeHelp::Now() - t).TotalSeconds(); }
+double SecondsSince(const engine::DateTime& t) { return StoreTime::SecondsSince(t); }
 // Rounded half to even, as the fruit packs' amounts are.
 engine::BigInteger RoundEven(double v) {
     if (!std::isfinite(v) || v <= 0) return engine::BigInteger(0);
@@ -405,12 +406,12 @@ void BoxItem::Update() {
     if (!d || d->openBoxNum.empty()) return;
     if (d->openBoxNum[0] == 2) {
         const double since = SecondsSince(d->openBox1NextTime);
-        SetRaw(btnText, GlobalMethod::TimeToString(static_cast<int>(7200 - since)));
+        SetRaw(btnText, GlobalMethod::TimeToString(StoreTime::ToInt(7200 - since)));
         if (since > 7200) FlashItem(index);
         return;
     }
     const double left = FreeCycleSeconds() - SecondsSince(d->openBox1FeeTime);
-    SetRaw(btnText, GlobalMethod::TimeToString(static_cast<int>(left)));
+    SetRaw(btnText, GlobalMethod::TimeToString(StoreTime::ToInt(left)));
     if (left <= 0) FlashItem(index);
 }
 
@@ -464,7 +465,7 @@ void DailyGiftPack::FlashItem() {
     const std::vector<float>& gift = Const_DataGetter::Data().DailyGiftPack;
     if (!init) {
         init = true;
-        SetRaw(name_text, std::to_string(gift.empty() ? 0 : static_cast<int>(gift[0])));
+        SetRaw(name_text, std::to_string(gift.empty() ? 0 : StoreTime::ToInt(gift[0])));
         if (shopbtn) shopbtn->onClick().AddListener([this] { OnClick(); });
     }
     Active(ad_obj, false);
@@ -494,7 +495,7 @@ void DailyGiftPack::OnClick() {
             Mgr().SetDailyGiftPack();
             Mgr().SetDailyGiftPack_adsNum(1);
             Mgr().SetGold(GlobalMethod::Multiplication(Mgr().CalculatingTuitionBenefits(-1), factor), true, -1);
-            Mgr().SetJewel(static_cast<int64_t>(gems), true);
+            Mgr().SetJewel(StoreTime::ToInt(gems), true);
             if (self) self->FlashItem();
         },
         nullptr, AdPlacement::ad_dailyGift, this);
