@@ -21,7 +21,12 @@ namespace {
 class StoreScreens : public IStoreScreens {
 public:
     void ShowStorePanel(StoreType storeType) override {
-        if (Vantor::UIMgr* ui = Vantor::UIMgr::Existing())
+        Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
+        if (!ui) return;
+        // Already open: the page changes in place.
+        if (StorePanel* store = ui->GetUIByAllUIDic<StorePanel>(); store && ui->CheckUIisShow<StorePanel>())
+            store->ShowStoreUI(storeType);
+        else
             ui->ShowUI<StorePanel>(std::make_shared<StorePanelData>(storeType));
     }
 };

@@ -287,3 +287,18 @@ TEST_F(StoreTest, AnExpiredWeekShowsTheWeeklyPriceAgain) {
 
 }  // namespace
 }  // namespace store_test
+
+namespace store_test {
+namespace {
+
+TEST_F(StoreTest, TheServicesOpenTheStoreOnAPage) {
+    Vantor::Served<IStoreScreens>::Get().ShowStorePanel(StoreType::S_FreeAds);
+    Run(0.05);
+    ASSERT_TRUE(Vantor::UIMgr::Inst()->CheckUIisShow<StorePanel>());
+    EXPECT_TRUE(Shown("StorePanel", "Store1_obj/FreeAds_obj"));
+    Vantor::Served<IStoreScreens>::Get().ShowStorePanel(StoreType::S_Offline);
+    EXPECT_TRUE(Shown("StorePanel", "Store1_obj/offline_obj")) << "an open store changes its page";
+}
+
+}  // namespace
+}  // namespace store_test
