@@ -70,6 +70,7 @@ TEST_F(StoreTest, FirstFreeBoxesGiveTheTwoGuaranteedManagersThenRoll) {
 TEST_F(StoreTest, HigherTiersDrawManagersOfOpenRoomsUnlessNoneQualifies) {
     // A new player has no shop room open: every row of the tier is a candidate.
     const auto all = BoxRoll::TierRows(3);
+    ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(BoxRoll::Candidates(3, {}).size(), all.size());
     // A manager already in the box qualifies by itself.
     const auto withOne = BoxRoll::Candidates(3, {{all[1].RewardID, 1}});
