@@ -356,7 +356,8 @@ std::string StorePanel::WeekTimeText(int r) {
 }
 
 void StorePanel::FillWeekTime() {
-    if (Buy1_Nbtn) Buy1_Nbtn->SetGray();
+    // A look change shows the button, so the weekly button is restyled only while it is on sale.
+    if (Buy1_Nbtn && haveFreeAds_Week) Buy1_Nbtn->SetGray();
     Set(Buy1_Text, 32, 42);
     Active(Buy1BtnDes1_obj, true);
     SetRaw(BuyBtnDes1_Text, WeekTimeText(WeekSecondsLeft()));
@@ -380,7 +381,7 @@ void StorePanel::SetText() {
                 beginDownTime = true;
                 FillWeekTime();
             } else {
-                if (Buy1_Nbtn) Buy1_Nbtn->SetNormal();
+                if (Buy1_Nbtn && haveFreeAds_Week) Buy1_Nbtn->SetNormal();
                 SetRaw(Buy1_Text, StoreSDkMgr::GetPriceString(StoreType::S_FreeAds_week));
             }
             if (Buy2_Nbtn) Buy2_Nbtn->SetNormal();

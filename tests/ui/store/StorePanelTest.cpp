@@ -197,6 +197,7 @@ TEST_F(StoreTest, PagesSectionsAndGiftOffers) {
     EXPECT_TRUE(Shown("StorePanel", "Store1_obj/FreeAds_obj"));
     EXPECT_FALSE(Shown("StorePanel", "Store2_obj"));
     EXPECT_EQ(TextOf("StorePanel", "Head_Text")->text, LanguageMgr::GetTranstionStr(32, 1));
+    EXPECT_FALSE(Shown("StorePanel", "Store1_obj/Buy1_Nbtn")) << "the weekly offer is not on sale";
     Press("StorePanel", "Close_btn");
     Run(0.6);
 
@@ -276,6 +277,9 @@ TEST_F(StoreTest, AnExpiredWeekShowsTheWeeklyPriceAgain) {
     store->buyAdsFree_weekTime = engine::Clock::Now().AddSeconds(-604800 + 30);
     StorePanel* panel = OpenStore(StoreType::S_FreeAds);
     EXPECT_TRUE(panel->beginDownTime);
+    EXPECT_FALSE(Shown("StorePanel", "Store1_obj/Buy1_Nbtn")) << "not on sale: the countdown runs unseen";
+    panel->haveFreeAds_Week = true;
+    panel->ShowStoreUI(StoreType::S_FreeAds);
     EXPECT_EQ(TextOf("StorePanel", "Store1_obj/Buy1_Nbtn/Buy1BtnDes1_obj/BuyBtnDes1_Text")->text, "30S");
     engine::Clock::Set(engine::Clock::Now().AddSeconds(40));
     Run(0.1);
