@@ -1,5 +1,7 @@
 #include "services/ServiceDataCheck.h"
 
+#include "player/GatewayEnums.h"
+
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,12 @@ std::vector<Violation> ServiceDataCheck::Check(const std::optional<std::string>&
                                std::string(ProductTypeName(p.type)) + " differs from GoogleStoreKey's ConsumableFlag"});
         }
     }
+    // The weekly advert-free item must be used up by its purchase: a product the store keeps as
+    // owned would be restored, and its week granted afresh, at every start after it ran out.
+    constexpr size_t kWeekly = static_cast<size_t>(StoreType::S_FreeAds_week);
+    if (storeKeys.size() > kWeekly && !storeKeys[kWeekly].consumable)
+        out.push_back({"GoogleStoreKey", static_cast<int>(kWeekly), "ConsumableFlag",
+                       "the weekly advert-free product " + storeKeys[kWeekly].productId + " must be consumable"});
     if (settings) {
         ServiceSettings parsed;
         if (!parsed.ReadFrom(*settings))

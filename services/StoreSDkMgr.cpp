@@ -19,6 +19,7 @@
 #include "tables/GiftPack.h"
 #include "tables/GoogleStoreKey.h"
 #include "tables/StoreGem.h"
+#include "ui/store/StoreGoods.h"
 
 namespace {
 
@@ -49,34 +50,16 @@ void Tip(int line) {
         Vantor::TipsMgr::Inst()->OpenTips(LanguageMgr::GetTranstionStr(42, line));
 }
 
-// A gift pack's goods, as its restore grants them (flag index 0..2, table row id 1..3).
-void RestoreGift(Vantor::PlayerDataMgr& mgr, Vantor::StoreDataSave& store, int flag) {
-    if (store.gift.size() < 3) store.gift.resize(3, false);
-    if (store.gift[flag]) return;  // owned already: nothing again
-    store.gift[flag] = true;
-    const GiftPack_PropertyBase& row = GiftPack_DataGetter::GetDataByID(flag + 1);
-    mgr.SetGold(GlobalMethod::Multiplication(mgr.GetShoppingMallRevenue(-1), row.GoldEarningTime), true, -1);
-    mgr.SetBook(engine::BigInteger(row.UpgradeGuideKey), true);
-    const bool third = flag == 2;
-    mgr.SetJewel(third && store.buyAdsFree ? row.SecondaryDiamond : row.PrimaryDiamond, true);
-    if (third) {
-        store.buyAdsFree = true;
-        store.buyAdministrator = true;
-    }
-    Tip(11);
+// A gift pack's goods (flag index 0..2), exactly as its purchase grants them.
+void RestoreGift(int flag) {
+    if (StoreGoods::GrantGiftPack(flag, true)) Tip(11);
 }
 
 // A gem pack's goods, as its purchase grants them: the amount, and the first-purchase bonus
 // while the pack's flag is unset.
-void RestorePurchases_jewel(Vantor::PlayerDataMgr& mgr, Vantor::StoreDataSave& store, int index) {
+void RestorePurchases_jewel(int index) {
     engine::Log::Info(engine::Format("恢复钻石{0}", index));
-    const int pack = index - 5;
-    if (store.jewel_Frist.size() < 5) store.jewel_Frist.resize(5, false);
-    const StoreGem_PropertyBase& row = StoreGem_DataGetter::GetDataByIndex(pack);
-    int64_t gems = row.DiamondAmount;
-    if (!store.jewel_Frist[pack]) gems += row.BonusDiamond;
-    store.jewel_Frist[pack] = true;
-    mgr.SetJewel(gems, true);
+    StoreGoods::GrantGemPack(index - 5, true);
     Tip(10);
 }
 
@@ -185,12 +168,12 @@ bool StoreSDkMgr::RestorePurchases(const Product* product) {
             return true;
         case 2:
         case 3:
-        case 4: RestoreGift(*mgr, *store, index - 2); return true;
+        case 4: RestoreGift(index - 2); return true;
         case 5:
         case 6:
         case 7:
         case 8:
-        case 9: RestorePurchases_jewel(*mgr, *store, index); return true;
+        case 9: RestorePurchases_jewel(index); return true;
         case 13:
             if (!store->buyAdsFree_week) {
                 store->buyAdsFree_week = true;

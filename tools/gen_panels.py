@@ -6,6 +6,7 @@
 Reads data/panels/*.yaml (or the files given) and writes, for each, the template JSON the scene
 loader builds (engine/core/SceneLoader.h):
     out: bundle      (default) data/Bundles/<Panel>/<panel in lower case>.template.json
+    out: prefab      a pooled prefab: data/Bundles/<Panel>/<Panel>.template.json (exact name)
     out: ModulesAssets/LogPanel   a built-in resource: data/Resources/ModulesAssets/LogPanel.json
 --check writes nothing and exits 1 when a written file differs from what it would write.
 
@@ -332,8 +333,11 @@ def out_path(root, desc):
     out = desc.get("out", "bundle")
     if out == "bundle":
         return os.path.join(root, "data", "Bundles", desc["panel"], desc["panel"].lower() + ".template.json")
+    if out == "prefab":
+        # A pooled prefab: its bundle and asset both carry the exact name.
+        return os.path.join(root, "data", "Bundles", desc["panel"], desc["panel"] + ".template.json")
     if not re.fullmatch(r"[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*", out):
-        raise Fail("%s: out is 'bundle' or a resource path like ModulesAssets/LogPanel" % desc["panel"])
+        raise Fail("%s: out is 'bundle', 'prefab' or a resource path like ModulesAssets/LogPanel" % desc["panel"])
     return os.path.join(root, "data", "Resources", *out.split("/")) + ".json"
 
 

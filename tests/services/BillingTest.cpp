@@ -345,6 +345,14 @@ TEST(ServiceDataCheckTest, CatalogueAgainstTheStoreKeys) {
     EXPECT_EQ(check("[1,2]").size(), 1u);
     EXPECT_EQ(check(R"({"ProductList": []})").size(), 1u);
     EXPECT_EQ(ServiceDataCheck::Check(std::nullopt, std::string("{oops"), keys).size(), 2u);
+    // The weekly advert-free product (row 13) is consumable, or it would be restored every start.
+    std::vector<StoreKeyRow> full(14, {"x", true});
+    for (size_t i = 0; i < full.size(); ++i) full[i].productId = "p" + std::to_string(i);
+    full[13].consumable = false;
+    const auto weekly = ServiceDataCheck::Check(std::nullopt, std::nullopt, full);
+    ASSERT_EQ(weekly.size(), 2u);
+    EXPECT_EQ(FormatViolations({weekly[1]}),
+              FormatViolations({{"GoogleStoreKey", 13, "ConsumableFlag", "the weekly advert-free product p13 must be consumable"}}));
     // The shipped data keeps every rule.
     EXPECT_TRUE(ServiceDataCheck::ValidateDataFolder(std::string(IDLEMALL_BINARY_DIR) + "/data").empty());
 }

@@ -44,6 +44,7 @@
 #include "mall/IMallManagers.h"
 #include "mall/layout/LayoutMiss.h"
 #include "ui/IChapterHud.h"
+#include "ui/store/IStoreHud.h"
 #include "ui/store/StoreScreens.h"
 #include "ui/StandInScreens.h"
 
@@ -69,6 +70,7 @@ inline void UninstallServed() {
     Served<IMallRevenue>::Install(nullptr);
     Served<IChapterSceneState>::Install(nullptr);
     Served<IStoreScreens>::Install(nullptr);
+    Served<IStoreHud>::Install(nullptr);
     Served<IChapterHud>::Install(nullptr);
     Served<IRoomMgrController>::Install(nullptr);
     Served<IParkingLotMgr>::Install(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
-// What the outside services ask of the store screens, which are not built yet. The store panel
-// will serve this interface; until then a stand-in records each call.
+// What the outside services ask of the store screens: open the store on a product. The store's
+// registration installs the real opener (ui/store/UiStore.cpp); the stand-in records calls for
+// tests that run without the screens.
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ public:
     virtual void ShowStorePanel(StoreType storeType) = 0;
 };
 
-// STAND-IN, to be replaced by the store panel.
+// STAND-IN for tests without the store screens.
 class StandInStoreScreens : public IStoreScreens {
 public:
     void ShowStorePanel(StoreType storeType) override {

@@ -1,0 +1,101 @@
+// The card album: locked and owned cards, a card's one-time gem reward, the progress boxes and
+// the heads that open and close a mall's page.
+#include "StoreFixture.h"
+#include "tables/PictorialBook.h"
+#include "tables/VIPCustomer.h"
+#include "ui/store/cards/CardCollectionPanel.h"
+
+namespace store_test {
+namespace {
+
+const std::string kCards = "album_obj/heads/container_obj/cards/";
+
+class CardCollectionTest : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        test_support::UseShippedPanel("CardCollectionPanel");
+    }
+    CardCollectionPanel* Open() {
+        Vantor::UIMgr::Inst()->ShowUI<CardCollectionPanel>(std::make_shared<PictorialBookPanelData>());
+        Run(0.05);
+        CardCollectionPanel* p = Vantor::UIMgr::Inst()->GetUIByAllUIDic<CardCollectionPanel>();
+        Press("CardCollectionPanel", "album_btn");
+        return p;
+    }
+    static void Own(int n) {
+        const auto& rows = PictorialBook_DataGetter::GetArray(1);
+        for (int i = 0; i < n; ++i) Mgr()->AddPictorialBookCar(rows[static_cast<size_t>(i)].ID, 1);
+    }
+};
+
+TEST_F(CardCollectionTest, NoOwnedCardListsAllLockedAndTheBoxesStayClosed) {
+    CardCollectionPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->openChapter, 1);
+    const int n = PictorialBook_DataGetter::GetArrayLenth(1);
+    for (int i = 1; i <= n; ++i) EXPECT_TRUE(Shown("CardCollectionPanel", kCards + "card" + std::to_string(i) + "/lock_obj")) << i;
+    const int64_t gems = Mgr()->GetJewel();
+    const engine::BigInteger gold = Mgr()->GetCurGold(-1);
+    Press("CardCollectionPanel", "album_obj/progress/claimAll_btn");
+    EXPECT_EQ(Mgr()->GetJewel(), gems);
+    EXPECT_EQ(Mgr()->GetCurGold(-1), gold);
+    // The open mall's head closes its page.
+    Press("CardCollectionPanel", "album_obj/heads/head1");
+    EXPECT_EQ(p->openChapter, 0);
+    EXPECT_FALSE(Shown("CardCollectionPanel", "album_obj/heads/container_obj"));
+}
+
+TEST_F(CardCollectionTest, ProgressBoxesPayOnceWhenReached) {
+    const VIPCustomer_PropertyBase& prog = VIPCustomer_DataGetter::GetDataByIndex(0, 1);
+    Own(prog.collectPrognum[0]);
+    Open();
+    EXPECT_EQ(TextOf("CardCollectionPanel", "album_obj/progress/prog_Text")->text,
+              LanguageMgr::GetTranstionStr(54, 4) +
+                  engine::Format(" <color=#089835>{0}</color>/{1}", prog.collectPrognum[0], prog.collectPrognum[3]));
+    ASSERT_EQ(prog.collectProgChapterType[0], 1);
+    const engine::BigInteger gold = Mgr()->GetCurGold(-1);
+    Press("CardCollectionPanel", "album_obj/progress/box1");
+    EXPECT_EQ(Mgr()->GetCurGold(-1) - gold, engine::BigInteger(prog.collectProgChapterNum[0]));
+    EXPECT_TRUE(Mgr()->GetCardCollectionMsgState(1)[0]);
+    Press("CardCollectionPanel", "album_obj/progress/box1");
+    EXPECT_EQ(Mgr()->GetCurGold(-1) - gold, engine::BigInteger(prog.collectProgChapterNum[0])) << "paid once";
+    EXPECT_EQ(TextOf("CardCollectionPanel", "album_obj/progress/tip_obj/tip_Text")->text, LanguageMgr::GetTranstionStr(54, 1));
+    // Not reached: a tip with the cards still missing.
+    Press("CardCollectionPanel", "album_obj/progress/box2");
+    EXPECT_EQ(TextOf("CardCollectionPanel", "album_obj/progress/tip_obj/tip_Text")->text,
+              LanguageMgr::GetTranstionStr(54, 2, engine::Format("<color=#00BE16>{0}</color>",
+                                                                prog.collectPrognum[1] - prog.collectPrognum[0])));
+    EXPECT_FALSE(Mgr()->GetCardCollectionMsgState(1)[1]);
+    // Claim all pays every reached box not yet taken.
+    Own(prog.collectPrognum[1]);
+    Open();
+    const int64_t gems = Mgr()->GetJewel();
+    Press("CardCollectionPanel", "album_obj/progress/claimAll_btn");
+    EXPECT_EQ(Mgr()->GetJewel() - gems, prog.collectProgChapterNum[1]);
+    EXPECT_TRUE(Mgr()->GetCardCollectionMsgState(1)[1]);
+    EXPECT_FALSE(Mgr()->GetCardCollectionMsgState(1)[2]);
+}
+
+TEST_F(CardCollectionTest, OwnedCardsComeFirstAndPayTheirGemsOnce) {
+    const auto& rows = PictorialBook_DataGetter::GetArray(1);
+    const auto& last = rows.back();
+    Mgr()->AddPictorialBookCar(last.ID, 1);
+    CardCollectionPanel* p = Open();
+    EXPECT_EQ(p->cards[0]->cardId, last.ID) << "owned first";
+    EXPECT_TRUE(Shown("CardCollectionPanel", kCards + "card1/red_obj"));
+    EXPECT_FALSE(Shown("CardCollectionPanel", kCards + "card1/lock_obj"));
+    Press("CardCollectionPanel", kCards + "card2");
+    EXPECT_FALSE(Shown("CardCollectionPanel", "detail_obj")) << "a locked card has no detail";
+    Press("CardCollectionPanel", kCards + "card1");
+    ASSERT_TRUE(Shown("CardCollectionPanel", "detail_obj"));
+    EXPECT_EQ(TextOf("CardCollectionPanel", "detail_obj/award_Text")->text, "+" + std::to_string(last.awardNum));
+    const int64_t gems = Mgr()->GetJewel();
+    Press("CardCollectionPanel", "detail_obj/reward_btn");
+    Press("CardCollectionPanel", "detail_obj/reward_btn");
+    EXPECT_EQ(Mgr()->GetJewel() - gems, last.awardNum);
+    EXPECT_FALSE(Shown("CardCollectionPanel", kCards + "card1/red_obj"));
+}
+
+}  // namespace
+}  // namespace store_test
