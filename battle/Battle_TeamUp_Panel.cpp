@@ -1,5 +1,7 @@
 #include "battle/Battle_TeamUp_Panel.h"
 
+#include "engine/ui/WidgetCopy.h"
+
 #include <algorithm>
 
 #include "battle/BattleState.h"
@@ -23,34 +25,9 @@ using engine::ui::Text;
 
 // A copy of the template card's widgets (the looks, texts and buttons the card binds).
 void CopyInto(engine::GameObject* from, engine::GameObject* to) {
-    if (auto* a = from->rectTransform(); a && to->rectTransform()) {
-        auto* b = to->rectTransform();
-        b->anchorMin = a->anchorMin;
-        b->anchorMax = a->anchorMax;
-        b->pivot = a->pivot;
-        b->sizeDelta = a->sizeDelta;
-        b->setAnchoredPosition(a->anchoredPosition());
-    }
-    if (auto* img = from->GetComponent<Image>()) {
-        auto* c = to->AddComponent<Image>();
-        c->sprite = img->sprite;
-        c->color = img->color;
-        c->raycastTarget = img->raycastTarget;
-    }
-    if (auto* t = from->GetComponent<Text>()) {
-        auto* c = to->AddComponent<Text>();
-        c->text = t->text;
-        c->fontSize = t->fontSize;
-        c->color = t->color;
-        c->raycastTarget = t->raycastTarget;
-    }
-    if (from->GetComponent<Button>()) to->AddComponent<Button>();
-    if (auto* item = from->GetComponent<Battle_MgrLayout_Item>()) to->AddComponent<Battle_MgrLayout_Item>()->panleType = item->panleType;
-    for (auto& child : from->children()) {
-        engine::GameObject* c = engine::GameObject::Create(child->name(), to->transform(), true);
-        CopyInto(child.get(), c);
-        if (!child->activeSelf()) c->SetActive(false);
-    }
+    engine::ui::CopyWidgets(from, to, [](engine::GameObject* f, engine::GameObject* t) {
+        if (auto* item = f->GetComponent<Battle_MgrLayout_Item>()) t->AddComponent<Battle_MgrLayout_Item>()->panleType = item->panleType;
+    });
 }
 
 Battle_Main_Panel* MainPanel() {
