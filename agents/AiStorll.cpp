@@ -322,7 +322,7 @@ void AiStorll::EndStay() {
 
 // ---- fitting rooms ----
 
-void AiStorll::ApproachFittingRoom() {
+void AiStorll::ApproachFittingRoom(int restarts) {
     if (!room || room->ClothesRoomPaths().empty()) {
         SetAiState(StorllState::Storll_walk);
         return;
@@ -344,7 +344,7 @@ void AiStorll::ApproachFittingRoom() {
     const auto& path = paths[static_cast<size_t>(std::clamp(pathIndex_tryCloth, 0, static_cast<int>(paths.size()) - 1))];
     engine::Transform* first = curPathPosIndex_tryCloth < static_cast<int>(path.size()) ? path[static_cast<size_t>(curPathPosIndex_tryCloth)] : nullptr;
     if (!first) {
-        ApproachStep(0);
+        ApproachStep(restarts);
         return;
     }
     aiBase_move->SetAiTarget(first->position(), [this](Ai_Move*) {
@@ -362,7 +362,7 @@ void AiStorll::ApproachStep(int restarts) {
     if (!point) {
         // An approach path without points: one new search, then back to strolling.
         if (restarts < kApproachRestarts) {
-            ApproachFittingRoom();
+            ApproachFittingRoom(restarts + 1);
             return;
         }
         SetAiState(StorllState::Storll_walk);

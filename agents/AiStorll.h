@@ -66,7 +66,8 @@ public:
     void GoToSpot();
     void Pose();
     void StayTick();
-    void ApproachFittingRoom();
+    // `restarts`: searches already made for this approach (the search is bounded).
+    void ApproachFittingRoom(int restarts = 0);
     void EnterFittingRoom();
     void OutStep();
     void YogaArrive();
