@@ -85,7 +85,8 @@ def sub_model(name, active):
 def customer_model(name):
     halves = []
     for half in ("UpAndRight", "DownAndLeft"):
-        subs = [sub_model(v, half == "UpAndRight" and v == "Back") for h, v, _ in VIEWS if h == half]
+        # All four start shown, so their players start at once; the mover shows one as it walks.
+        subs = [sub_model(v, True) for h, v, _ in VIEWS if h == half]
         halves.append(node(half, subs, [comp("BodyPartsCol")]))
     return node(name, halves, [comp("InstanNewBody")])
 
