@@ -53,3 +53,16 @@ TEST(AgentTemplates, AMissingPartPieceOrClipIsReported) {
 }
 
 }  // namespace
+
+#include "tests/support/Shell.h"
+
+namespace {
+
+TEST(AgentTemplates, TheWrittenTemplatesAreWhatTheGeneratorMakes) {
+    int status = 0;
+    const std::string out = test_support::Shell("python3 " + std::string(IDLEMALL_SOURCE_DIR) + "/tools/gen_agents.py " +
+                                                    std::string(IDLEMALL_SOURCE_DIR) + " --check", status);
+    EXPECT_EQ(status, 0) << out;
+}
+
+}  // namespace
