@@ -113,6 +113,10 @@ void AiBubble::ShowOnly(bool bubbleBox, bool emoticon) {
 void AiBubble::OnInit(Ai_Move* ai) {
     BindParts();
     beginSales = lazy = tryCloth = false;
+    // A widget back from the pool keeps nothing of the agent it served before.
+    m_CDing = bubbleShow = false;
+    finishCDAction = nullptr;
+    Cur_CDDownTime = m_TimeCD = 0;
     Hide();
     aiLogic = engine::Handle<Ai_Move>(ai);
     pos = ai ? ai->uiPos : engine::Handle<engine::Transform>();

@@ -131,6 +131,9 @@ TEST_F(Spawner, DestroyReturnsTheShellTheModelThePiecesAndTheBubble) {
     EXPECT_TRUE(c->bodyPool.empty());
     auto* next = dynamic_cast<AiCustomer_Move*>(g->CreateAiModel(nullptr));
     for (auto& item : next->instanNewBody->BodyItem) EXPECT_TRUE(item->AttachedPieces().empty()) << "no piece reappears";
+    AiBubble* reused = next->aiBaseCol->aiBubble();
+    EXPECT_EQ(reused->transform(), bubble) << "the bubble came back from its pool";
+    EXPECT_FALSE(reused->m_CDing) << "without the last customer's timer";
     g->DestroyAi(next);
     errors.clear();
     g->DestroyAi(next);
