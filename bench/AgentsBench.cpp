@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include "app/Registrations.h"
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -69,12 +69,13 @@ void BM_MallWith300Customers(benchmark::State& state) {
     double seconds = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        // Processor time of this (one-threaded) process: other work on the machine does not count.
+        const std::clock_t t0 = std::clock();
         for (int f = 0; f < kFrames; ++f) {
             world.Step(1.0f / 60);
             while (gen->CustomerCount() < static_cast<size_t>(kAgents)) AddCustomer(gen, true);
         }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        seconds += static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
         frames += kFrames;
     }
     state.counters["us_per_frame"] = seconds * 1e6 / static_cast<double>(frames);
