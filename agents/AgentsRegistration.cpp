@@ -1,6 +1,13 @@
 #include "agents/AgentsRegistration.h"
 
+#include "agents/AIGenerator.h"
+#include "agents/AgentConsole.h"
+#include "agents/AiBase_Col.h"
+#include "agents/AiCustomer_Move.h"
+#include "agents/AiStorll.h"
+#include "agents/BodyParts.h"
 #include "engine/Log.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "framework/taps/TagController.h"
 #include "framework/taps/TapHandlers.h"
@@ -9,6 +16,24 @@
 namespace Vantor {
 
 void RegisterAgents() {
+    auto& r = engine::ComponentRegistry::Get();
+    r.Register<Ai_Move>("Ai_Move");
+    r.Register<Ai_Rest>("Ai_Rest");
+    r.Register<AiCustomer_Move>("AiCustomer_Move");
+    r.Register<AiMonster_Move>("AiMonster_Move");
+    r.Register<AiBase_Col>("AiBase_Col");
+    r.Register<AiBubble>("AiBubble");
+    r.Register<AiStorll>("AiStorll");
+    r.Register<YogaCol>("YogaCol");
+    r.Register<SkinnedBones>("SkinnedBones").Field("boneNames", &SkinnedBones::boneNames);
+    r.Register<BodyInitPartsColI>("BodyInitPartsColI");
+    r.Register<BodyPartsColItem>("BodyPartsColItem").Field("index", &BodyPartsColItem::index);
+    r.Register<BodyPartsCol>("BodyPartsCol");
+    r.Register<InstanNewBodyItem>("InstanNewBodyItem");
+    r.Register<InstanNewBody>("InstanNewBody");
+    AIGenerator::Register();
+    Served<IAiWalk>::Install(&AiMoveWalk());
+    RegisterAgentConsole();
     // STAND-IN until the thief agent exists: a tap on its stub is logged and recorded.
     TapHandlers::Register(TagController::Name(TagTypeName::Thief), "agents", [](engine::Transform* hit) {
         engine::GameObject* go = hit->gameObject();

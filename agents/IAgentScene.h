@@ -1,11 +1,12 @@
 #pragma once
 // What the chapter set-up and the walking routes ask of the agents' managers: the customer
-// spawner, the scene effects and the camera controller. Served by recording stand-ins (calls go
-// to StandInCalls) until the agents are built.
+// spawner (AIGenerator serves it), the cars, the scene effects and the camera controller (served
+// by recording stand-ins, calls going to StandInCalls, until they are built).
 #include "agents/StandInAgents.h"
 #include "framework/startup/StandIns.h"
 
 class Ai_Move;
+class CarAi;
 class RoomBase;
 namespace engine {
 class Transform;
@@ -22,6 +23,13 @@ struct IAIGenerator {
     virtual void SpawnThief(engine::Transform* point, RoomBase* room) = 0;
 };
 
+// The cars: a pooled car "Car_" + AIGenerator.carID[index], set up with CarAi.OnInit(index).
+struct ICarAgents {
+    virtual ~ICarAgents() = default;
+    // Null while the cars are not built.
+    virtual CarAi* SpawnCar(int index, float yaw) = 0;
+};
+
 struct IEffectMgr {
     virtual ~IEffectMgr() = default;
     virtual void OnInit() = 0;
@@ -33,13 +41,19 @@ struct ICameraExcursion {
     virtual void UpdateChangeCamPos(CamToTrans target, int roomIndex, bool immediateChange) = 0;
 };
 
-IAIGenerator& AIGeneratorStandIn();
+// The spawner of the chapter scene (AIGenerator.Inst).
+IAIGenerator& AIGeneratorServed();
 IEffectMgr& EffectMgrStandIn();
+ICarAgents& CarAgentsStandIn();
 ICameraExcursion& CameraExcursionStandIn();
 template <>
-inline IAIGenerator& Vantor::Served<IAIGenerator>::StandIn() { return AIGeneratorStandIn(); }
+inline IAIGenerator& Vantor::Served<IAIGenerator>::StandIn() { return AIGeneratorServed(); }
 template <>
 inline const char* Vantor::Served<IAIGenerator>::Name() { return "IAIGenerator"; }
+template <>
+inline ICarAgents& Vantor::Served<ICarAgents>::StandIn() { return CarAgentsStandIn(); }
+template <>
+inline const char* Vantor::Served<ICarAgents>::Name() { return "ICarAgents"; }
 template <>
 inline IEffectMgr& Vantor::Served<IEffectMgr>::StandIn() { return EffectMgrStandIn(); }
 template <>

@@ -1,12 +1,11 @@
 #pragma once
 // The walking orders the mall's fixed routes give a customer's mover, and the few fields of the
-// customer they read and write. Served by a recording stand-in until the agents are built; the
-// mover (Ai_Move) then serves it.
+// customer they read and write. The mover (Ai_Move, through AiMoveWalk) serves it; route tests
+// install a recording double.
 #include <functional>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "agents/AgentTypes.h"
 #include "engine/core/Math.h"
 #include "framework/startup/StandIns.h"
 #include "mall/rooms/RoomType.h"
@@ -15,11 +14,6 @@ class Ai_Move;
 namespace engine {
 class Transform;
 }
-
-// How a customer came: it decides the way out.
-enum class SourceType : int { parking_down = 0, parking_up = 1, walk = 2 };
-// The facing of a figure.
-enum class AiDir : int { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
 
 struct AiRouteState {
     SourceType sourceType = SourceType::walk;
@@ -54,49 +48,9 @@ struct IAiWalk {
     virtual void RideElevator(Ai_Move* ai, int index, engine::Transform* stepPoint) = 0;
 };
 
-// The recording stand-in: keeps each customer's fields and its last order, so that tests can
-// play the arrival.
-class StandInAiWalk : public IAiWalk {
-public:
-    struct Order {
-        std::string form;  // "route", "points", "point", "point-spread", "positions", "position", "ride"
-        std::vector<engine::Vector3> points;
-        int index = -1;    // escalator index of a ride
-        AiAction then;
-    };
-    AiRouteState& State(Ai_Move* ai) override;
-    void Place(Ai_Move* ai, engine::Vector3 pos) override;
-    engine::Vector3 Position(Ai_Move* ai) override;
-    void SetQueueIndex(Ai_Move* ai, int index) override { State(ai).queueIndex = index; }
-    void WalkRoute(Ai_Move* ai, const std::vector<engine::Transform*>& route, AiAction then) override;
-    void WalkPoints(Ai_Move* ai, const std::vector<engine::Transform*>& pts, AiAction then) override;
-    void WalkPoint(Ai_Move* ai, engine::Transform* point, bool spread, AiAction then) override;
-    void WalkPositions(Ai_Move* ai, const std::vector<engine::Vector3>& pts, AiAction then) override;
-    void WalkPosition(Ai_Move* ai, engine::Vector3 pos, AiAction then) override;
-    void Face(Ai_Move* ai, AiDir dir) override;
-    void StandStill(Ai_Move* ai) override;
-    void RideElevator(Ai_Move* ai, int index, engine::Transform* stepPoint) override;
-
-    // The last order given to `ai` (empty form when none).
-    const Order& LastOrder(Ai_Move* ai);
-    // Plays the arrival of the last order: the customer stands at its last point and the
-    // order's action runs (which may give the next order).
-    void Arrive(Ai_Move* ai);
-    void Reset();
-
-private:
-    struct Entry {
-        AiRouteState state;
-        engine::Vector3 pos{};
-        Order last;
-    };
-    Entry& At(Ai_Move* ai);
-    void Give(Ai_Move* ai, Order order);
-    std::unordered_map<Ai_Move*, Entry> entries_;  // references stay valid as it grows
-};
-
-StandInAiWalk& AiWalkStandIn();
+// The mover itself: each order goes to the customer's Ai_Move.
+IAiWalk& AiMoveWalk();
 template <>
-inline IAiWalk& Vantor::Served<IAiWalk>::StandIn() { return AiWalkStandIn(); }
+inline IAiWalk& Vantor::Served<IAiWalk>::StandIn() { return AiMoveWalk(); }
 template <>
 inline const char* Vantor::Served<IAiWalk>::Name() { return "IAiWalk"; }

@@ -9,6 +9,7 @@
 #include "mall/rooms/RoomType.h"
 
 class Ai_Move;
+class CarAi;
 namespace engine {
 class Transform;
 }
@@ -26,6 +27,8 @@ struct IRoomMgrController {
     virtual engine::Transform* QueueCheckPoint2(RoomType roomType, int roomIndex) = 0;
     // Exit point k (ExitDoorPosArr) of the room's path; none when absent.
     virtual std::optional<engine::Vector3> ExitDoorPoint(RoomType roomType, int roomIndex, int k) = 0;
+    // ShopRoomMgr.CreatThief: a thief appears in shop room `roomIndex`.
+    virtual void CreatThief(int roomIndex) = 0;
 };
 
 struct IParkingLotMgr {
@@ -36,6 +39,14 @@ struct IParkingLotMgr {
     // ParkingLot_down.GotoWaitElevator / Elevator_Enter.
     virtual void GotoWaitElevator(Ai_Move* ai, int index) = 0;
     virtual void Elevator_Enter() = 0;
+    // A car drives in (carState enter 2) or out (exit 3).
+    virtual void GeneratorCar(CarAi* car, int state) = 0;
+    // The opening population: one customer kept aside (with its car or none), then all placed.
+    virtual void FakeData(CarAi* car) = 0;
+    virtual void AllotFakeData() = 0;
+    virtual void FakeData_Guide(CarAi* car) = 0;
+    // Refreshes the free-space display at the entrance.
+    virtual void CheckParkingLot() = 0;
 };
 
 IRoomMgrController& RoomMgrControllerStandIn();

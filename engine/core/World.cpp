@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Transform.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -45,6 +47,7 @@ void World::Reset() {
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
     active_ = scenes_.back().get();
     components_.clear();
+    hookMask_.clear();
     freeSlots_ = 0;
     pendingStart_.clear();
     destroyQueue_.clear();
@@ -139,14 +142,23 @@ int World::AddSceneLoadedListener(std::function<void(const std::string&)> fn) {
 void World::RemoveSceneLoadedListener(int id) { sceneLoaded_.erase(id); }
 
 void World::Register(Component* c) {
+    // A transform has no life-cycle call of its own: it is neither listed for the frame's walks
+    // nor waits for a Start (scenes hold far more transforms than behaviours).
+    if (dynamic_cast<Transform*>(c)) {
+        c->started_ = true;
+        return;
+    }
     c->worldIndex_ = components_.size();
     components_.push_back(c);
+    hookMask_.push_back(static_cast<uint8_t>((c->wantsUpdate_ ? kUpdateBit : 0) | (c->wantsLate_ ? kLateBit : 0) |
+                                             (c->wantsFixed_ ? kFixedBit : 0)));
     pendingStart_.push_back(Handle<Component>(c));
 }
 
 void World::Unregister(Component* c) {
     if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
         components_[c->worldIndex_] = nullptr;
+        hookMask_[c->worldIndex_] = 0;
         ++freeSlots_;
     }
     c->worldIndex_ = static_cast<size_t>(-1);
@@ -158,10 +170,12 @@ void World::Compact() {
     for (size_t r = 0; r < components_.size(); ++r) {
         if (Component* c = components_[r]) {
             c->worldIndex_ = w;
+            hookMask_[w] = hookMask_[r];
             components_[w++] = c;
         }
     }
     components_.resize(w);
+    hookMask_.resize(w);
     freeSlots_ = 0;
 }
 
@@ -351,11 +365,13 @@ bool World::HasScene(const std::string& name) const { return sceneSource_ && sce
 // `wants` is the hook's flag; it is tested first, so components without the hook cost one
 // read of their own flags.
 template <class F>
-void World::ForEachComponent(bool Component::*wants, F&& f) {
+void World::ForEachComponent(uint8_t bit, F&& f) {
+    // The hook flags sit in their own array, so the walk touches only components that want it.
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (!(hookMask_[i] & bit)) continue;
         Component* c = components_[i];
-        if (c && c->*wants && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(c);
+        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(c);
     }
 }
 
@@ -374,7 +390,7 @@ void World::Step(float unscaledDelta) {
     while (fixed > 0 && Time::fixedTime_ + fixed <= Time::time_ + 1e-7 && steps < 16) {
         Time::fixedTime_ += fixed;
         ++steps;
-        ForEachComponent(&Component::wantsFixed_, [](Component* c) { c->FixedUpdate(); });
+        ForEachComponent(kFixedBit, [](Component* c) { c->FixedUpdate(); });
         // The simulation follows the scripts' fixed step, then its trigger events run.
         physics::PhysicsWorld::Get().Step(static_cast<float>(fixed));
     }
@@ -382,10 +398,10 @@ void World::Step(float unscaledDelta) {
 
     RunStarts();
     RunHooks(Phase::BeforeUpdate);
-    ForEachComponent(&Component::wantsUpdate_, [](Component* c) { c->Update(); });
+    ForEachComponent(kUpdateBit, [](Component* c) { c->Update(); });
     scheduler_.Tick();
     RunHooks(Phase::AfterRoutines);
-    ForEachComponent(&Component::wantsLate_, [](Component* c) { c->LateUpdate(); });
+    ForEachComponent(kLateBit, [](Component* c) { c->LateUpdate(); });
     RunHooks(Phase::Tweens);
     FlushDestroyQueue();
     RunHooks(Phase::EndOfFrame);

@@ -1,6 +1,7 @@
 #pragma once
 // The one world of the process: loaded scenes, the persistent scene, the component list the
 // frame walks, deferred destruction and scene switches, and the frame function itself.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -111,8 +112,9 @@ private:
     void Compact();
     void DoSceneSwitch(const std::string& name);
     void RunStarts();
+    static constexpr uint8_t kUpdateBit = 1, kLateBit = 2, kFixedBit = 4;
     template <class F>
-    void ForEachComponent(bool Component::*wants, F&& f);
+    void ForEachComponent(uint8_t bit, F&& f);
     void RunHooks(Phase phase);
 
     std::unique_ptr<Scene> persistent_;
@@ -123,6 +125,7 @@ private:
     SceneSource sceneSource_;
 
     std::vector<Component*> components_;  // creation order; null slots are compacted at frame end
+    std::vector<uint8_t> hookMask_;       // per slot: the frame hooks the component wants
     size_t freeSlots_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<GameObject>> destroyQueue_;

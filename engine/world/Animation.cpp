@@ -9,6 +9,7 @@ namespace engine {
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     currentState = state;
     played.push_back(state);
+    if (played.size() > kPlayedKept) played.erase(played.begin());
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -23,6 +24,7 @@ bool Animation::Play(const std::string& clip) {
     }
     current = clip;
     played.push_back(clip);
+    if (played.size() > kPlayedKept) played.erase(played.begin());
     playing_ = true;
     return true;
 }

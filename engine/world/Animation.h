@@ -23,7 +23,8 @@ public:
 
     float speed = 1;
     std::string currentState;
-    std::vector<std::string> played;  // every state asked for, in order
+    std::vector<std::string> played;  // the states asked for, in order (the last kPlayedKept)
+    static constexpr size_t kPlayedKept = 64;
     std::vector<std::string> triggers;
     std::map<std::string, bool> bools;
     std::map<std::string, int> ints;
@@ -44,7 +45,8 @@ public:
     std::string defaultClip;
     std::vector<std::string> clips;  // known clip names; empty accepts any name
     std::string current;
-    std::vector<std::string> played;
+    std::vector<std::string> played;  // the last kPlayedKept clips played, in order
+    static constexpr size_t kPlayedKept = 64;
 
 private:
     bool playing_ = false;

@@ -1,5 +1,6 @@
 #include "mall/events/MonsterEventItem.h"
 
+#include "agents/AiCustomer_Move.h"
 #include "agents/StandInAgents.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -138,8 +139,8 @@ AiCustomer_Move* MonsterEventItem::BeginShoping() {
     engine::Transform* shell = PoolMgr::Inst()->Spawn("AI_Basic");
     AiCustomer_Move* customer = nullptr;
     if (shell) {
-        customer = shell->gameObject()->GetComponent<AiCustomer_Move>();
-        if (!customer) customer = shell->gameObject()->AddComponent<AiCustomer_Move>();
+        customer = shell->gameObject()->GetComponent<AiMonster_Move>();
+        if (!customer) customer = shell->gameObject()->AddComponent<AiMonster_Move>();
         engine::Transform* model = SpawnCardModel(shell);
         customer->Init(WorkerType::monster, model, nullptr);
         customer->m_RoleID = id;

@@ -277,6 +277,9 @@ std::vector<LayoutIssue> LayoutValidator::ValidateChapter(int chapter, const Sou
     }
     if (auto t = LoadTemplate(ctx, src, "SpeedUpUI", keep)) NeedComponent(ctx, &*t, "SpeedUpUI");
     if (auto t = LoadTemplate(ctx, src, "Monster_Basic", keep)) NeedCount(ctx, &*t, 1);
+    // The effects the customers spawn return themselves to the pool.
+    for (const char* e : {"ChangeClothe_eff", "Thief_appear", "upRoomEff1"})
+        if (auto t = LoadTemplate(ctx, src, e, keep)) NeedComponent(ctx, &*t, "AutoDespawn");
     const std::string anchors = "SceneModelEffertPos_" + std::to_string(chapter);
     if (auto t = LoadTemplate(ctx, src, anchors, keep)) {
         if (engine::Vector3::Distance(t->world, {-3, 0, 9.97f}) > 0.01f) ctx.Fail(anchors, "must stand at (-3, 0, 9.97)");
@@ -330,6 +333,8 @@ std::vector<LayoutIssue> LayoutValidator::ValidateStartup(const std::string& dat
 std::vector<LayoutIssue> LayoutValidator::ValidateDataFolder(const std::string& dataDir) {
     // The scene loader logs what it refuses; the findings carry the same news.
     std::vector<LayoutIssue> out = ValidateStartup(dataDir);
+    auto agents = ValidateAgents(dataDir);
+    out.insert(out.end(), agents.begin(), agents.end());
     const Sources src = FromDataFolder(dataDir);
     for (int ch : {1, 2}) {
         auto more = ValidateChapter(ch, src);

@@ -34,7 +34,9 @@ public:
     static std::vector<LayoutIssue> ValidateChapter(int chapter, const Sources& sources);
     // The scenes, bundles and built-in resources the start-up and the loading screen read.
     static std::vector<LayoutIssue> ValidateStartup(const std::string& dataDir);
-    // Both malls and the start-up files of a built data folder. The component types must be
+    // The agents' built-in templates (customer shell, bubble, models, catalogue, pieces).
+    static std::vector<LayoutIssue> ValidateAgents(const std::string& dataDir);
+    // Both malls, the agents and the start-up files of a built data folder. The component types must be
     // registered (the files are also checked as the scene loader reads them).
     static std::vector<LayoutIssue> ValidateDataFolder(const std::string& dataDir);
 };

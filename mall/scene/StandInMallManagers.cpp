@@ -1,7 +1,9 @@
 // STAND-INS, to be replaced by the routing hub and the car park. The hub's stand-in records each
 // call and performs the parts of its set-up whose classes exist (walls, escalators, wish house,
 // customer-flow marker), so that a running mall shows its walls and buttons; the points it hands
-// out are looked up by name in the room model.
+// out are looked up by name in the room model. With no shop to visit yet, a customer sent to a
+// shop's queue takes the escalator up, comes down the other one and walks out, so that no one
+// stands waiting for a shop.
 #include "engine/core/GameObject.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "framework/helpers/StringNameMgr.h"
@@ -9,7 +11,9 @@
 #include "mall/IMallManagers.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/layout/LayoutMiss.h"
+#include "agents/Ai_Move.h"
 #include "mall/paths/ElevatorMgr.h"
+#include "mall/paths/RoadPathMgr.h"
 #include "mall/rooms/UnlockRoomWallMgr.h"
 #include "mall/scene/WishHouseOpenBtn.h"
 
@@ -51,13 +55,30 @@ public:
             if (flow) flow->transform()->setPosition({4.6f, -18.0f, 39.7f});
         }
     }
-    bool CheckQueueLine(RoomType roomType, int roomIndex, Ai_Move*) override {
+    bool CheckQueueLine(RoomType roomType, int roomIndex, Ai_Move* ai) override {
         StandInCalls::Record(std::string("RoomMgrController.CheckQueueLine ") + RoomTypeName(roomType) + " " +
                              std::to_string(roomIndex));
+        RoadPathMgr* roads = RoadPathMgr::Existing();
+        if (!roads || !ai) return true;
+        if (ai->upstairs) roads->ShopRoom_To_Door(ai);
+        else roads->Promote_To_CashCheck2(ai);  // up escalator 0
         return true;
     }
-    void TakeElevatorOver(int index, Ai_Move*) override {
+    void TakeElevatorOver(int index, Ai_Move* ai) override {
         StandInCalls::Record("RoomMgrController.TakeElevatorOver " + std::to_string(index));
+        RoadPathMgr* roads = RoadPathMgr::Existing();
+        if (!roads || !ai) return;
+        if (index == 0) {
+            // Upstairs: back down as from an upper-floor shop (escalator 1), then out.
+            ai->classRoomIndex = 4;
+            roads->ShopRoom_To_Door(ai);
+        } else {
+            ai->classRoomIndex = 0;
+            roads->CashCheck2_To_Door(ai);
+        }
+    }
+    void CreatThief(int roomIndex) override {
+        StandInCalls::Record("ShopRoomMgr.CreatThief " + std::to_string(roomIndex));
     }
     void Prepare_OutRoom(RoomType roomType, int roomIndex) override {
         StandInCalls::Record(std::string("RoomMgrController.Prepare_OutRoom ") + RoomTypeName(roomType) + " " +
@@ -85,6 +106,13 @@ public:
         StandInCalls::Record("ParkingLot_down.GotoWaitElevator " + std::to_string(index));
     }
     void Elevator_Enter() override { StandInCalls::Record("ParkingLot_down.Elevator_Enter"); }
+    void GeneratorCar(CarAi*, int state) override {
+        StandInCalls::Record("ParkingLotMgr.GeneratorCar " + std::to_string(state));
+    }
+    void FakeData(CarAi* car) override { StandInCalls::Record(std::string("ParkingLotMgr.FakeData") + (car ? " car" : "")); }
+    void AllotFakeData() override { StandInCalls::Record("ParkingLotMgr.AllotFakeData"); }
+    void FakeData_Guide(CarAi*) override { StandInCalls::Record("ParkingLotMgr.FakeData_Guide"); }
+    void CheckParkingLot() override {}
 };
 
 }  // namespace

@@ -75,6 +75,7 @@ inline void UninstallServed() {
     Served<IRoomMgrController>::Install(nullptr);
     Served<IParkingLotMgr>::Install(nullptr);
     Served<IAIGenerator>::Install(nullptr);
+    Served<ICarAgents>::Install(nullptr);
     Served<IEffectMgr>::Install(nullptr);
     Served<ICameraExcursion>::Install(nullptr);
     Served<IAiWalk>::Install(nullptr);
@@ -108,7 +109,6 @@ inline void ResetProcessState() {
     StandInCalls::Reset();
     StandInScreens::Get().Reset();
     StandInMall::Get().Reset();
-    AiWalkStandIn().Reset();
     LayoutMiss::ResetForTests();
     UninstallServed();
     Vantor::StandIns::ResetForTests();

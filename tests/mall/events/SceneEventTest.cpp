@@ -1,3 +1,4 @@
+#include "agents/AiCustomer_Move.h"
 #include "agents/StandInAgents.h"
 #include "engine/core/GameObject.h"
 #include "framework/pool/PoolMgr.h"
@@ -258,8 +259,9 @@ TEST_F(MonsterTest, ServedMonsterShopsWithItsTierMultiplier) {
     EXPECT_TRUE(customer->isMonster);
     EXPECT_EQ(customer->m_RoleID, 1001);
     EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"parking_Remove_Path", 0}, {"in_fountTODoor_Path", 3}}));
-    EXPECT_EQ(customer->targetPoints.size(), 2u);
-    customer->Arrive();
+    EXPECT_EQ(customer->targetLineList_vect3.size(), 2u);
+    // The monster walks the two legs (about 3 units) and is handed to the door.
+    for (int f = 0; f < 60 * 5 && atDoor == 0; ++f) engine::World::Get().Step(1.0f / 60);
     EXPECT_EQ(atDoor, 1);
     EXPECT_FLOAT_EQ(MonsterEventItem::RevenueMultiplierFor(2, 50), 1.5f);
     EXPECT_FLOAT_EQ(MonsterEventItem::RevenueMultiplierFor(2, 300), 3.0f);

@@ -1,5 +1,7 @@
 #include "MallSceneEnv.h"
 
+#include "agents/AIGenerator.h"
+
 #include "engine/ui/Graphic.h"
 #include "mall/paths/RoadPathMgr.h"
 #include "mall/scene/ChapterSceneColl.h"
@@ -38,9 +40,12 @@ TEST_P(ChapterSetUpBoth, RunsEveryStepInOrderWithTheMallsLayoutAndNoMissingNode)
     EXPECT_EQ(steps, expected);
     // The tutorial of a new mall is unfinished: it starts, and no camera move or offline panel.
     EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"RoomMgrController.OnInit",
-                                                      "ParkingLotMgr.OnInit", "AIGenerator.OnInit", "EffectMgr.OnInit",
+                                                      "ParkingLotMgr.OnInit", "EffectMgr.OnInit",
                                                       "UIMgr.ShowUI TopmostPanel", "UIMgr.ShowUI MainMenuPanel",
                                                       "CameraExcursion.OnInit", "GuideMgr.OnInit"}));
+    // The spawner is the real one: set up after the car park, its countdowns switched on.
+    ASSERT_NE(AIGenerator::Existing(), nullptr);
+    EXPECT_TRUE(AIGenerator::Existing()->CreateAi);
     EXPECT_TRUE(Logged("chapter set-up 5: StoreSDkMgr.SignSDK"));
     EXPECT_TRUE(Logged(std::string("chapter set-up 17: BG") + std::to_string(ch - 1)));
     EXPECT_TRUE(Logged("刘海屏检测：False"));

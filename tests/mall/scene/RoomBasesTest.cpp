@@ -1,4 +1,5 @@
 #include "MallSceneEnv.h"
+#include "support/RecordingAiWalk.h"
 
 #include "agents/StandInAgents.h"
 #include "mall/rooms/RoomBase.h"
@@ -47,6 +48,8 @@ class RoomBases : public MallSceneTest {
 public:
     void SetUp() override {
         MallSceneTest::SetUp();
+        Walk().Reset();
+        Vantor::Served<IAiWalk>::Install(&Walk());
         engine::World::Get().LoadSceneNow("Jump");  // any scene without a mall set-up
         room = engine::GameObject::Create("room");
         line = engine::GameObject::Create("queueLine", room->transform())->AddComponent<TestLine>();
@@ -67,7 +70,7 @@ public:
         shop = room->AddComponent<TestRoom>();
     }
     Ai_Move* Customer() { return engine::GameObject::Create("c")->AddComponent<Ai_Move>(); }
-    static StandInAiWalk& Walk() { return AiWalkStandIn(); }
+    static RecordingAiWalk& Walk() { return RecordingAiWalk::Get(); }
 
     engine::GameObject* room = nullptr;
     TestLine* line = nullptr;

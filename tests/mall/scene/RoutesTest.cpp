@@ -1,4 +1,6 @@
 #include "MallSceneEnv.h"
+#include "support/RecordingAiWalk.h"
+#include "mall/IMallManagers.h"
 
 #include "agents/LiftThresholds.h"
 #include "agents/StandInAgents.h"
@@ -17,7 +19,31 @@ public:
         auto* go = engine::GameObject::Create("customer" + std::to_string(++made));
         return go->AddComponent<Ai_Move>();
     }
-    static StandInAiWalk& Walk() { return AiWalkStandIn(); }
+    // The routing hub's stand-in, except that a customer handed to a queue or off an
+    // escalator is only recorded: these tests follow the routes' own legs.
+    struct QuietHub : IRoomMgrController {
+        IRoomMgrController& base = RoomMgrControllerStandIn();
+        void OnInit() override { base.OnInit(); }
+        bool CheckQueueLine(RoomType t, int i, Ai_Move*) override {
+            StandInCalls::Record(std::string("RoomMgrController.CheckQueueLine ") + RoomTypeName(t) + " " + std::to_string(i));
+            return true;
+        }
+        void TakeElevatorOver(int index, Ai_Move*) override {
+            StandInCalls::Record("RoomMgrController.TakeElevatorOver " + std::to_string(index));
+        }
+        void Prepare_OutRoom(RoomType t, int i) override { base.Prepare_OutRoom(t, i); }
+        engine::Transform* QueueCheckPoint2(RoomType t, int i) override { return base.QueueCheckPoint2(t, i); }
+        std::optional<engine::Vector3> ExitDoorPoint(RoomType t, int i, int k) override { return base.ExitDoorPoint(t, i, k); }
+        void CreatThief(int i) override { base.CreatThief(i); }
+    };
+    void SetUp() override {
+        MallSceneTest::SetUp();
+        Walk().Reset();
+        Vantor::Served<IAiWalk>::Install(&Walk());
+        Vantor::Served<IRoomMgrController>::Install(&hub);
+    }
+    QuietHub hub;
+    static RecordingAiWalk& Walk() { return RecordingAiWalk::Get(); }
     static RoadPathMgr& Roads() { return *RoadPathMgr::Existing(); }
     // Plays arrivals until the customer is handed on (no order left); the orders' forms, and
     // whether each began where the one before it ended.

@@ -1,0 +1,182 @@
+#include "AgentsEnv.h"
+
+#include "agents/AgentConsole.h"
+#include "mall/events/StandInCalls.h"
+#include "mall/paths/RoadPathMgr.h"
+#include "mall/rooms/IShopRoomVisit.h"
+
+using namespace agents_test;
+
+namespace {
+
+// Just enough of a shop for the try-on tables: its id.
+struct IdShop : IShopRoomVisit {
+    explicit IdShop(int id) : id(id) {}
+    int id;
+    std::vector<std::vector<engine::Transform*>> none;
+    int RoomId() const override { return id; }
+    int RoomIndex() const override { return id - 1; }
+    const std::vector<std::vector<engine::Transform*>>& StrollPaths() override { return none; }
+    Ai_Move* SpotHolder(engine::Transform*) override { return nullptr; }
+    void SetCustomerIndex(engine::Transform*, Ai_Move*) override {}
+    void ResetCustomerIndex(engine::Transform*, Ai_Move*) override {}
+    const std::vector<std::vector<engine::Transform*>>& ClothesRoomPaths() override { return none; }
+    engine::Transform* TryClothesPoint(int, int) override { return nullptr; }
+    bool CheckClothe(Ai_Move*) override { return false; }
+    bool CheckClothesing(Ai_Move*) override { return false; }
+    void TryClothesOver(Ai_Move*) override {}
+    engine::Animation* TryClothesAnimator(int) override { return nullptr; }
+    void EndCashier_new(Ai_Move*) override {}
+    float BrowsingTime() override { return 10; }
+};
+
+class Body : public AgentsTest {
+public:
+    void SetUp() override {
+        AgentsTest::SetUp();
+        ASSERT_TRUE(Enter(1));
+        AIGenerator::Existing()->CreateAi = false;
+    }
+    AiCustomer_Move* Customer(bool men) {
+        for (int i = 0; i < 50; ++i) {
+            auto* c = dynamic_cast<AiCustomer_Move*>(AIGenerator::Existing()->CreateAiModel(nullptr));
+            if (c->isMen == men) return c;
+        }
+        return nullptr;
+    }
+    static bool Shown(AiCustomer_Move* c, const std::string& path) {
+        return c->m_modelTrans->Find(path)->gameObject()->activeSelf();
+    }
+    void TryOn(AiCustomer_Move* c, int room) {
+        IdShop shop(room);
+        c->aiStorll->room = &shop;
+        c->aiStorll->tryClothes = false;
+        c->SetBody_chapter1(c->aiStorll.get());
+        c->aiStorll->room = nullptr;
+    }
+};
+
+TEST_F(Body, ATryOnHidesTheDefaultPartAndARecoverShowsItAndAllowsAnotherTryOn) {
+    AiCustomer_Move* c = Customer(false);
+    ASSERT_NE(c, nullptr);
+    TryOn(c, 3);  // shoes: slot 2 hides body part 2
+    EXPECT_FALSE(Shown(c, "UpAndRight/Front/body/b2"));
+    EXPECT_GE(c->bodyPartsCol_up->bodyIndexArr[2], 0);
+    EXPECT_EQ(c->bodyPool.size(), 4u);
+    c->RecoverBody(2);
+    EXPECT_TRUE(Shown(c, "UpAndRight/Front/body/b2"));
+    EXPECT_EQ(c->bodyPartsCol_up->bodyIndexArr[2], -1) << "back to default, not 0";
+    EXPECT_TRUE(c->bodyPool.empty());
+    // Room 1's outfit is refused only while the slot is worn: after a recover it fits again.
+    TryOn(c, 1);
+    const int worn = c->bodyPartsCol_up->bodyIndexArr[1];
+    EXPECT_GE(worn, 0);
+    EXPECT_FALSE(Shown(c, "DownAndLeft/Back/body/b0"));
+    c->RecoverBody(1);
+    TryOn(c, 1);
+    EXPECT_GE(c->bodyPartsCol_up->bodyIndexArr[1], 0);
+}
+
+TEST_F(Body, RecoveringASlotThatHeldAPiecePutsThatPieceBack) {
+    AiCustomer_Move* c = Customer(true);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->PutOn(1, 7, 4, false, false));
+    ASSERT_TRUE(c->PutOn(1, 2, 4, false, false));  // room 4 replaces the worn outfit
+    EXPECT_EQ(c->bodyIndexArr_Temp[1], 7);
+    EXPECT_EQ(c->bodyPool.size(), 4u) << "the old pieces went back";
+    c->RecoverBody(1);
+    EXPECT_EQ(c->bodyPartsCol_up->bodyIndexArr[1], 7);
+    EXPECT_EQ(c->bodyIndexArr_Temp[1], -1);
+    ASSERT_EQ(c->bodyPool.size(), 4u);
+    EXPECT_EQ(c->bodyPool[0]->gameObject()->name().rfind("1_men_7_1_", 0), 0u) << c->bodyPool[0]->gameObject()->name();
+}
+
+TEST_F(Body, RoomSixDressesOnlyTheSlotsStillDefault) {
+    AiCustomer_Move* c = Customer(false);
+    ASSERT_TRUE(c->PutOn(2, 4, 3, false, false));
+    TryOn(c, 6);
+    EXPECT_EQ(c->bodyPartsCol_up->bodyIndexArr[2], 4) << "the worn slot is kept";
+    for (int s : {0, 1, 3}) EXPECT_GE(c->bodyPartsCol_up->bodyIndexArr[static_cast<size_t>(s)], 0) << s;
+}
+
+TEST_F(Body, TheClothesDrawsFollowTheSeed) {
+    auto dress = [&] {
+        engine::Random::Seed(5);
+        std::vector<int> ids;
+        for (int i = 0; i < 20; ++i) {
+            AiCustomer_Move* c = dynamic_cast<AiCustomer_Move*>(AIGenerator::Existing()->CreateAiModel(nullptr));
+            TryOn(c, 2);
+            TryOn(c, 9);
+            ids.push_back(c->bodyPartsCol_up->bodyIndexArr[0]);
+            ids.push_back(c->bodyPartsCol_up->bodyIndexArr[4]);
+            if (!c->isMen && !c->isHeiRen) {
+                const int h = ids[ids.size() - 2];
+                EXPECT_TRUE(h == 0 || h == 2 || h == 3) << "a light-skinned woman's head from her list";
+            }
+        }
+        return ids;
+    };
+    EXPECT_EQ(dress(), dress());
+}
+
+TEST_F(Body, ARunwayWomanWearsTheRunwayModelUntilSheLeaves) {
+    AiCustomer_Move* c = Customer(false);
+    TryOn(c, 10);
+    EXPECT_EQ(c->m_modelTrans->gameObject()->name().rfind("Twoman00", 0), 0u);
+    EXPECT_FALSE(c->tempModel);
+    c->ChangeOldModel_TstageStudent();  // nothing held: nothing changes
+    EXPECT_EQ(c->m_modelTrans->gameObject()->name().rfind("Twoman00", 0), 0u);
+    AIGenerator::Existing()->DestroyAi(c);
+    EXPECT_FALSE(c->gameObject()->activeSelf());
+}
+
+class Walk : public AgentsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Walk, AWalkerFromTheStreetReachesTheDoorRidesUpstairsAndBackAndLeaves) {
+    const int ch = GetParam();
+    ASSERT_TRUE(Enter(ch));
+    AIGenerator* g = AIGenerator::Existing();
+    g->CreateAi = false;
+    engine::Random::Seed(1);
+    Ai_Move* ai = g->CreateAiModel(nullptr);
+    ASSERT_NE(ai, nullptr);
+    RoadPathMgr* roads = RoadPathMgr::Existing();
+    roads->WalkToSchoolDoor(ai);
+    const engine::Vector3 door = roads->in_ShopRoom_Path.front()->position();
+    bool atDoor = false, wentUp = false;
+    const bool left = StepUntil(400, [&] {
+        atDoor = atDoor || engine::Vector3::Distance(ai->transform()->position(), door) < 2;
+        wentUp = wentUp || ai->upstairs;
+        return !ai->gameObject()->activeSelf();
+    });
+    EXPECT_TRUE(atDoor);
+    EXPECT_TRUE(wentUp);
+    EXPECT_TRUE(left) << ai->Describe();
+    EXPECT_EQ(StandInCalls::Count("RoomMgrController.TakeElevatorOver 0"), 1u);
+    EXPECT_EQ(StandInCalls::Count("RoomMgrController.TakeElevatorOver 1"), 1u);
+    EXPECT_EQ(g->CustomerCount(), 0u);
+    EXPECT_FALSE(Logged("stuck agent"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Malls, Walk, ::testing::Values(1, 2));
+
+TEST_F(Body, TheConsoleCountsCustomersAndDescribesOne) {
+    AIGenerator* g = AIGenerator::Existing();
+    Ai_Move* a = g->CreateAiModel(nullptr);
+    Ai_Move* b = g->CreateAiModel(nullptr);
+    b->SetAiTarget(engine::Vector3{5, 0, 5}, nullptr);
+    const std::string all = Vantor::AgentsText();
+    EXPECT_NE(all.find("customers: 2"), std::string::npos) << all;
+    EXPECT_NE(all.find("move 1"), std::string::npos) << all;
+    EXPECT_NE(all.find("stop 1"), std::string::npos) << all;
+    EXPECT_NE(all.find("path 2"), std::string::npos) << all;
+    const int serial = std::stoi(b->name().substr(9));
+    const std::string one = Vantor::AgentText(serial);
+    EXPECT_NE(one.find("state: move"), std::string::npos) << one;
+    EXPECT_NE(one.find("route: 1 points"), std::string::npos) << one;
+    EXPECT_NE(one.find("timer: none"), std::string::npos) << one;
+    EXPECT_TRUE(Vantor::AgentText(99999).empty());
+    (void)a;
+}
+
+}  // namespace

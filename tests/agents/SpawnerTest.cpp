@@ -1,0 +1,162 @@
+#include "AgentsEnv.h"
+
+#include "mall/events/StandInCalls.h"
+#include "player/MallEventRecords.h"
+#include "tables/AllTables.h"
+
+using namespace agents_test;
+
+namespace {
+
+class Spawner : public AgentsTest {
+public:
+    AIGenerator* Gen() { return AIGenerator::Existing(); }
+};
+
+TEST_F(Spawner, IntervalsAreSixtyOverTheRateWithTheCustomerFlowBoost) {
+    ASSERT_TRUE(Enter(1));
+    AIGenerator* g = Gen();
+    ASSERT_NE(g, nullptr);
+    g->CustomerFlowLv = std::make_shared<Vantor::CustomerFlowSave>();
+    for (auto [n, s] : {std::pair{10, 6.0f}, {0, 60.0f}, {1, 60.0f}, {-1, 60.0f}, {-5, 60.0f}, {30, 2.0f}})
+        EXPECT_FLOAT_EQ(g->IntervalFor(n), s) << n;
+    // A boost row: with Effect e, n grows by truncate(n * e / 100), at least 1.
+    int row = -1;
+    for (int i = 0; i < CustomerFlowAds_DataGetter::GetArrayLenth(); ++i)
+        if (CustomerFlowAds_DataGetter::GetDataByIndex(i).Effect > 0) row = i;
+    ASSERT_GE(row, 0);
+    const int e = CustomerFlowAds_DataGetter::GetDataByIndex(row).Effect;
+    g->CustomerFlowLv->curAddSpeedId = row + 1;
+    const int b1 = std::max(1, static_cast<int>(static_cast<float>(e) * 0.01f));
+    EXPECT_FLOAT_EQ(g->IntervalFor(1), 60.0f / static_cast<float>(1 + b1));
+    const int b10 = std::max(1, static_cast<int>(static_cast<float>(10 * e) * 0.01f));
+    EXPECT_FLOAT_EQ(g->IntervalFor(10), 60.0f / static_cast<float>(10 + b10));
+}
+
+TEST_F(Spawner, TheFirstWalkerComesAtOnceAndTheNextAfterTheInterval) {
+    ASSERT_TRUE(Enter(1));
+    AIGenerator* g = Gen();
+    const size_t before = g->CustomerCount();
+    Step(1.0f / 60 + 0.001f);
+    EXPECT_EQ(g->CustomerCount(), before + 1);
+    EXPECT_EQ(StandInCalls::Count("ParkingLotMgr.GeneratorCar 2"), 1u) << "and the first car";
+    const float next = g->m_generaAI_Time_prepol;
+    EXPECT_FLOAT_EQ(next, g->IntervalFor(std::max(1, Mgr()->CalculateStudentsPerMinute(1))));
+    Step(next - 0.1f);
+    EXPECT_EQ(g->CustomerCount(), before + 1);
+    Step(0.2f);
+    EXPECT_EQ(g->CustomerCount(), before + 2);
+}
+
+TEST_F(Spawner, NothingSpawnsOrCountsDownDuringTheFirstTutorialSteps) {
+    ASSERT_TRUE(Enter(1));
+    AIGenerator* g = Gen();
+    g->CustomerFlowLv = std::make_shared<Vantor::CustomerFlowSave>();
+    g->CustomerFlowLv->curAddSpeedId = 1;
+    g->CustomerFlowLv->downTime = 5;
+    for (GuideStep s : {GuideStep::FirstSigninGame, GuideStep::FirstSigninGame_2}) {
+        Data().CurGameGuide = static_cast<int32_t>(s);
+        const size_t before = g->CustomerCount();
+        Step(3);
+        EXPECT_EQ(g->CustomerCount(), before);
+        EXPECT_FLOAT_EQ(g->CustomerFlowLv->downTime, 5);
+    }
+    Data().CurGameGuide = static_cast<int32_t>(GuideStep::guideOver);
+    Step(5.1f);
+    EXPECT_EQ(g->CustomerFlowLv->curAddSpeedId, -1) << "the boost runs out";
+}
+
+TEST_F(Spawner, SkinsAndSexesAreDrawnFromTheSeededSource) {
+    ASSERT_TRUE(Enter(1));
+    AIGenerator* g = Gen();
+    auto draw = [&] {
+        std::vector<std::pair<bool, int>> out;
+        for (int i = 0; i < 300; ++i) {
+            auto* c = dynamic_cast<AiCustomer_Move*>(g->CreateAiModel(nullptr));
+            out.emplace_back(c->isMen, c->skinColor_index);
+        }
+        return out;
+    };
+    engine::Random::Seed(11);
+    const auto a = draw();
+    engine::Random::Seed(11);
+    EXPECT_EQ(draw(), a) << "same seed, same customers";
+    int women = 0, dark = 0;
+    for (auto [men, skin] : a) {
+        if (men) {
+            EXPECT_EQ(skin, 0);
+            continue;
+        }
+        ++women;
+        const bool isDark = skin == 2 || skin == 3;
+        dark += isDark;
+        EXPECT_TRUE(isDark || skin == 0 || skin == 1 || skin == 4) << skin;
+    }
+    EXPECT_NEAR(women / 300.0, 0.6, 0.08);
+    EXPECT_NEAR(dark / static_cast<double>(women), 0.1, 0.06);
+}
+
+TEST_F(Spawner, TheCatalogueHoldsEveryClothesIdOfBothSexesAndEveryView) {
+    ASSERT_TRUE(Enter(2));
+    for (bool men : {false, true})
+        for (int v = 0; v < 4; ++v) {
+            const auto& cat = Gen()->CatalogueOf(men, v);
+            EXPECT_EQ(cat.size(), 15u);
+            for (const auto& [id, item] : cat) {
+                ASSERT_TRUE(item);
+                EXPECT_EQ(item->index, id);
+                EXPECT_TRUE(item->body[1]) << "every id has an outfit";
+            }
+        }
+}
+
+TEST_F(Spawner, DestroyReturnsTheShellTheModelThePiecesAndTheBubble) {
+    ASSERT_TRUE(Enter(1));
+    AIGenerator* g = Gen();
+    auto* c = dynamic_cast<AiCustomer_Move*>(g->CreateAiModel(nullptr));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->PutOn(1, 3, 0, false, false));
+    c->aiBaseCol->SetCDTime(3);
+    c->aiBaseCol->BeginRunCD(CdFillType::Cashier, nullptr);
+    engine::Transform* bubble = c->aiBaseCol->existingBubble()->transform();
+    std::vector<engine::Transform*> pieces;
+    for (auto& h : c->bodyPool) pieces.push_back(h.get());
+    ASSERT_EQ(pieces.size(), 4u) << "one piece per facing";
+    // A piece that lost its place in the list still goes back.
+    c->bodyPool.pop_back();
+    g->DestroyAi(c);
+    EXPECT_FALSE(c->gameObject()->activeSelf());
+    EXPECT_FALSE(bubble->gameObject()->activeSelf());
+    for (engine::Transform* p : pieces) EXPECT_FALSE(p->gameObject()->activeSelf());
+    EXPECT_TRUE(c->bodyPool.empty());
+    auto* next = dynamic_cast<AiCustomer_Move*>(g->CreateAiModel(nullptr));
+    for (auto& item : next->instanNewBody->BodyItem) EXPECT_TRUE(item->AttachedPieces().empty()) << "no piece reappears";
+    AiBubble* reused = next->aiBaseCol->aiBubble();
+    EXPECT_EQ(reused->transform(), bubble) << "the bubble came back from its pool";
+    EXPECT_FALSE(reused->m_CDing) << "without the last customer's timer";
+    g->DestroyAi(next);
+    errors.clear();
+    g->DestroyAi(next);
+    EXPECT_TRUE(Logged("尽然没有这个人"));
+}
+
+TEST_F(Spawner, TheThiefCheckNeedsAShopWithoutAManager) {
+    ASSERT_TRUE(Enter(1));
+    AIGenerator* g = Gen();
+    g->CreateAi = false;
+    auto& rooms = Mgr()->GetAllShopRoomData(-1);
+    rooms.clear();
+    g->thiefCD = 1e6f;
+    Step(0.1f);  // no shop rooms: nothing to draw from, no crash
+    EXPECT_EQ(StandInCalls::Count("ShopRoomMgr.CreatThief"), 0u);
+    OpenShops(2);
+    for (auto& r : rooms) r->shopMgrId = 3;
+    Step(1);
+    EXPECT_EQ(StandInCalls::Count("ShopRoomMgr.CreatThief"), 0u);
+    rooms[1]->shopMgrId = 0;
+    Step(1);
+    EXPECT_EQ(StandInCalls::Count("ShopRoomMgr.CreatThief 1"), 1u);
+    EXPECT_LT(g->thiefCD, 1.0f);
+}
+
+}  // namespace

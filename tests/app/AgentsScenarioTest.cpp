@@ -1,0 +1,30 @@
+// Customers tried as a player would watch them, through the executable: half an hour of play
+// in a new player's mall brings customers in, and none of them is ever left standing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/support/ScratchDir.h"
+#include "tests/support/Shell.h"
+
+TEST(AgentsScenario, HalfAnHourOfPlaySpawnsCustomersAndLeavesNoneStuck) {
+    const auto dir = test_support::FreshTestDir("agents-scenario");
+    std::ofstream(dir / "s.txt") << "wait 60\nagents\nwait 1740\nagents\n";
+    const std::string exe = std::string(IDLEMALL_BINARY_DIR) + "/idlemall";
+    int status = 0;
+    // Debug mode switches the tutorial off (the tutorial that would hand the mall over is not
+    // built yet); --awake keeps the idle watch from pausing the mall.
+    const std::string out = test_support::Shell("\"" + exe + "\" --debug --awake --seed 3 --save-dir \"" +
+                                                    (dir / "save").string() + "\" --script \"" + (dir / "s.txt").string() +
+                                                    "\" 2>&1",
+                                                status);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("2: customers: "), std::string::npos) << out;
+    EXPECT_EQ(out.find("2: customers: 0\n"), std::string::npos) << "customers arrived in the first minute";
+    EXPECT_NE(out.find("4: customers: "), std::string::npos);
+    EXPECT_NE(out.find("escalator"), std::string::npos) << "some ride the escalators";
+    EXPECT_EQ(out.find("stuck agent"), std::string::npos) << out.substr(out.find("stuck agent"), 300);
+    EXPECT_EQ(out.find("no free spot"), std::string::npos);
+}
