@@ -3,12 +3,14 @@
 #include "framework/ui/PanelLayout.h"
 #include "ui/mall/GetResEffPanel.h"
 #include "ui/mall/TipsPanel.h"
+#include "ui/rewards/RewardsRegistration.h"
 
 namespace UiScreens {
 
 void Register() {
     Vantor::RegisterPanelType<TipsPanel>();
     Vantor::RegisterPanelType<GetResEffPanel>();
+    UiRewards::Register();
 }
 
 }  // namespace UiScreens

@@ -47,6 +47,7 @@
 #include "ui/IChapterHud.h"
 #include "ui/store/StoreScreens.h"
 #include "ui/StandInScreens.h"
+#include "ui/rewards/IRewardScene.h"
 
 namespace test_support {
 
@@ -78,6 +79,7 @@ inline void UninstallServed() {
     Served<ICameraExcursion>::Install(nullptr);
     Served<IAiWalk>::Install(nullptr);
     Served<IBattleMainScreen>::Install(nullptr);
+    Served<IRewardScene>::Install(nullptr);
 }
 
 // A new process's state: an empty world and input, no settings, tables, languages or assets
