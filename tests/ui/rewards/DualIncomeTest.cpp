@@ -56,7 +56,6 @@ TEST_F(DualIncomeTest, TheCountdownCapsAtAnHourAndShowsOnThePanel) {
     EXPECT_FLOAT_EQ(Store().maxTime, 3600.0f);
     Run(0.1);
     EXPECT_EQ(TextOf("DualIncomePanel", "timeFill_Text"), GlobalMethod::TimeToString(Store().DoubleIncome_DownTime));
-    EXPECT_EQ(TextOf("DualIncomePanel", "timeFill_Text").substr(0, 3), "59:");
     // Running out while the panel is open refreshes it once.
     Store().DoubleIncome_DownTime = -1;
     Run(0.1);

@@ -49,7 +49,8 @@ void RankingListItem::OnBegin(int index) {
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
     auto save = mgr->GetRankingSave();
     if (!save || !mgr->data) return;
-    if (RankingSave && mgr->GetPlayerFloos() < RankingSave->floos) return;
+    // Filled afresh each time: a row that kept its rival while the player stayed below it would
+    // go on showing that rival after the player dropped into its place.
     Display(playerBG_obj, false);
     if (save->curRanking == index + 1) {
         IsPlayer(index);
