@@ -38,6 +38,15 @@ std::vector<long long> Golds(const std::string& out) {
 
 bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 
+// What script line `n` printed (the console prefixes its answers with the line number).
+std::string Answer(const std::string& out, int n) {
+    const std::string key = "\n" + std::to_string(n) + ": ";
+    const size_t at = ("\n" + out).find(key);
+    if (at == std::string::npos) return "";
+    const size_t b = at + key.size() - 1;
+    return out.substr(b, out.find('\n', b) - b);
+}
+
 TEST(RewardsScenario, BackgroundThreeHoursOffersTheOfflineEarningsAndPaysThemOnce) {
     const fs::path dir = test_support::FreshTestDir("rewards-background");
     const std::string out = RunGame(dir,
@@ -51,26 +60,25 @@ TEST(RewardsScenario, BackgroundThreeHoursOffersTheOfflineEarningsAndPaysThemOnc
                                     "background 60\n"
                                     "panels\n");
     EXPECT_TRUE(Has(out, "background: away 10800 s, back")) << out;
-    EXPECT_TRUE(Has(out, "OfflineEarningsPanel")) << out;
+    EXPECT_TRUE(Has(Answer(out, 3), "OfflineEarningsPanel")) << out;
     EXPECT_TRUE(Has(out, "Revenue_Text")) << out;
     const std::vector<long long> g = Golds(out);
     ASSERT_GE(g.size(), 2u) << out;
     EXPECT_GT(g[g.size() - 1], g[g.size() - 2]) << "continue paid the earnings";
     // A minute away is too short to offer anything again.
-    const size_t last = out.rfind("panels");
-    EXPECT_FALSE(Has(out.substr(out.find("background: away 60 s")), "OfflineEarningsPanel")) << out.substr(last);
+    EXPECT_FALSE(Has(Answer(out, 9), "OfflineEarningsPanel")) << out;
     fs::remove_all(dir);
 }
 
 TEST(RewardsScenario, QuitThenTheClockMovedOnOrBack) {
     const fs::path dir = test_support::FreshTestDir("rewards-restart");
     RunGame(dir, "wait 600\n");  // quitting stamps the time away
-    const std::string later = RunGame(dir, "wait 1\npanels\n", "--clock-offset 10800");
-    EXPECT_TRUE(Has(later, "OfflineEarningsPanel")) << later;
-    RunGame(dir, "wait 1\npress OfflineEarningsPanel Continue_btn\n", "--clock-offset 10800");
+    const std::string later = RunGame(dir, "wait 6\npanels\n", "--clock-offset 10800");
+    EXPECT_TRUE(Has(Answer(later, 2), "OfflineEarningsPanel")) << later;
+    RunGame(dir, "wait 6\npress OfflineEarningsPanel Continue_btn\n", "--clock-offset 10800");
     // Back at the device's time, three hours before the last stamp: nothing is offered.
-    const std::string back = RunGame(dir, "wait 1\npanels\n", "--clock-offset -10800");
-    EXPECT_FALSE(Has(back, "OfflineEarningsPanel")) << back;
+    const std::string back = RunGame(dir, "wait 6\npanels\n", "--clock-offset -10800");
+    EXPECT_EQ(Answer(back, 2), "LogPanel") << back;
     fs::remove_all(dir);
 }
 
