@@ -4,6 +4,10 @@
 #include "framework/ui/PanelLayout.h"
 #include "ui/rewards/IRewardScene.h"
 #include "ui/rewards/boost/DualIncomePanel.h"
+#include "ui/rewards/events/AdsEventPanel_Left.h"
+#include "ui/rewards/events/AdsEventPanels.h"
+#include "ui/rewards/events/SceneEventPanels.h"
+#include "ui/rewards/flow/CustomerFlowPanel.h"
 #include "ui/rewards/offline/OfflineEarningsPanel.h"
 #include "ui/rewards/quest/QuestPanel.h"
 #include "ui/rewards/ranking/RankingListPanel.h"
@@ -19,6 +23,7 @@ void Register() {
     registry.Register<RankingListItem>("RankingListItem");
     registry.Register<RewardListItem>("RewardListItem");
     registry.Register<TurntableItem>("TurntableItem");
+    registry.Register<DetailsItem>("DetailsItem");
     Vantor::RegisterPanelType<OfflineEarningsPanel>();
     Vantor::RegisterPanelType<DualIncomePanel>();
     Vantor::RegisterPanelType<QuestPanel>();
@@ -26,6 +31,13 @@ void Register() {
     Vantor::RegisterPanelType<RankingReceivePanel>();
     Vantor::RegisterPanelType<RewardListPanel>();
     Vantor::RegisterPanelType<TessoraOPS::TurntablePanel>();
+    Vantor::RegisterPanelType<AdsEventPanel_Left>();
+    Vantor::RegisterPanelType<AdsEventPanel_Right>();
+    Vantor::RegisterPanelType<AdsEventRewardPanel_Right>();
+    Vantor::RegisterPanelType<AiThiefPanel>();
+    Vantor::RegisterPanelType<AiLazyPanel>();
+    Vantor::RegisterPanelType<SuperCustomerPanel>();
+    Vantor::RegisterPanelType<TessoraOPS::CustomerFlowPanel>();
     Vantor::Served<IRewardScene>::Declare();
 }
 

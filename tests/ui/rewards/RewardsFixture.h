@@ -68,7 +68,9 @@ protected:
         Vantor::Served<IMallRevenue>::Install(&revenue);
         Vantor::UIMgr::SetPanelLoader(nullptr);
         for (const char* p : {"OfflineEarningsPanel", "DualIncomePanel", "QuestPanel", "RankingListPanel",
-                              "RankingReceivePanel", "RewardListPanel"})
+                              "RankingReceivePanel", "RewardListPanel", "TurntablePanel", "AdsEventPanel_Left",
+                              "AdsEventPanel_Right", "AdsEventRewardPanel_Right", "AiThiefPanel", "AiLazyPanel",
+                              "SuperCustomerPanel", "CustomerFlowPanel"})
             test_support::UseShippedPanel(p);
         EventAnalyticsMgr::Init();
         AdSdkMgr::Inst()->InitAdSdk();

@@ -72,7 +72,6 @@ class TurntableTest : public rewards_test::RewardsTest {
 protected:
     void SetUp() override {
         RewardsTest::SetUp();
-        test_support::UseShippedPanel("TurntablePanel");
         lottery = Mgr()->GetLotteryDataSave();
         lottery->LotteryTime = rewards_test::Noon();
         lottery->LotteryCount = Const_DataGetter::Data().LotteryMaxTimesEvery;

@@ -8,7 +8,10 @@
 #include "framework/globalmethod/GlobalMethod.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
+#include "player/MallRoomRecords.h"
 #include "player/RankingSave.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/resources/ResMgr.h"
 
 using Vantor::PlayerDataMgr;
 using namespace RewardUi;
@@ -122,6 +125,52 @@ void RewardListItem::Onbegain(int index) {
     }
     if (auto* bg = bg_icon.get()) bg->sprite.name = bgArr[static_cast<size_t>(look)];
     RankingRewards::ShowAwards(rankingAward_prop, award_obj, award_text, box_Nbtn.get());
+}
+
+// ---- DetailsItem ----------------------------------------------------------------------------
+
+void DetailsItem::Bind() {
+    if (bound_) return;
+    bound_ = true;
+    engine::Transform* t = transform();
+    Icon = Child<ui::Image>(t, "Icon");
+    lock_obj = ChildObject(t, "lock_obj");
+    name_text = Child<ui::Text>(t, "name_text");
+    lvText = Child<ui::Text>(t, "lvText");
+    prob1name_text = Child<ui::Text>(t, "prob1name_text");
+    prob1prob_text = Child<ui::Text>(t, "prob1prob_text");
+    prob2name_text = Child<ui::Text>(t, "prob2name_text");
+    prob2prob_text = Child<ui::Text>(t, "prob2prob_text");
+    prob3name_text = Child<ui::Text>(t, "prob3name_text");
+    prob3prob_text = Child<ui::Text>(t, "prob3prob_text");
+}
+
+void DetailsItem::SetLabels() {
+    SetText(prob1name_text, LanguageMgr::GetTranstionStr(38, 5) + ":");
+    SetText(prob2name_text, LanguageMgr::GetTranstionStr(38, 4) + ":");
+    SetText(prob3name_text, LanguageMgr::GetTranstionStr(38, 6) + ":");
+}
+
+void DetailsItem::Start() {
+    Bind();
+    SetLabels();
+}
+
+void DetailsItem::OnInit(const Vantor::ClassRoomSave& room, int index) {
+    Bind();
+    SetLabels();
+    GlobalMethod* gm = GlobalMethod::Inst();
+    ShopRoomBasic_proper = StoreAreaBasic_DataGetter::GetDataByID(room.id);
+    ShopRoomStage_proper = StoreAreaStage_DataGetter::GetDataBySameID(room.id, index);
+    const int chapter = PlayerDataMgr::Inst()->GetGameChaperId();
+    if (auto* img = Icon.get())
+        img->sprite = ResMgr::Inst()->LoadTexture("RoomLevelIcon" + std::to_string(chapter), ShopRoomStage_proper.ImageName);
+    Display(lock_obj, room.roomLevel / 10 < index);
+    SetText(name_text, LanguageMgr::GetTranstionStr(ShopRoomStage_proper.TierNameID));
+    SetText(lvText, engine::Format("LV.{0}", index * 10));
+    SetText(prob1prob_text, " +" + gm->NumberExtension(ShopRoomStage_proper.AdvancePrice));
+    SetText(prob2prob_text, " +" + gm->NumberExtension(ShopRoomBasic_proper.PromoteStoreLevel));
+    SetText(prob3prob_text, engine::Format("  {0}%", ShopRoomStage_proper.DealRate));
 }
 
 // ---- shared reward rules --------------------------------------------------------------------

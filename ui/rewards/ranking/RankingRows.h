@@ -2,6 +2,7 @@
 // The shared list rows of the ranking screens (other screens use them too):
 //   RankingListItem  one place of the ranking: the player or a generated rival;
 //   RewardListItem   one band of places and its rewards;
+//   DetailsItem      one tier of a shop room with its bonuses;
 // and the reward-row look both the reward list and the receive panel use. Each row binds its
 // widgets by name below its own object (the layout's row template).
 #include <functional>
@@ -12,11 +13,14 @@
 #include "engine/DateTime.h"
 #include "engine/core/Component.h"
 #include "tables/RankList.h"
+#include "tables/StoreAreaBasic.h"
+#include "tables/StoreAreaStage.h"
 #include "tables/Tower_RankingAward.h"
 #include "ui/rewards/common/RewardUi.h"
 
 namespace Vantor {
 class RankingRobotData;
+class ClassRoomSave;
 }
 
 // What owns the ranking rows: it keeps the one row that shows the player.
@@ -71,6 +75,27 @@ private:
     void Bind();
     bool bound_ = false;
     bool rowBound_ = false;
+};
+
+// One tier of a shop room with its bonuses (the shop room details list).
+class DetailsItem : public engine::Component {
+public:
+    DetailsItem() { SetFrameHooks(false, false, false); }
+    RewardUi::ImageH Icon;
+    RewardUi::ObjectH lock_obj;
+    RewardUi::TextH name_text, lvText, prob1name_text, prob1prob_text, prob2name_text, prob2prob_text, prob3name_text,
+        prob3prob_text;
+    StoreAreaBasic_PropertyBase ShopRoomBasic_proper;
+    StoreAreaStage_PropertyBase ShopRoomStage_proper;
+
+    // Fills the row for tier `index` of the room.
+    void OnInit(const Vantor::ClassRoomSave& room, int index);
+    void Start() override;
+
+private:
+    void Bind();
+    void SetLabels();
+    bool bound_ = false;
 };
 
 namespace RankingRewards {
