@@ -1,7 +1,8 @@
 #pragma once
 // What the reward and boost screens ask of the mall's effects, camera and customer generator,
 // which are built by the agents' work: EffectMgr.GreneAdminiModel / UnlockParkingLotEff(2),
-// CameraExcursion.SetCamSize, AIGenerator.UpParkingLot / UpPerMinute. Until then a stand-in
+// CameraExcursion.SetCamSize, AIGenerator.UpParkingLot / UpPerMinute, ParkingLotMgr.GetCurAllCarNum.
+// Until then a stand-in
 // records each call in StandInCalls.
 #include <string>
 
@@ -16,6 +17,8 @@ struct IRewardScene {
     virtual void SetCamSize(float size) = 0;
     virtual void UpParkingLot() = 0;
     virtual void UpPerMinute() = 0;
+    // ParkingLotMgr.GetCurAllCarNum: the cars parked now.
+    virtual int GetCurAllCarNum() = 0;
 };
 
 // STAND-IN, to be replaced by the agents' effect manager, camera and generator.
@@ -29,6 +32,7 @@ public:
     void SetCamSize(float size) override { StandInCalls::Record("CameraExcursion.SetCamSize " + std::to_string(size)); }
     void UpParkingLot() override { StandInCalls::Record("AIGenerator.UpParkingLot"); }
     void UpPerMinute() override { StandInCalls::Record("AIGenerator.UpPerMinute"); }
+    int GetCurAllCarNum() override { return 0; }
 };
 
 template <>

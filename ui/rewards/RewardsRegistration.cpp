@@ -8,6 +8,7 @@
 #include "ui/rewards/events/AdsEventPanels.h"
 #include "ui/rewards/events/SceneEventPanels.h"
 #include "ui/rewards/flow/CustomerFlowPanel.h"
+#include "ui/rewards/flow/ParkingLotPanel.h"
 #include "ui/rewards/offline/OfflineEarningsPanel.h"
 #include "ui/rewards/quest/QuestPanel.h"
 #include "ui/rewards/ranking/RankingListPanel.h"
@@ -38,6 +39,7 @@ void Register() {
     Vantor::RegisterPanelType<AiLazyPanel>();
     Vantor::RegisterPanelType<SuperCustomerPanel>();
     Vantor::RegisterPanelType<TessoraOPS::CustomerFlowPanel>();
+    Vantor::RegisterPanelType<TessoraOPS::ParkingLotPanel>();
     Vantor::Served<IRewardScene>::Declare();
 }
 

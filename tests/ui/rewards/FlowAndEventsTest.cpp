@@ -15,6 +15,7 @@
 #include "tables/ParkingLot1F.h"
 #include "ui/rewards/events/AdsEventPanels.h"
 #include "ui/rewards/events/SceneEventPanels.h"
+#include "mall/events/StandInCalls.h"
 #include "ui/rewards/flow/FlowRules.h"
 
 using engine::BigInteger;
@@ -185,6 +186,29 @@ TEST_F(EventsTest, ASuperCustomerIsServedWhenTheStaffValueEqualsTheNeed) {
     EXPECT_TRUE(Press("SuperCustomerPanel", "GreenBtn_Nbtn"));
     EXPECT_EQ(Mgr()->GetJewel(), gems + 7);
     EXPECT_FALSE(Ui()->CheckUIisShow<SuperCustomerPanel>());
+}
+
+}  // namespace
+
+#include "ui/rewards/flow/ParkingLotPanel.h"
+
+namespace {
+
+TEST_F(FlowTest, TheParkingPanelsButtonsUpgradeTheCarParkAndTheFlow) {
+    Mgr()->GetParkingLotSave(-1)->Lv1F = 1;
+    Mgr()->GetCustomerFlowSave(-1)->lv = 1;
+    Rich();
+    Ui()->ShowUI<TessoraOPS::ParkingLotPanel>(std::make_shared<TessoraOPS::ParkingLotPanelData>(false));
+    EXPECT_TRUE(Visible("ParkingLotPanel", "Parking_obj"));
+    EXPECT_TRUE(Press("ParkingLotPanel", "UpParking_Nbtn"));
+    EXPECT_EQ(Mgr()->GetParkingLotSave(-1)->Lv1F, 2);
+    EXPECT_EQ(StandInCalls::Count("AIGenerator.UpParkingLot"), 1u);
+    Ui()->HideUI<TessoraOPS::ParkingLotPanel>();
+    Ui()->ShowUI<TessoraOPS::ParkingLotPanel>(std::make_shared<TessoraOPS::ParkingLotPanelData>(true));
+    EXPECT_TRUE(Visible("ParkingLotPanel", "Publicity_obj"));
+    EXPECT_TRUE(Press("ParkingLotPanel", "UpFlow_Nbtn"));
+    EXPECT_EQ(Mgr()->GetCustomerFlowSave(-1)->lv, 2);
+    EXPECT_EQ(TextOf("ParkingLotPanel", "flowLevel_text"), "Lv.2/" + std::to_string(FlowRules::FlowLevels()));
 }
 
 }  // namespace
