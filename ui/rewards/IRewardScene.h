@@ -19,6 +19,8 @@ struct IRewardScene {
     virtual void UpPerMinute() = 0;
     // ParkingLotMgr.GetCurAllCarNum: the cars parked now.
     virtual int GetCurAllCarNum() = 0;
+    // The mall's wish-house gold flag (the generator's).
+    virtual void SetWishHouseGold() = 0;
 };
 
 // STAND-IN, to be replaced by the agents' effect manager, camera and generator.
@@ -33,6 +35,7 @@ public:
     void UpParkingLot() override { StandInCalls::Record("AIGenerator.UpParkingLot"); }
     void UpPerMinute() override { StandInCalls::Record("AIGenerator.UpPerMinute"); }
     int GetCurAllCarNum() override { return 0; }
+    void SetWishHouseGold() override { StandInCalls::Record("AIGenerator.wishHouseGold"); }
 };
 
 template <>

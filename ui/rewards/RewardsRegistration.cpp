@@ -10,6 +10,7 @@
 #include "ui/rewards/flow/CustomerFlowPanel.h"
 #include "ui/rewards/flow/ParkingLotPanel.h"
 #include "ui/rewards/offline/OfflineEarningsPanel.h"
+#include "ui/rewards/pack/Choice3PackPanel.h"
 #include "ui/rewards/quest/QuestPanel.h"
 #include "ui/rewards/ranking/RankingListPanel.h"
 #include "ui/rewards/ranking/RankingRewardPanels.h"
@@ -25,6 +26,7 @@ void Register() {
     registry.Register<RewardListItem>("RewardListItem");
     registry.Register<TurntableItem>("TurntableItem");
     registry.Register<DetailsItem>("DetailsItem");
+    registry.Register<GiftItem>("GiftItem");
     Vantor::RegisterPanelType<OfflineEarningsPanel>();
     Vantor::RegisterPanelType<DualIncomePanel>();
     Vantor::RegisterPanelType<QuestPanel>();
@@ -40,6 +42,7 @@ void Register() {
     Vantor::RegisterPanelType<SuperCustomerPanel>();
     Vantor::RegisterPanelType<TessoraOPS::CustomerFlowPanel>();
     Vantor::RegisterPanelType<TessoraOPS::ParkingLotPanel>();
+    Vantor::RegisterPanelType<TessoraOPS::Choice3PackPanel>();
     Vantor::Served<IRewardScene>::Declare();
 }
 

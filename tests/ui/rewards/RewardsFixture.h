@@ -70,7 +70,7 @@ protected:
         for (const char* p : {"OfflineEarningsPanel", "DualIncomePanel", "QuestPanel", "RankingListPanel",
                               "RankingReceivePanel", "RewardListPanel", "TurntablePanel", "AdsEventPanel_Left",
                               "AdsEventPanel_Right", "AdsEventRewardPanel_Right", "AiThiefPanel", "AiLazyPanel",
-                              "SuperCustomerPanel", "CustomerFlowPanel", "ParkingLotPanel"})
+                              "SuperCustomerPanel", "CustomerFlowPanel", "ParkingLotPanel", "Choice3PackPanel"})
             test_support::UseShippedPanel(p);
         EventAnalyticsMgr::Init();
         AdSdkMgr::Inst()->InitAdSdk();
