@@ -82,4 +82,39 @@ TEST(RewardsScenario, QuitThenTheClockMovedOnOrBack) {
     fs::remove_all(dir);
 }
 
+TEST(RewardsScenario, BoostWheelQuestAndRankingFromTheConsole) {
+    const fs::path dir = test_support::FreshTestDir("rewards-screens");
+    const std::string out = RunGame(dir,
+                                    "wait 10\n"
+                                    "open DualIncomePanel\n"
+                                    "ads complete\n"
+                                    "press DualIncomePanel Ad_Nbtn\n"
+                                    "wait 3\n"
+                                    "show DualIncomePanel\n"  // 6
+                                    "press DualIncomePanel Close_btn\n"
+                                    "open TurntablePanel\n"
+                                    "ads complete\n"
+                                    "press TurntablePanel Spin_Nbtn\n"
+                                    "wait 12\n"
+                                    "show TurntablePanel\n"  // 12
+                                    "press TurntablePanel Collect_btn\n"
+                                    "open QuestPanel\n"
+                                    "show QuestPanel\n"  // 15
+                                    "press QuestPanel Close_btn\n"
+                                    "open RankingListPanel\n"
+                                    "wait 1\n"
+                                    "show RankingListPanel\n");  // 19
+    // The boost's countdown, never above an hour.
+    const size_t t = out.find("timeFill_Text: ");
+    ASSERT_NE(t, std::string::npos) << out;
+    const std::string left = out.substr(t + 15, 5);
+    EXPECT_TRUE(left <= "60:00" && left != "00:00") << left;
+    // The wheel stopped on a sector and shows its reward; one spin of the day is used.
+    EXPECT_TRUE(Has(out, "RewardNum_Text: ")) << out;
+    EXPECT_TRUE(Has(out, "Spins left: <color=yellow>4</color>")) << out;
+    EXPECT_TRUE(Has(out, "RewardUpDesc_text: ")) << out;
+    EXPECT_TRUE(Has(out, "rankingText_text: 1\n")) << out;
+    fs::remove_all(dir);
+}
+
 }  // namespace
