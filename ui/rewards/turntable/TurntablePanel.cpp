@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
+#include "engine/world/Keyboard.h"
+#include "framework/startup/GameConfig.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/helpers/DataTimeHelp.h"
@@ -326,6 +328,12 @@ void TurntablePanel::SetWheel(float angle) {
 }
 
 void TurntablePanel::FixedUpdate() {
+    // The developer key, in debug mode only: a full day's spins.
+    if (Vantor::GameConfig::IsDebugModel() && engine::Keyboard::GetKey("a"))
+        if (auto lottery = PlayerDataMgr::Inst()->GetLotteryDataSave()) {
+            lottery->LotteryCount = 5;
+            RefreshView();
+        }
     const float dt = engine::Time::fixedDeltaTime();
     if (state == RollState::SpeedUp) {
         elapsed += dt;
