@@ -18,6 +18,8 @@ const char* UsageText() {
            "                   the debug console: show LogPanel, or four touches)\n"
            "  --awake          play as a player who keeps touching the screen: the idle watch never\n"
            "                   slows the game to the hang-up screen (for unattended runs of a busy mall)\n"
+           "  --clock-offset S move the game's wall clock S seconds (negative: back) from the device's, as a\n"
+           "                   player who changed the clock while the game was closed\n"
            "  --validate       check every table sheet and language file of the data, then exit\n"
            "  --help           this text\n";
 }
@@ -88,6 +90,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.minutes = m;
+        } else if (a == "--clock-offset") {
+            auto v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            char* end = nullptr;
+            double s = std::strtod(v->c_str(), &end);
+            // A hundred years either way is far beyond any real clock change.
+            if (*end || !std::isfinite(s) || std::fabs(s) > 3.2e9) {
+                error = "--clock-offset needs a number of seconds within 100 years, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.clockOffset = s;
         } else {
             error = "unknown argument '" + a + "' (see --help)";
             return std::nullopt;

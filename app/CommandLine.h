@@ -16,6 +16,7 @@ struct CommandLine {
     bool noAnalytics = false;  // no analytics file in the save folder
     std::string scene = "Loading";  // the first scene (--scene opens another one directly)
     bool awake = false;     // a player who keeps touching the screen: the idle watch never fires
+    double clockOffset = 0;  // seconds added to the game's wall clock (a player who moved the device clock)
     bool help = false;
     bool validate = false;  // check the game data and exit
 };

@@ -137,6 +137,19 @@ void Console::RegisterBuiltIns() {
                               app_.RunFor(s);
                               return ConsoleResult{app_.StatusLine()};
                           }});
+    ConsoleCommands::Add({"background", "background SECONDS",
+                          "leave the game for SECONDS (focus lost, the clock moved on, focus back)",
+                          [this](const Args& a, const std::string&) {
+                              double s = 0;
+                              if (a.size() != 1 || !ParseSeconds(a[0], s))
+                                  return ConsoleResult::Fail("background: needs a number of seconds");
+                              app_.Background(s);
+                              // A few frames, so what the return opens (after its short delay) is shown.
+                              ConsoleResult r{"background: away " + a[0] + " s, back"};
+                              r.frames = 30;
+                              return r;
+                          },
+                          true});
     ConsoleCommands::Add({"tap", "tap OBJECT", "tap a world object by name (through the main camera)",
                           [this](const Args&, const std::string& rest) {
                               if (rest.empty()) return ConsoleResult::Fail("tap: needs an object name");

@@ -5,6 +5,7 @@
 
 #include "app/Registrations.h"
 #include "engine/Application.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,7 @@ GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
     if (!cl.saveDir.empty()) engine::Application::SetPersistentDataPath(cl.saveDir);
     engine::Random::Seed(cl.seed.value_or(20261231));
+    if (cl.clockOffset != 0) engine::Clock::Shift(cl.clockOffset);
     // The shipped settings are a player's (release mode); --debug asks for debug mode, and
     // --release keeps meaning what it always meant for this executable: logging off.
     if (cl.debug) Vantor::GameConfig::ForceModel(Vantor::GameModel::Debug);
@@ -100,6 +102,13 @@ void GameApp::RunFor(double seconds, const std::function<void(double)>& perMinut
     }
 }
 
+void GameApp::Background(double seconds) {
+    engine::World& world = engine::World::Get();
+    world.SendApplicationFocus(false);
+    engine::Clock::Shift(seconds);
+    world.SendApplicationFocus(true);
+}
+
 std::string GameApp::StatusLine() const {
     int total = static_cast<int>(engine::Time::timeAsDouble());
     char buf[160];
@@ -132,6 +141,8 @@ GameApp::SaveResult GameApp::Shutdown() {
     if (shutDown_) return lastSave_;
     shutDown_ = true;
     // Without the folder's lock another process owns the saves: nothing is written.
+    // As a phone does: the app loses focus before it quits, so the time away is stamped.
+    if (lock_.Held()) engine::World::Get().SendApplicationFocus(false);
     Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
     if (!lock_.Held()) lastSave_ = {true, ""};
     else if (!mgr || !mgr->data) lastSave_ = {true, "save: nothing to save yet"};

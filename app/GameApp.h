@@ -29,6 +29,9 @@ public:
     void RunFor(double seconds, const std::function<void(double gameSeconds)>& perMinute = {},
                 const std::function<void()>& perFrame = {});
     void Frame();
+    // The player sends the game to the background for `seconds`: focus lost, the wall clock
+    // moved forward, focus regained (no frame runs while away).
+    void Background(double seconds);
 
     struct SaveResult {
         bool ok = false;

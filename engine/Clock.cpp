@@ -13,6 +13,7 @@ constexpr int64_t kSystem = INT64_MIN;   // marker: follow the system clock
 
 std::atomic<int64_t> g_setTicks{kSystem};
 std::atomic<bool> g_secureReady{false};
+std::atomic<int64_t> g_offsetTicks{0};  // added to the system clock while the clock follows it
 
 int64_t SystemTicks() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -21,7 +22,9 @@ int64_t SystemTicks() {
 
 int64_t CurrentTicks() {
     int64_t t = g_setTicks.load(std::memory_order_acquire);
-    return t == kSystem ? SystemTicks() : t;
+    if (t != kSystem) return t;
+    // Through DateTime so an offset saturates inside the calendar.
+    return DateTime::FromTicks(SystemTicks()).Add(TimeSpan::FromTicks(g_offsetTicks.load(std::memory_order_acquire))).Ticks();
 }
 
 }  // namespace
@@ -39,7 +42,18 @@ void Clock::Advance(TimeSpan span) {
 
 void Clock::Advance(double seconds) { Advance(TimeSpan::FromSeconds(seconds)); }
 
-void Clock::UseSystem() { g_setTicks.store(kSystem, std::memory_order_release); }
+void Clock::Shift(double seconds) {
+    if (IsSet()) {
+        Advance(seconds);
+        return;
+    }
+    g_offsetTicks.fetch_add(TimeSpan::FromSeconds(seconds).Ticks(), std::memory_order_acq_rel);
+}
+
+void Clock::UseSystem() {
+    g_offsetTicks.store(0, std::memory_order_release);
+    g_setTicks.store(kSystem, std::memory_order_release);
+}
 
 bool Clock::IsSet() { return g_setTicks.load(std::memory_order_acquire) != kSystem; }
 

@@ -16,7 +16,11 @@ public:
     // Moves a set clock forward (or back); a clock on system time is first frozen at the system time.
     static void Advance(TimeSpan span);
     static void Advance(double seconds);
-    // Back to the system clock.
+    // Moves the clock by `seconds` (either way) without stopping it: a clock on system time keeps
+    // following the system clock at that offset; a set clock is advanced. The process's
+    // command-line offset and a player's time away in the background both go through here.
+    static void Shift(double seconds);
+    // Back to the system clock (the offset is cleared too).
     static void UseSystem();
     static bool IsSet();
 };

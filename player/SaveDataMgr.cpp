@@ -91,8 +91,10 @@ void SaveDataMgr::ShowOfflinePanel() {
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
     if (!mgr->data) return;
     if (mgr->data->curChapter == 1 && static_cast<int>(mgr->GetCurGuideRate()) < 5) return;
-    const int away = Vantor::SaveMath::TimeDuration(Vantor::SaveMath::Now(), mgr->GetOfflineTime(-1));
-    if (away < Const_DataGetter::Data().OfflineTime) return;
+    // Measured forward only: a clock set back before the stamp is no absence (an absolute
+    // difference would pay the player for turning the clock back).
+    const double away = (Vantor::SaveMath::Now() - mgr->GetOfflineTime(-1)).TotalSeconds();
+    if (!(away >= Const_DataGetter::Data().OfflineTime)) return;
     if (OfflineEarningsShown()) {
         Served<IOfflineEarningsPanel>::Get().Refresh();
         return;

@@ -561,15 +561,15 @@ def quest_tables(ch):
     types = []
     descs = {1: ("Build the {0}", "建造{0}"), 2: ("Raise {0} to level {1}", "将{0}升到{1}级"),
              3: ("Raise the customer flow to level {0}", "客流提升到{0}级"),
-             4: ("Hire {1} {2} in {0}", "在{0}雇佣{1}名{2}"), 5: ("Raise a {1} of {0} to level {2}", "将{0}的{1}升到{2}级"),
+             4: ("{1} in {0}", "在{0}{1}"), 5: ("Raise a {1} of {0} to level {2}", "将{0}的{1}升到{2}级"),
              6: ("Reach {0} mall stars", "商场星级达到{0}"), 7: ("Earn {0} gold", "赚取{0}金币"),
              8: ("Raise the car park to level {0}", "停车场升到{0}级"), 9: ("Open the live stage", "开放演出"),
              10: ("Improve the live stage", "改善演出"), 11: ("Add live stage seats", "增加演出座位"),
              12: ("Build the restrooms", "建造洗手间"), 13: ("Unlock {0} restroom items", "解锁{0}个洗手间设施"),
              14: ("Have {0} restroom stalls", "洗手间达到{0}个隔间"), 15: ("Cut restroom time to {0}s", "洗手间时间缩短到{0}秒"),
-             16: ("Build the food court", "建造美食广场"), 17: ("Unlock {0} food court dishes", "解锁{0}个美食广场菜品"),
-             18: ("Have {0} food court seats", "美食广场达到{0}个座位"), 19: ("Cut eating time to {0}s", "用餐时间缩短到{0}秒"),
-             20: ("Raise the capacity of {0} to level {1}", "将{0}的容量升到{1}级"),
+             16: ("Build the food court", "建造美食广场"), 17: ("Unlock {1} dishes in the {0}", "在{0}解锁{1}个菜品"),
+             18: ("Have {1} seats in the {0}", "{0}达到{1}个座位"), 19: ("Cut eating time in the {0} to {1}s", "{0}用餐时间缩短到{1}秒"),
+             20: ("Let {1} customers into {0} at once", "让{0}同时容纳{1}名顾客"),
              21: ("Cut shopping time of {0} to {1}s", "将{0}的购物时间缩短到{1}秒")}
     for i in range(1, 22):
         types.append({"id": i, "bz1": "type %d" % i, "bz2": "", "icon": "quest_%d" % i,

@@ -4,6 +4,7 @@
 #include "ui/mall/GetResEffPanel.h"
 #include "ui/mall/TipsPanel.h"
 #include "ui/store/UiStore.h"
+#include "ui/rewards/RewardsRegistration.h"
 
 namespace UiScreens {
 
@@ -11,6 +12,7 @@ void Register() {
     Vantor::RegisterPanelType<TipsPanel>();
     Vantor::RegisterPanelType<GetResEffPanel>();
     UiStore::Register();
+    UiRewards::Register();
 }
 
 }  // namespace UiScreens

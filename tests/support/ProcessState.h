@@ -47,6 +47,7 @@
 #include "ui/store/IStoreHud.h"
 #include "ui/store/StoreScreens.h"
 #include "ui/StandInScreens.h"
+#include "ui/rewards/IRewardScene.h"
 
 namespace test_support {
 
@@ -79,6 +80,7 @@ inline void UninstallServed() {
     Served<IEffectMgr>::Install(nullptr);
     Served<ICameraExcursion>::Install(nullptr);
     Served<IAiWalk>::Install(nullptr);
+    Served<IRewardScene>::Install(nullptr);
 }
 
 // A new process's state: an empty world and input, no settings, tables, languages or assets

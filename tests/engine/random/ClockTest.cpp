@@ -36,6 +36,23 @@ TEST_F(ClockTest, SystemClockAndFreezingOnAdvance) {
     EXPECT_LT(ahead.TotalSeconds(), 3600 + 600);
 }
 
+TEST_F(ClockTest, ShiftKeepsTheSystemClockRunningAtAnOffsetOrAdvancesASetOne) {
+    Clock::UseSystem();
+    const DateTime before = Clock::Now();
+    Clock::Shift(-3 * 3600.0);
+    EXPECT_FALSE(Clock::IsSet()) << "still the running system clock";
+    const double behind = (before - Clock::Now()).TotalSeconds();
+    EXPECT_GT(behind, 3 * 3600.0 - 600);
+    EXPECT_LE(behind, 3 * 3600.0);
+    Clock::Shift(3 * 3600.0 + 60);
+    EXPECT_GE((Clock::Now() - before).TotalSeconds(), 60);
+    Clock::UseSystem();
+    EXPECT_LT((Clock::Now() - before).TotalSeconds(), 600) << "the offset goes with UseSystem";
+    Clock::Set(DateTime(2030, 1, 1, 0, 0, 0));
+    Clock::Shift(90);
+    EXPECT_EQ(Clock::Now().ToString(), "2030/01/01 00:01:30");
+}
+
 TEST_F(ClockTest, SecureClockFollowsClock) {
     SecureClock::Init();
     EXPECT_TRUE(SecureClock::IsReady());

@@ -149,11 +149,24 @@ TEST_F(QuestTest, HighQuestIdsAreCheckedOnlyByThePanel) {
     StartQuest(1000);
     Frames(3);
     EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_being));
-    StandInScreens::Get().ShowUI("QuestPanel");
+    // The quest panel is a real screen now: a created panel (here a recording double) hears
+    // each check while it counts as open.
+    struct CreatedQuestPanel : IScreens, IQuestPanel {
+        int refreshes = 0;
+        void ShowUI(const std::string&, const std::string&) override {}
+        void HideUI(const std::string&) override {}
+        bool CheckUIisShow(const std::string& p) override { return p == "QuestPanel"; }
+        bool Exists(const std::string& p) override { return p == "QuestPanel"; }
+        void InitBtn() override { ++refreshes; }
+    } panel;
+    Vantor::Served<IScreens>::Install(&panel);
+    Vantor::Served<IQuestPanel>::Install(&panel);
     Quests()->TaskPanelIsOpen = true;
     Quests()->CheckTask();
     EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_UnReceive));
-    EXPECT_EQ(StandInCalls::Count("QuestPanel.InitBtn"), 1u);
+    EXPECT_EQ(panel.refreshes, 1);
+    Vantor::Served<IScreens>::Install(nullptr);
+    Vantor::Served<IQuestPanel>::Install(nullptr);
 }
 
 // Gold earned while a gold quest is active counts exactly; spending does not lower it; other

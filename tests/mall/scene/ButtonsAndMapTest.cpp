@@ -9,6 +9,9 @@
 #include "mall/scene/WishHouseOpenBtn.h"
 #include "player/MallEventRecords.h"
 #include "support/Shell.h"
+#include "support/ShippedPanels.h"
+#include "framework/ui/UIMgr.h"
+#include "ui/IScreens.h"
 
 #include <fstream>
 #include "tables/AllTables.h"
@@ -38,10 +41,17 @@ TEST_F(Buttons, TheWishHouseHidesDuringItsCoolDownAndComesBackTappableInTheFrame
     EXPECT_FALSE(wish->isBeginDownTime);
     EXPECT_TRUE(wish->model_Obj->activeSelf());
     EXPECT_TRUE(wish->boxCollider->enabled());
+    // The pack panel is a real screen now: the open shows it, and its draw starts the next
+    // cool-down, so a tap right after opens nothing new (no second draw without waiting).
+    Vantor::UIMgr::SetPanelLoader(nullptr);
+    test_support::UseShippedPanel("Choice3PackPanel");
+    IScreens& screens = Vantor::Served<IScreens>::Get();
     wish->OpenWishHouseUI();
-    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI Choice3PackPanel"), 1u);
+    EXPECT_TRUE(screens.CheckUIisShow("Choice3PackPanel"));
+    screens.HideUI("Choice3PackPanel");
     TapHandlers::Find("WishHouse")->handler(wish->transform());  // a tap on the figure
-    EXPECT_EQ(StandInCalls::Count("UIMgr.ShowUI Choice3PackPanel"), 2u);
+    EXPECT_FALSE(screens.CheckUIisShow("Choice3PackPanel"));
+    EXPECT_TRUE(wish->isBeginDownTime);
 }
 
 TEST_F(Buttons, Chapter2PutsTheWishHouseAndTheFlowMarkerAtTheirFixedPlaces) {

@@ -1,0 +1,67 @@
+#pragma once
+// The car park and its publicity: the parking view upgrades the car park (spaces, cars per
+// minute, mall stars); the publicity view upgrades the customer flow and sells the speed-ups by
+// the customer-flow rules.
+#include <cstdint>
+#include <vector>
+
+#include "framework/globalmethod/GlobalMethod.h"
+#include "framework/ui/PanelLayout.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIDataBase.h"
+#include "ui/rewards/common/RewardUi.h"
+
+namespace TessoraOPS {
+
+class ParkingLotPanelData : public UIDataBase {
+public:
+    explicit ParkingLotPanelData(bool p) : publicity(p) {}
+    bool publicity = false;  // the billboard's view; else the parking view
+};
+
+class ParkingLotPanel : public UIBase, public GoldChangeListener {
+public:
+    ParkingLotPanel();
+    bool publicity = false;
+    int selectedBoost = 1;
+    float boostFullTime = 0;
+
+    void OnGameGoldChange() override {
+        RefreshPublicity();
+        RefreshBoost();
+    }
+    void RefreshParking();
+    void RefreshParkingButton();
+    void RefreshPublicity();
+    void RefreshBoost();
+    void UpgradeParking();
+    void UpgradeFlow();
+    void BuyBoost();
+    ComButton* GetUpgradeParkingButton() { return UpParking_Nbtn.get(); }
+    ComButton* GetUpgradeFlowButton() { return UpFlow_Nbtn.get(); }
+    ComButton* GetBoostButton() { return Boost_Nbtn.get(); }
+    engine::GameObject* GetGuideTarget() { return guide_obj.get(); }
+    // The colour of the spaces text by fill: red when full, orange from 80 %, blue below.
+    static const char* SpacesColour(int cars, int spaces);
+
+    static std::vector<Vantor::WidgetDecl> Widgets();
+
+protected:
+    void OnInit() override;
+    void OnShow(UIDataPtr data) override;
+    void OnHide() override;
+    void Update() override;
+
+private:
+    float accumulator_ = 0;
+    uint64_t adRequest_ = 0;
+    RewardUi::TextH title_text, carsPerMin_text, spaces_text, parkLevel_text, nextSpaces_text, parkPrice_text, flow_text,
+        flowLevel_text, flowPrice_text, nextFlow_text, effect_text, time_text, running_text;
+    RewardUi::ImageH parkFill_img, flowFill_img, timeFill_img;
+    RewardUi::ObjectH Parking_obj, Publicity_obj, nextSpaces_obj, guide_obj;
+    RewardUi::ComButtonH UpParking_Nbtn, UpFlow_Nbtn, Boost_Nbtn;
+    std::vector<engine::Handle<ComButton>> tabs;
+    RewardUi::ButtonH Close_btn, ParkingTab_btn, PublicityTab_btn;
+};
+
+}  // namespace TessoraOPS

@@ -1,0 +1,77 @@
+#pragma once
+// The wish-house gift: three weighted gifts from the Choice3Pack table; the player picks one, or
+// watches an advert for all three. Gifts are raised by the skill8 bonus. The wish cooldown
+// starts when the gifts are shown, so closing without a choice and reopening draws nothing new
+// before the cooldown has passed.
+#include <cstdint>
+#include <vector>
+
+#include "engine/BigInteger.h"
+#include "engine/core/Component.h"
+#include "framework/ui/PanelLayout.h"
+#include "framework/ui/UIBase.h"
+#include "tables/Choice3Pack.h"
+#include "ui/rewards/common/RewardUi.h"
+
+class WishHouseOpenBtn;
+
+struct Choice3PackGift {
+    int kind = 0;  // 1 gold, 2 gems, 3 books
+    engine::BigInteger amount;  // gold
+    int count = 0;              // gems, books
+    static Choice3PackGift FromRow(const Choice3Pack_PropertyBase& row);
+};
+
+// One of the three gift cards: its amount text and icon.
+class GiftItem : public engine::Component {
+public:
+    GiftItem() { SetFrameHooks(false, false, false); }
+    RewardUi::TextH count_text;
+    RewardUi::ObjectH icon_obj;
+    bool chosen = false;
+    void Begin(const Choice3PackGift& gift, bool isChosen, float bonus);
+
+private:
+    void Bind();
+    bool bound_ = false;
+};
+
+namespace TessoraOPS {
+
+class Choice3PackPanel : public UIBase {
+public:
+    static constexpr int kGifts = 3;
+    Choice3PackPanel();
+
+    std::vector<int> weights;  // running sums of the eligible rows' weights
+    std::vector<Choice3PackGift> gifts;
+    int chosen = -1;
+    bool watchedAdvert = false;
+    bool choiceShown = false;
+    WishHouseOpenBtn* nw = nullptr;
+
+    // The eligible rows (PrerequisiteChapter <= chapter) in table order.
+    static std::vector<Choice3Pack_PropertyBase> EligibleRows(int chapter);
+    // The 0-based eligible row drawn for t in [0, total); -1 (logged) when nothing fits.
+    static int Pick(const std::vector<int>& runningSums, int t);
+
+    void Choose(int k);
+    static std::vector<Vantor::WidgetDecl> Widgets();
+
+protected:
+    void OnInit() override;
+    void OnShow(UIDataPtr data) override;
+    void OnHide() override;
+
+private:
+    void Draw();
+    void Finish();
+    uint64_t adRequest_ = 0;
+    RewardUi::TextH hand_text, ad_text, collect_text;
+    RewardUi::ObjectH Choice_obj, Result_obj, bg_obj, AdIcon_obj;
+    std::vector<engine::Handle<GiftItem>> resultCards;
+    std::vector<RewardUi::ButtonH> choiceButtons;
+    RewardUi::ButtonH Ad_btn, Collect_btn, Close_btn;
+};
+
+}  // namespace TessoraOPS
