@@ -44,7 +44,6 @@
 #include "mall/ChapterSceneState.h"
 #include "mall/IMallManagers.h"
 #include "mall/layout/LayoutMiss.h"
-#include "ui/IChapterHud.h"
 #include "ui/store/StoreScreens.h"
 #include "ui/StandInScreens.h"
 
@@ -70,7 +69,6 @@ inline void UninstallServed() {
     Served<IMallRevenue>::Install(nullptr);
     Served<IChapterSceneState>::Install(nullptr);
     Served<IStoreScreens>::Install(nullptr);
-    Served<IChapterHud>::Install(nullptr);
     Served<IRoomMgrController>::Install(nullptr);
     Served<IParkingLotMgr>::Install(nullptr);
     Served<IAIGenerator>::Install(nullptr);

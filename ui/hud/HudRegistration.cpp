@@ -1,0 +1,26 @@
+#include "ui/hud/HudRegistration.h"
+
+#include "framework/ui/PanelLayout.h"
+#include "ui/hud/FollowArrowUI.h"
+#include "engine/core/ComponentRegistry.h"
+#include "ui/hud/MainMenuPanel.h"
+#include "ui/hud/MallStarPanel.h"
+#include "ui/hud/SettingPanel.h"
+#include "ui/hud/ShutdownGamePanel.h"
+#include "ui/hud/TopmostPanel.h"
+
+namespace UiHud {
+
+void Register() {
+    FollowArrowUI::Register();
+    Vantor::RegisterPanelType<MainMenuPanel>();
+    Vantor::RegisterPanelType<TopmostPanel>();
+    Vantor::RegisterPanelType<ShutdownGamePanel>();
+    Vantor::RegisterPanelType<MallStarPanel>();
+    engine::ComponentRegistry::Get().Register<LanguageItem>("LanguageItem");
+    Vantor::RegisterPanelType<SettingPanel>();
+    // The idle watch reaches the hang-up screen through this server even before it exists.
+    Vantor::Served<IShutdownGamePanel>::Install(&ShutdownGameScreen::Get());
+}
+
+}  // namespace UiHud
