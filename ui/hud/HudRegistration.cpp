@@ -8,6 +8,8 @@
 #include "ui/hud/SettingPanel.h"
 #include "ui/hud/ShutdownGamePanel.h"
 #include "ui/hud/TopmostPanel.h"
+#include "ui/hud/manage/MallManagtPanel.h"
+#include "ui/hud/manage/StepBuildPanel.h"
 
 namespace UiHud {
 
@@ -19,6 +21,8 @@ void Register() {
     Vantor::RegisterPanelType<MallStarPanel>();
     engine::ComponentRegistry::Get().Register<LanguageItem>("LanguageItem");
     Vantor::RegisterPanelType<SettingPanel>();
+    Vantor::RegisterPanelType<MallManagtPanel>();
+    Vantor::RegisterPanelType<StepBuildPanel>();
     // The idle watch reaches the hang-up screen through this server even before it exists.
     Vantor::Served<IShutdownGamePanel>::Install(&ShutdownGameScreen::Get());
 }

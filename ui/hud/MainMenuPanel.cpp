@@ -89,6 +89,7 @@ std::vector<Vantor::WidgetDecl> MainMenuPanel::Widgets() {
         for (const char* d : b.dots) w.push_back(Vantor::Widget<Text>(d));
     }
     w.push_back(Vantor::Nodes("TouchAd_trans", 4));
+    w.push_back(Vantor::Node("TouchAd_trans"));
     for (const char* p : kAdPaths) w.push_back(Vantor::Widget<Button>(p));
     for (const char* p : kTexts) w.push_back(Vantor::Widget<Text>(p));
     for (const char* p : kNodes) w.push_back(Vantor::Node(p));
