@@ -10,6 +10,7 @@
 #include "ui/hud/TopmostPanel.h"
 #include "ui/hud/manage/MallManagtPanel.h"
 #include "ui/hud/manage/StepBuildPanel.h"
+#include "ui/hud/map/ChapterMapPanel.h"
 #include "ui/hud/tech/MallSkillPanel.h"
 
 namespace UiHud {
@@ -25,6 +26,7 @@ void Register() {
     Vantor::RegisterPanelType<MallManagtPanel>();
     Vantor::RegisterPanelType<StepBuildPanel>();
     Vantor::RegisterPanelType<MallSkillPanel>();
+    Vantor::RegisterPanelType<ChapterMapPanel>();
     // The idle watch reaches the hang-up screen through this server even before it exists.
     Vantor::Served<IShutdownGamePanel>::Install(&ShutdownGameScreen::Get());
 }
