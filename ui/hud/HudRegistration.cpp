@@ -11,6 +11,10 @@
 #include "ui/hud/manage/MallManagtPanel.h"
 #include "ui/hud/manage/StepBuildPanel.h"
 #include "ui/hud/map/ChapterMapPanel.h"
+#include "ui/hud/prompts/RenamePanel.h"
+#include "ui/hud/prompts/ReviewPrompts.h"
+#include "ui/hud/widgets/DialogBoxItem.h"
+#include "ui/hud/widgets/OverlayPanel.h"
 #include "ui/hud/tech/MallSkillPanel.h"
 
 namespace UiHud {
@@ -27,6 +31,12 @@ void Register() {
     Vantor::RegisterPanelType<StepBuildPanel>();
     Vantor::RegisterPanelType<MallSkillPanel>();
     Vantor::RegisterPanelType<ChapterMapPanel>();
+    Vantor::RegisterPanelType<RenamePanel>();
+    Vantor::RegisterPanelType<GoogleAppraisalPanel>();
+    Vantor::RegisterPanelType<GoogleEvaluatePanel>();
+    Vantor::RegisterPanelType<GameplayLogin>();
+    Vantor::RegisterPanelType<OverlayPanel>();
+    DialogBoxItem::Register();
     // The idle watch reaches the hang-up screen through this server even before it exists.
     Vantor::Served<IShutdownGamePanel>::Install(&ShutdownGameScreen::Get());
 }

@@ -21,6 +21,9 @@
 #include "ui/hud/HudRules.h"
 #include "ui/hud/MainMenuPanel.h"
 #include "ui/hud/TopmostPanel.h"
+#include "ui/hud/widgets/DialogBoxItem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -185,4 +188,44 @@ TEST_F(HudTest, SettingsSwitchMusicSoundAndLanguage) {
     const std::string changed = Run("show SettingPanel");
     EXPECT_NE(changed, english) << "the texts follow the language";
     EXPECT_TRUE(Has(changed, after == 16 ? "设置" : "Settings")) << changed;
+}
+
+TEST_F(HudTest, TheDialogBoxTypesOneLetterAtATime) {
+    auto* go = engine::GameObject::Create("DialogBox", nullptr, true);
+    auto* box = go->AddComponent<DialogBoxItem>();
+    auto* text = engine::GameObject::Create("GuideDec_Text", go->transform(), true)->AddComponent<engine::ui::Text>();
+    auto* arrow = engine::GameObject::Create("arrow", go->transform(), true);
+    box->GuideDec_Text = engine::Handle<engine::ui::Text>(text);
+    box->arrow = engine::Handle<engine::GameObject>(arrow);
+    box->BeginSetTextDec("Hi 好", 1, 0);
+    EXPECT_FALSE(arrow->activeSelf());
+    Run("wait 0.03");  // two frames of 1/60 s
+    EXPECT_EQ(text->text, "") << "not before 0.05 s";
+    Run("wait 0.05");  // three more: one letter, the next needs another 0.05 s
+    EXPECT_EQ(text->text, "H");
+    Run("wait 1");
+    EXPECT_EQ(text->text, "Hi 好") << "whole letters, never half a character";
+    EXPECT_TRUE(arrow->activeSelf()) << "the arrow after the last letter";
+    EXPECT_TRUE(box->StopPrintText()) << "not typing: the next tap moves on";
+    box->BeginSetTextDec("", 2, 0);
+    Run("wait 1");
+    EXPECT_TRUE(box->begin) << "an empty text never ends by itself";
+    EXPECT_FALSE(arrow->activeSelf());
+    box->BeginSetTextDec("long text", 1, 0);
+    Run("wait 0.1");
+    EXPECT_FALSE(box->StopPrintText());
+    EXPECT_EQ(text->text, "long text");
+    EXPECT_FALSE(arrow->activeSelf()) << "the arrow only after the last typed letter";
+}
+
+TEST_F(HudTest, TheOverlayClosesWhenItsTimeRunsOut) {
+    Run("open OverlayPanel downTimeClose=0.5");
+    EXPECT_NE(Run("panels").find("OverlayPanel"), std::string::npos);
+    Run("wait 0.45");
+    EXPECT_NE(Run("panels").find("OverlayPanel"), std::string::npos);
+    Run("wait 0.1");
+    EXPECT_EQ(Run("panels").find("OverlayPanel"), std::string::npos);
+    Run("open OverlayPanel");
+    Run("wait 0.3");
+    EXPECT_NE(Run("panels").find("OverlayPanel"), std::string::npos) << "a show without a record never closes by itself";
 }
