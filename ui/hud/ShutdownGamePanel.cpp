@@ -54,19 +54,22 @@ void ShutdownGamePanel::Close() {
     SaveDataMgr::Inst()->ShowOfflinePanel();
 }
 
-void ShutdownGameScreen::Show() { Vantor::UIMgr::Inst()->ShowUI<ShutdownGamePanel>(); }
+// By name through the screens' seam, so that without a panel manager the request is recorded.
+void ShutdownGameScreen::Show() { Vantor::Served<IScreens>::Get().ShowUI("ShutdownGamePanel"); }
 
-bool ShutdownGameScreen::IsShow() { return Vantor::UIMgr::Inst()->CheckUIisShow<ShutdownGamePanel>(); }
+bool ShutdownGameScreen::IsShow() { return Vantor::Served<IScreens>::Get().CheckUIisShow("ShutdownGamePanel"); }
 
 void ShutdownGameScreen::PlayerActed() {
     if (!GlobalMethod::isOpenHangPanel) return;
-    if (auto* p = Vantor::UIMgr::Inst()->GetUIByAllUIDic<ShutdownGamePanel>(); p && IsShow()) {
+    Vantor::UIMgr* mgr = Vantor::UIMgr::Existing();
+    if (auto* p = mgr ? mgr->GetUIByAllUIDic<ShutdownGamePanel>() : nullptr; p && IsShow()) {
         p->Close();
         return;
     }
-    // The screen could not be shown (no panel manager): give the game back all the same.
+    // No screen could be shown (no panel manager): give the game back all the same.
     engine::Time::setTimeScale(1);
     GlobalMethod::isOpenHangPanel = false;
+    Vantor::Served<IScreens>::Get().HideUI("ShutdownGamePanel");
 }
 
 ShutdownGameScreen& ShutdownGameScreen::Get() {
