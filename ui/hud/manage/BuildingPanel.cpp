@@ -99,6 +99,8 @@ void BuildingItem::OnInit(int i) {
     if (i > 0 && !Built(i - 1) && !Queued(i)) {
         setActive(lock_obj, true);
         setActive(demand, false);
+        // The lock sits where the button would be.
+        if (btn) btn->gameObject()->SetActive(false);
         LanguageMgr::SetTranstionStr(lock_text.get(), 42, 4, {LanguageArg(StoreAreaBasic_DataGetter::GetDataByID(i).OutletNameID)});
         return;
     }
