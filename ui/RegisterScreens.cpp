@@ -1,6 +1,7 @@
 #include "ui/RegisterScreens.h"
 
 #include "framework/ui/PanelLayout.h"
+#include "ui/hud/HudRegistration.h"
 #include "ui/mall/GetResEffPanel.h"
 #include "ui/mall/TipsPanel.h"
 #include "ui/store/UiStore.h"
@@ -13,6 +14,7 @@ void Register() {
     Vantor::RegisterPanelType<GetResEffPanel>();
     UiStore::Register();
     UiRewards::Register();
+    UiHud::Register();
 }
 
 }  // namespace UiScreens

@@ -29,7 +29,7 @@
 #include "player/SaveDataMgr.h"
 #include "services/StoreSDkMgr.h"
 #include "tutorial/IGuideMgr.h"
-#include "ui/IChapterHud.h"
+#include "ui/IScreens.h"
 
 using Vantor::PlayerDataMgr;
 
@@ -79,9 +79,8 @@ void ChapterSceneColl::SetUp() {
     Step(12, "UpRoomUICamera");
     Vantor::RoomCashierGoldUIMgr::Inst()->OnInit();
     Step(13, "RoomCashierGoldUIMgr.OnInit");
-    IChapterHud& hud = Vantor::Served<IChapterHud>::Get();
-    hud.ShowTopmostPanel();
-    hud.ShowMainMenuPanel();
+    Vantor::Served<IScreens>::Get().ShowUI("TopmostPanel");
+    Vantor::Served<IScreens>::Get().ShowUI("MainMenuPanel");
     Step(14, "TopmostPanel, MainMenuPanel");
     Vantor::SpecialEventMgr::Inst()->Init();
     Vantor::TouchAdMgr::Inst()->Init();

@@ -23,7 +23,6 @@
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "tutorial/IGuideMgr.h"
-#include "ui/IChapterHud.h"
 
 namespace {
 
@@ -109,7 +108,6 @@ void RegisterMallSceneTypes() {
     Vantor::Served<IEffectMgr>::Declare();
     Vantor::Served<ICameraExcursion>::Declare();
     Vantor::Served<IAiWalk>::Declare();
-    Vantor::Served<IChapterHud>::Declare();
     Vantor::Served<IGuideMgr>::Declare();
     Vantor::ConsoleCommands::Add({"map", "map", "the current mall's rooms (place, kind, state, level), door, escalators, car park",
                                   [](const std::vector<std::string>&, const std::string&) {

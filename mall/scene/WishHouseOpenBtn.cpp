@@ -10,7 +10,7 @@
 #include "player/PlayerDataMgr.h"
 #include "player/TipsMgr.h"
 #include "tables/AllTables.h"
-#include "ui/IChapterHud.h"
+#include "ui/IScreens.h"
 
 void WishHouseOpenBtn::SetShown(bool shown) {
     if (engine::GameObject* m = model_Obj.get()) m->SetActive(shown);
@@ -57,7 +57,8 @@ void WishHouseOpenBtn::Update() {
 
 void WishHouseOpenBtn::OpenWishHouseUI() {
     if (downTime <= 0) {
-        Vantor::Served<IChapterHud>::Get().ShowChoice3PackPanel(this);
+        // The pack panel finds this button in the scene when it needs it.
+        Vantor::Served<IScreens>::Get().ShowUI("Choice3PackPanel");
         return;
     }
     Vantor::TipsMgr::Inst()->OpenTips(TipsType::WishHouseCDing, engine::ToString(downTime));

@@ -111,8 +111,9 @@ TEST_F(ConsoleTest, StandInsAndObjectsAreListed) {
     c.Execute("stand-ins", out, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(out.find("IScreens\n"), std::string::npos) << "built panels open through the panel manager";
-    EXPECT_NE(out.find("IMainMenuPanel"), std::string::npos) << out;
-    EXPECT_NE(out.find("IShutdownGamePanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("IMainMenuPanel"), std::string::npos) << "until the chapter shows its bar" << out;
+    EXPECT_NE(out.find("IQuestPanel"), std::string::npos) << out;
+    EXPECT_EQ(out.find("IShutdownGamePanel"), std::string::npos) << "served by the hang-up screen";
     EXPECT_EQ(out.find("IScreenServices"), std::string::npos) << "served by the real provider";
     c.Execute("objects", out, ok);
     EXPECT_TRUE(ok);

@@ -42,7 +42,7 @@ TEST(DebugConsoleScenario, ADebugRunOpensFiltersTracesMeasuresAndAddsGold) {
                                       "status\n",
                                       status);
     ASSERT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("2: LogPanel"), std::string::npos) << out;
+    EXPECT_NE(out.find("2: TopmostPanel MainMenuPanel LogPanel"), std::string::npos) << out;
     // Filtered to the one start-up line that names the log switch.
     EXPECT_NE(out.find("[button] LogRow_0 \"<color=white>启动步骤 1/16：LogMgr</color>\""), std::string::npos) << out;
     EXPECT_EQ(out.find("LogRow_1 "), std::string::npos) << out;
@@ -66,8 +66,8 @@ TEST(DebugConsoleScenario, APlayersRunHasNoConsoleAndNoDeveloperButtons) {
     const std::string out = RunScript("", "wait 5\npanels\nshow LogPanel\npress LogPanel 加金币\ntouches 4\npanels\n", status);
     // The show and the press find no console: failed lines, which the run's status reports.
     ASSERT_EQ(WEXITSTATUS(status), 1) << out;
-    EXPECT_NE(out.find("2: no panel is shown"), std::string::npos) << out;
+    EXPECT_NE(out.find("2: TopmostPanel MainMenuPanel\n"), std::string::npos) << "the HUD only" << out;
     EXPECT_NE(out.find("3: show: no shown panel named 'LogPanel'"), std::string::npos) << out;
     EXPECT_NE(out.find("4: press LogPanel 加金币: no such panel is shown"), std::string::npos) << out;
-    EXPECT_NE(out.find("6: no panel is shown"), std::string::npos) << out;
+    EXPECT_NE(out.find("6: TopmostPanel MainMenuPanel\n"), std::string::npos) << out;
 }

@@ -43,7 +43,6 @@
 #include "mall/ChapterSceneState.h"
 #include "mall/IMallManagers.h"
 #include "mall/layout/LayoutMiss.h"
-#include "ui/IChapterHud.h"
 #include "ui/store/IStoreHud.h"
 #include "ui/store/StoreScreens.h"
 #include "ui/StandInScreens.h"
@@ -72,7 +71,6 @@ inline void UninstallServed() {
     Served<IChapterSceneState>::Install(nullptr);
     Served<IStoreScreens>::Install(nullptr);
     Served<IStoreHud>::Install(nullptr);
-    Served<IChapterHud>::Install(nullptr);
     Served<IRoomMgrController>::Install(nullptr);
     Served<IParkingLotMgr>::Install(nullptr);
     Served<IAIGenerator>::Install(nullptr);

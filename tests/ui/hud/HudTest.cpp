@@ -1,0 +1,231 @@
+// The HUD and the settings screens in the booted game, driven as a player would through the
+// console, with the player's state set directly where a rule is checked on a table of states.
+#include "support/ProcessState.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/GameApp.h"
+#include "engine/core/Time.h"
+#include "framework/globalmethod/GlobalMethod.h"
+#include "framework/ui/UIMgr.h"
+#include "player/ChapterData.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMgr.h"
+#include "player/PlayerRecords.h"
+#include "ui/IScreens.h"
+#include "ui/hud/HudRules.h"
+#include "ui/hud/MainMenuPanel.h"
+#include "ui/hud/TopmostPanel.h"
+#include "ui/hud/widgets/DialogBoxItem.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace {
+
+class HudTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        save = std::filesystem::temp_directory_path() / ("idlemall-hud-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(save);
+        test_support::ResetProcessState();
+        CommandLine cl;
+        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.saveDir = save.string();
+        app = std::make_unique<GameApp>(cl);
+        std::string error;
+        ASSERT_TRUE(app->Boot(error)) << error;
+        Run("wait 10");
+    }
+    void TearDown() override {
+        app.reset();
+        test_support::ResetProcessState();
+        std::filesystem::remove_all(save);
+    }
+    std::string Run(const std::string& line) {
+        Console c(*app);
+        std::string out;
+        c.Execute(line, out);
+        return out;
+    }
+    static bool Has(const std::string& out, const std::string& what) { return out.find(what) != std::string::npos; }
+    static Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
+    static MainMenuPanel* Menu() { return Vantor::UIMgr::Inst()->GetUIByAllUIDic<MainMenuPanel>(); }
+    static TopmostPanel* Top() { return Vantor::UIMgr::Inst()->GetUIByAllUIDic<TopmostPanel>(); }
+    // The player's counters set outright.
+    static void State(int64_t jewels, int64_t gold, int stars) {
+        Mgr()->SetJewel(jewels - Mgr()->GetJewel(), false);
+        Mgr()->SetGold(engine::BigInteger(gold) - Mgr()->GetCurGold(-1), false, -1);
+        Mgr()->GetChapterData(Mgr()->GetGameChaperId())->mallStar = stars;
+    }
+    std::filesystem::path save;
+    std::unique_ptr<GameApp> app;
+};
+
+}  // namespace
+
+TEST_F(HudTest, TheChapterShowsBothBarsAndTheyServeTheGame) {
+    const std::string panels = Run("panels");
+    EXPECT_TRUE(Has(panels, "MainMenuPanel")) << panels;
+    EXPECT_TRUE(Has(panels, "TopmostPanel")) << panels;
+    EXPECT_FALSE(Vantor::Served<IMainMenuPanel>::IsStandIn());
+    EXPECT_FALSE(Vantor::Served<ITopmostPanel>::IsStandIn());
+    EXPECT_FALSE(Vantor::Served<IShutdownGamePanel>::IsStandIn());
+    const std::string standIns = Run("stand-ins");
+    EXPECT_FALSE(Has(standIns, "IMainMenuPanel")) << standIns;
+    EXPECT_FALSE(Has(standIns, "ITopmostPanel")) << standIns;
+    EXPECT_FALSE(Has(standIns, "IChapterHud")) << standIns;
+    const std::string menu = Run("show MainMenuPanel");
+    EXPECT_TRUE(Has(menu, "Science_btn")) << menu;
+}
+
+// Each row: a state of the player, then what the indicators must say.
+TEST_F(HudTest, RedDotRulesFollowThePlayersState) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool tech, map, ranking;
+    };
+    auto techLevel = [](int index, int level) {
+        auto s = Mgr()->GetTechSkillSave();
+        s->skillList.clear();
+        if (level > 0) s->skillList.emplace_back(index, level);
+    };
+    const Case cases[] = {
+        {"nothing affordable", [&] { techLevel(0, 0); State(0, 0, 0); }, false, false, false},
+        {"first node's jewels", [&] { techLevel(0, 0); State(20, 0, 0); }, true, false, false},
+        {"one jewel short", [&] { techLevel(0, 0); State(19, 0, 0); }, false, false, false},
+        {"upgrade of node 0 affordable", [&] { techLevel(0, 1); State(20, 0, 0); }, true, false, false},
+        {"upgrade needs stars", [&] { techLevel(0, 2); State(35, 0, 3); }, false, false, false},
+        {"next node unlockable instead", [&] { techLevel(0, 2); State(35, 0, 5); }, true, false, false},
+        {"upgrade with its stars", [&] { techLevel(0, 2); State(35, 0, 6); }, true, false, false},
+        {"chapter 2 stars but no gold", [&] { techLevel(0, 0); State(0, 1000, 150); }, false, false, false},
+        {"chapter 2 affordable", [&] { techLevel(0, 0); State(0, 2000000000000, 150); }, false, true, false},
+        {"ranking at 200 stars", [&] { techLevel(0, 0); State(0, 0, 200); }, false, false, true},
+        {"ranking below", [&] { techLevel(0, 0); State(0, 0, 199); }, false, false, false},
+    };
+    for (const auto& c : cases) {
+        c.set();
+        EXPECT_EQ(HudRules::TechTreeCanAct(), c.tech) << c.what;
+        EXPECT_EQ(HudRules::MapAffordable(), c.map) << c.what;
+        EXPECT_EQ(HudRules::RankingOpen(), c.ranking) << c.what;
+    }
+    // The bar shows what the rules say on its next once-a-second refresh.
+    techLevel(0, 0);
+    State(20, 0, 0);
+    Run("wait 1.5");
+    ASSERT_NE(Menu(), nullptr);
+    EXPECT_TRUE(Has(Run("show MainMenuPanel"), "TechtreeUpIcon_obj")) << Run("show MainMenuPanel");
+}
+
+TEST_F(HudTest, TopBarCountersAndTheBrickSlide) {
+    State(5, 7654321, 12);
+    TopmostPanel* top = Top();
+    ASSERT_NE(top, nullptr);
+    top->SetGold();
+    top->SetJewel();
+    top->SetStar();
+    const std::string shown = Run("show TopmostPanel");
+    EXPECT_TRUE(Has(shown, "7.65M")) << shown;
+    EXPECT_TRUE(Has(shown, "12")) << shown;
+    // Two panels want the bricks; the counter stays in until both have gone.
+    top->ShowGoldBrick();
+    top->ShowGoldBrick();
+    top->HideGoldBrick();
+    EXPECT_EQ(top->showGoldBrickCount, 1);
+    Run("wait 1");
+    top->HideGoldBrick();
+    top->HideGoldBrick();  // a hide without its show
+    EXPECT_EQ(top->showGoldBrickCount, 0) << "never below 0";
+    top->ShowGoldBrick();
+    EXPECT_EQ(top->showGoldBrickCount, 1) << "one show brings it back in";
+}
+
+TEST_F(HudTest, LazyArrowsWrapRoundTheirSlots) {
+    MainMenuPanel* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    menu->BeginLazy("nobody", MainMenuPanel::kLazyArrows + 1);
+    EXPECT_TRUE(Has(Run("show MainMenuPanel"), "lazyArrow2")) << "slot 4 of 3 is the second arrow";
+    Run("wait 0.1");
+    EXPECT_FALSE(Has(Run("show MainMenuPanel"), "lazyArrow2")) << "an arrow without its worker goes";
+}
+
+TEST_F(HudTest, TheHangUpScreenHoldsTheSlowSpeedUntilClosed) {
+    Vantor::Served<IShutdownGamePanel>::Get().Show();
+    GlobalMethod::isOpenHangPanel = true;
+    engine::Time::setTimeScale(1);  // another screen restores the speed
+    Run("wait 0.05");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
+    EXPECT_TRUE(Vantor::Served<IShutdownGamePanel>::Get().IsShow());
+    EXPECT_TRUE(Has(Run("show ShutdownGamePanel"), "CloseBtn_Btn"));
+    Run("press ShutdownGamePanel CloseBtn_Btn");
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(GlobalMethod::isOpenHangPanel);
+    EXPECT_FALSE(Vantor::Served<IShutdownGamePanel>::Get().IsShow());
+}
+
+TEST_F(HudTest, SettingsSwitchMusicSoundAndLanguage) {
+    Run("press MainMenuPanel Setting_Btn");
+    ASSERT_TRUE(Has(Run("panels"), "SettingPanel")) << Run("panels");
+    auto setting = Mgr()->GetGameSetting();
+    const bool music = setting->isMusicOn, sound = setting->isEffectOn;
+    Run("press SettingPanel MusicIsOn_Btn");
+    Run("press SettingPanel SoundIsOn_Btn");
+    EXPECT_EQ(setting->isMusicOn, !music);
+    EXPECT_EQ(setting->isEffectOn, !sound);
+    const int before = Mgr()->data->playerGameLanguageID;
+    const std::string english = Run("show SettingPanel");
+    Run("press SettingPanel currentLanguageBtn");
+    // Rows in `Order`: English, 简体中文, 繁體中文.
+    const std::string other = before == 16 ? "languageRow1" : "languageRow2";
+    Run("press SettingPanel " + other);
+    const int after = Mgr()->data->playerGameLanguageID;
+    EXPECT_NE(after, before);
+    const std::string changed = Run("show SettingPanel");
+    EXPECT_NE(changed, english) << "the texts follow the language";
+    EXPECT_TRUE(Has(changed, after == 16 ? "设置" : "Settings")) << changed;
+}
+
+TEST_F(HudTest, TheDialogBoxTypesOneLetterAtATime) {
+    auto* go = engine::GameObject::Create("DialogBox", nullptr, true);
+    auto* box = go->AddComponent<DialogBoxItem>();
+    auto* text = engine::GameObject::Create("GuideDec_Text", go->transform(), true)->AddComponent<engine::ui::Text>();
+    auto* arrow = engine::GameObject::Create("arrow", go->transform(), true);
+    box->GuideDec_Text = engine::Handle<engine::ui::Text>(text);
+    box->arrow = engine::Handle<engine::GameObject>(arrow);
+    box->BeginSetTextDec("Hi 好", 1, 0);
+    EXPECT_FALSE(arrow->activeSelf());
+    Run("wait 0.03");  // two frames of 1/60 s
+    EXPECT_EQ(text->text, "") << "not before 0.05 s";
+    Run("wait 0.05");  // three more: one letter, the next needs another 0.05 s
+    EXPECT_EQ(text->text, "H");
+    Run("wait 1");
+    EXPECT_EQ(text->text, "Hi 好") << "whole letters, never half a character";
+    EXPECT_TRUE(arrow->activeSelf()) << "the arrow after the last letter";
+    EXPECT_TRUE(box->StopPrintText()) << "not typing: the next tap moves on";
+    box->BeginSetTextDec("", 2, 0);
+    Run("wait 1");
+    EXPECT_TRUE(box->begin) << "an empty text never ends by itself";
+    EXPECT_FALSE(arrow->activeSelf());
+    box->BeginSetTextDec("long text", 1, 0);
+    Run("wait 0.1");
+    EXPECT_FALSE(box->StopPrintText());
+    EXPECT_EQ(text->text, "long text");
+    EXPECT_FALSE(arrow->activeSelf()) << "the arrow only after the last typed letter";
+}
+
+TEST_F(HudTest, TheOverlayClosesWhenItsTimeRunsOut) {
+    Run("open OverlayPanel downTimeClose=0.5");
+    EXPECT_NE(Run("panels").find("OverlayPanel"), std::string::npos);
+    Run("wait 0.45");
+    EXPECT_NE(Run("panels").find("OverlayPanel"), std::string::npos);
+    Run("wait 0.1");
+    EXPECT_EQ(Run("panels").find("OverlayPanel"), std::string::npos);
+    Run("open OverlayPanel");
+    Run("wait 0.3");
+    EXPECT_NE(Run("panels").find("OverlayPanel"), std::string::npos) << "a show without a record never closes by itself";
+}

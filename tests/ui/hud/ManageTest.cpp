@@ -1,0 +1,137 @@
+// The mall-management screen from the HUD: tabs, the building list's purchases and the queue
+// that StepBuildPanel builds one room every 3 seconds.
+#include "support/ProcessState.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/GameApp.h"
+#include "framework/ui/UIMgr.h"
+#include "mall/events/StandInCalls.h"
+#include "player/ChapterData.h"
+#include "player/MallEventRecords.h"
+#include "player/PlayerDataMgr.h"
+#include "ui/hud/MallStarPanel.h"
+#include "ui/hud/manage/MallManagtPanel.h"
+
+namespace {
+
+class ManageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        save = std::filesystem::temp_directory_path() / ("idlemall-manage-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(save);
+        test_support::ResetProcessState();
+        CommandLine cl;
+        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.saveDir = save.string();
+        app = std::make_unique<GameApp>(cl);
+        std::string error;
+        ASSERT_TRUE(app->Boot(error)) << error;
+        Run("wait 10");
+    }
+    void TearDown() override {
+        app.reset();
+        test_support::ResetProcessState();
+        std::filesystem::remove_all(save);
+    }
+    std::string Run(const std::string& line) {
+        Console c(*app);
+        std::string out;
+        c.Execute(line, out);
+        return out;
+    }
+    static bool Has(const std::string& out, const std::string& what) { return out.find(what) != std::string::npos; }
+    static Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
+    static void Give(int64_t gold, int stars) {
+        Mgr()->SetGold(engine::BigInteger(gold) - Mgr()->GetCurGold(-1), false, -1);
+        Mgr()->GetChapterData(Mgr()->GetGameChaperId())->mallStar = stars;
+    }
+    std::filesystem::path save;
+    std::unique_ptr<GameApp> app;
+};
+
+}  // namespace
+
+TEST_F(ManageTest, BuyingQueuesRoomsAndClosingBuildsOneEveryThreeSeconds) {
+    Mgr()->GetBackupUnlockID().clear();
+    Give(400, 3);
+    Run("press MainMenuPanel forms_btn");
+    ASSERT_TRUE(Has(Run("panels"), "MallManagtPanel")) << Run("panels");
+    auto* panel = Vantor::UIMgr::Inst()->GetUIByAllUIDic<MallManagtPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->index, 0) << "the first opening shows the building list";
+    // Too little gold: the greyed button still takes the press, and nothing is bought.
+    Run("press MallManagtPanel UnlockBtn");  // the first row's button: room 1 is built already
+    panel->buildingPanel.itemList.at(1).Buy();
+    EXPECT_TRUE(Mgr()->GetBackupUnlockID().empty());
+    EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(400));
+    Give(520 + 10820, 10);
+    panel->buildingPanel.RefreshItem();
+    EXPECT_TRUE(panel->buildingPanel.itemList.at(1).Buy());
+    EXPECT_FALSE(panel->buildingPanel.itemList.at(1).Buy()) << "a queued room is not sold twice";
+    EXPECT_TRUE(panel->buildingPanel.itemList.at(2).Buy()) << "a bought room unlocks the next row";
+    EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(0));
+    EXPECT_EQ(Mgr()->GetMallStar(-1), 14) << "each room adds its stars";
+    ASSERT_EQ(Mgr()->GetBackupUnlockID(), (std::vector<int32_t>{2, 3}));
+    StandInCalls::calls.clear();
+    Run("press MallManagtPanel CloseBtn_Btn");
+    Run("wait 0.1");
+    EXPECT_EQ(Mgr()->GetBackupUnlockID(), (std::vector<int32_t>{3})) << "the first at once";
+    Run("wait 2.5");
+    EXPECT_EQ(Mgr()->GetBackupUnlockID().size(), 1u) << "the second waits 3 s";
+    Run("wait 0.6");
+    EXPECT_TRUE(Mgr()->GetBackupUnlockID().empty());
+    Run("wait 3.1");
+    EXPECT_FALSE(Has(Run("panels"), "StepBuildPanel")) << "hidden once the queue is empty";
+}
+
+TEST_F(ManageTest, ReopeningFromTheHudShowsTheLastTab) {
+    Run("press MainMenuPanel forms_btn");
+    Run("toggle MallManagtPanel Toggle2_toggle on");
+    auto* panel = Vantor::UIMgr::Inst()->GetUIByAllUIDic<MallManagtPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->index, 1);
+    const std::string data = Run("show MallManagtPanel");
+    EXPECT_TRUE(Has(data, "income_Text")) << data;
+    EXPECT_FALSE(Has(data, "UnlockGoldText")) << "only one view at a time";
+    Run("press MallManagtPanel CloseBtn_Btn");
+    Run("press MainMenuPanel forms_btn");
+    EXPECT_EQ(panel->index, 1);
+    EXPECT_TRUE(Has(Run("show MallManagtPanel"), "income_Text"));
+}
+
+TEST_F(ManageTest, ReviewsShowTheGoodShareNewestFirst) {
+    auto& list = Mgr()->GetEvaluationSaveList(-1);
+    list.clear();
+    Run("open MallManagtPanel index=2");
+    EXPECT_TRUE(Has(Run("show MallManagtPanel"), "0%)")) << Run("show MallManagtPanel");
+    for (bool good : {true, false}) {
+        auto e = std::make_shared<Vantor::EvaluationSave>();
+        e->id = 3;
+        e->ContentIndex = 2;
+        e->goodReview = good;
+        list.push_back(e);
+    }
+    Run("press MallManagtPanel CloseBtn_Btn");
+    Run("open MallManagtPanel index=2");
+    const std::string shown = Run("show MallManagtPanel");
+    EXPECT_TRUE(Has(shown, "50%)")) << shown;
+    size_t rows = 0;
+    for (size_t at = shown.find("[button] CBtn"); at != std::string::npos; at = shown.find("[button] CBtn", at + 1)) ++rows;
+    EXPECT_EQ(rows, 2u) << "one row per review";
+    const bool before = Mgr()->data->DialogueDisplay;
+    Run("press MallManagtPanel DialogueDisplay_btn");
+    EXPECT_EQ(Mgr()->data->DialogueDisplay, !before);
+}
+
+TEST_F(ManageTest, TheStarScreenReadsTheNextChaptersRequirement) {
+    Give(0, 75);
+    Run("press TopmostPanel StarBg_btn");
+    const std::string shown = Run("show MallStarPanel");
+    EXPECT_TRUE(Has(shown, "75<color=#FFFFFF>/150</color>")) << shown;
+    EXPECT_TRUE(Has(shown, "50%")) << shown;
+}

@@ -1,0 +1,101 @@
+// The chapter map: opening chapter 2 for its price, coming back, and the switch's teardown.
+#include "support/ProcessState.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/GameApp.h"
+#include "engine/tween/Tween.h"
+#include "framework/ui/UIMgr.h"
+#include "player/ChapterData.h"
+#include "player/PlayerData.h"
+#include "player/PlayerDataMgr.h"
+#include "ui/hud/map/ChapterMapPanel.h"
+
+namespace {
+
+class MapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        save = std::filesystem::temp_directory_path() / ("idlemall-map-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(save);
+        test_support::ResetProcessState();
+        CommandLine cl;
+        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.saveDir = save.string();
+        app = std::make_unique<GameApp>(cl);
+        std::string error;
+        ASSERT_TRUE(app->Boot(error)) << error;
+        Run("wait 10");
+    }
+    void TearDown() override {
+        app.reset();
+        test_support::ResetProcessState();
+        std::filesystem::remove_all(save);
+    }
+    std::string Run(const std::string& line) {
+        Console c(*app);
+        std::string out;
+        c.Execute(line, out);
+        return out;
+    }
+    static Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
+    static void Give(const engine::BigInteger& gold, int stars) {
+        Mgr()->SetGold(gold - Mgr()->GetCurGold(-1), false, -1);
+        Mgr()->GetChapterData(Mgr()->GetGameChaperId())->mallStar = stars;
+    }
+    ChapterMapPanel* Map() {
+        Run("press MainMenuPanel Map_btn");
+        return Vantor::UIMgr::Inst()->GetUIByAllUIDic<ChapterMapPanel>();
+    }
+    std::filesystem::path save;
+    std::unique_ptr<GameApp> app;
+};
+
+const engine::BigInteger kPrice(2000000000000LL);
+
+}  // namespace
+
+TEST_F(MapTest, ChapterTwoOpensForItsPriceAndThePlayerComesBack) {
+    Give(kPrice - engine::BigInteger(1), 150);
+    ChapterMapPanel* map = Map();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->mapItemList.size(), 5u);
+    engine::ui::Button* unlock = map->mapItemList[1].Unlock_Btn.get();
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_TRUE(unlock->gameObject()->activeInHierarchy()) << "enough stars: the unlock button shows";
+    EXPECT_FALSE(unlock->interactable()) << "but too little gold";
+    EXPECT_FALSE(map->mapItemList[1].Enter()) << "a chapter not yet open cannot be entered for free";
+    EXPECT_FALSE(map->mapItemList[3].Enter()) << "nor chapter 4";
+    EXPECT_FALSE(map->mapItemList[1].UnlockItem());
+    EXPECT_EQ(Mgr()->data->chapterData->size(), 1u);
+
+    Give(kPrice + engine::BigInteger(5), 150);
+    Run("press ChapterMapPanel CloseBtn_Btn");
+    map = Map();
+    // A tween still running at the switch ends without its completion.
+    bool completed = false;
+    float v = 0;
+    engine::tween::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 100.0f)->OnComplete([&] { completed = true; });
+    Run("press ChapterMapPanel Unlock_Btn");
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Mgr()->GetCurGold(1), engine::BigInteger(5)) << "the price is taken";
+    ASSERT_NE(Mgr()->data->Chapter(2), nullptr);
+    EXPECT_EQ(Mgr()->data->curChapter, 2);
+    Run("wait 12");
+    EXPECT_NE(Run("status").find("scene Chapter_2"), std::string::npos) << Run("status");
+    EXPECT_NE(Run("panels").find("MainMenuPanel"), std::string::npos) << "the new chapter shows its HUD";
+
+    map = Map();
+    ASSERT_NE(map, nullptr);
+    const engine::BigInteger gold2 = Mgr()->GetCurGold(2);
+    EXPECT_FALSE(map->mapItemList[1].Enter()) << "the chapter being played";
+    EXPECT_TRUE(map->mapItemList[0].Enter()) << "an open chapter enters for free";
+    EXPECT_EQ(Mgr()->GetCurGold(2), gold2);
+    Run("wait 12");
+    EXPECT_NE(Run("status").find("scene Chapter_1"), std::string::npos) << Run("status");
+    EXPECT_EQ(Mgr()->GetCurGold(1), engine::BigInteger(5));
+}

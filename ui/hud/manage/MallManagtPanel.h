@@ -1,0 +1,41 @@
+#pragma once
+// The mall-management screen: three tabs (building list, statistics, reviews) in one exclusive
+// group; it remembers the tab last shown. Closing it starts the building of bought rooms.
+#include <memory>
+#include <vector>
+
+#include "engine/ui/Selectable.h"
+#include "framework/ui/PanelLayout.h"
+#include "framework/ui/UIBase.h"
+#include "ui/hud/manage/BuildingPanel.h"
+#include "ui/hud/manage/EvaluatePanel.h"
+#include "ui/hud/manage/MallDataPanel.h"
+
+class MallManagtPanelData : public UIDataBase {
+public:
+    explicit MallManagtPanelData(int i) : index(i) {}
+    int index = 0;  // 0 buildings, 1 statistics, 2 reviews, -1 the tab last shown
+};
+
+class MallManagtPanel : public UIBase {
+public:
+    MallManagtPanel();
+    int index = 0;
+    BuildingPanel buildingPanel;
+    MallDataPanel schoolDataPanel;
+    EvaluatePanel evaluatePanel;
+    void Close();
+    void Update() override;
+    static std::vector<Vantor::WidgetDecl> Widgets();
+
+protected:
+    void OnInit() override;
+    void OnShow(UIDataPtr uiDataBase) override;
+    void OnHide() override;
+
+private:
+    void Tab(int tab, bool on);
+    void TurnOn(int tab);
+    std::vector<engine::Handle<engine::ui::Toggle>> toggles_;
+    float curTime = 0;
+};
