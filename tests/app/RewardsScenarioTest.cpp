@@ -78,7 +78,8 @@ TEST(RewardsScenario, QuitThenTheClockMovedOnOrBack) {
     RunGame(dir, "wait 6\npress OfflineEarningsPanel Continue_btn\n", "--clock-offset 10800");
     // Back at the device's time, three hours before the last stamp: nothing is offered.
     const std::string back = RunGame(dir, "wait 6\npanels\n", "--clock-offset -10800");
-    EXPECT_EQ(Answer(back, 2), "LogPanel") << back;
+    EXPECT_TRUE(Has(Answer(back, 2), "MainMenuPanel")) << back;
+    EXPECT_FALSE(Has(Answer(back, 2), "OfflineEarningsPanel")) << back;
     fs::remove_all(dir);
 }
 
