@@ -72,8 +72,9 @@ TEST_F(Overlay_, TheTriggerLayerDrawsOverTheMainLayerAndItsEndKeepsARunningMainS
     panel->BeginTriggerGuide(GuideStep::theif, nullptr);
     EXPECT_TRUE(Active("TriggerGuide_obj/TriggerBg_btn"));
     EXPECT_TRUE(Active("TriggerGuide_obj/DialogBoxTrg1_obj/Other_img")) << "trigger portrait follows role[k]";
-    // The main blocker is covered: a tap reaches the trigger layer's blocker only.
-    EXPECT_NE(Tap("Bg_btn"), engine::ui::PressResult::Pressed);
+    // The main blocker is covered: a finger anywhere meets the trigger layer's blocker.
+    EXPECT_EQ(TopAt({20, 20}), "TriggerBg_btn");
+    EXPECT_EQ(TopAt({700, 1200}), "TriggerBg_btn");
     Engine()->TriggerOver();
     EXPECT_TRUE(OverlayShown()) << "the main step under the lesson stays";
     EXPECT_FALSE(Active("TriggerGuide_obj"));

@@ -91,6 +91,7 @@ TEST_F(StepEngine, DialogsTypeAdvanceOnTapsAndTakeTheRowsPairsInOrderAcrossSubSt
 
     Tap("Bg_btn");  // completes the typing only
     EXPECT_FALSE(o->IsTyping(false));
+    ASSERT_FALSE(Line(104, 1).empty());
     EXPECT_EQ(o->DialogText(false), Line(104, 1));
     EXPECT_EQ(Engine()->GuideCount, 1) << "a tap while typing does not advance";
     EXPECT_EQ(Engine()->GuideDescCount, 1);
@@ -115,6 +116,9 @@ TEST_F(StepEngine, TheHandWaitsItsDelayTheBlockerKeepsOtherTapsAndAMissingTarget
     Seconds(0.6f);
     EXPECT_TRUE(engine::ui::UiDriver::Look("GameGuidePanel", "Hand_obj/Hand_btn").activeInHierarchy);
     EXPECT_EQ(engine::ui::UiDriver::ReadText("GameGuidePanel", "Hand_obj/Hand_btn/Target_Text"), "-> LookDoorPos");
+    // The blocker lets the hand through and nothing else.
+    EXPECT_EQ(TopAt(CenterOf("Hand_obj/Hand_btn")), "Hand_btn");
+    EXPECT_EQ(TopAt({20, 20}), "Bg_btn");
     Overlay()->StopPrintText(false);
     Tap("Bg_btn");
     EXPECT_EQ(fake.doorTaps, 0) << "a tap beside the hand does nothing";

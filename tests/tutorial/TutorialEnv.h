@@ -9,7 +9,10 @@
 #include "engine/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDriver.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/startup/GameConfig.h"
 #include "framework/ui/UIMgr.h"
 #include "framework/ui/UIMgrLoader.h"
 #include "tests/player/PlayerTestEnv.h"
@@ -33,6 +36,10 @@ protected:
         UIMgrLoader::Init();
         test_support::UseShippedPanel("GameGuidePanel");
         NewPlayer();
+        Mgr()->data->playerGameLanguageID = 1;
+        Vantor::GameConfig::GameSetting()->assetLoadMode = Vantor::AssetLoadMode::AssetBundleMode;
+        Vantor::GameConfig::GameSetting()->excleLoadMode = Vantor::ExcleLoadMode::Resources;
+        LanguageMgr::Init();
         Vantor::UseRealTutorial();
         engine::ui::UiDriver::SetPanelLister([] { return UIMgr::Inst()->ShownPanelObjects(); });
         StandInScreens::Get().loaded.insert("MainMenuPanel");
@@ -58,6 +65,16 @@ protected:
     static void TapThrough(const std::string& blocker = "Bg_btn") {
         Tap(blocker);  // completes the typing
         Tap(blocker);  // advances
+    }
+    // The object a finger at the screen point meets first ("" when none).
+    static std::string TopAt(engine::Vector2 point) {
+        auto hits = engine::ui::EventSystem::RaycastAll(point);
+        return hits.empty() ? "" : hits.front()->name();
+    }
+    static engine::Vector2 CenterOf(const std::string& widget) {
+        auto* w = engine::ui::UiDriver::FindWidget("GameGuidePanel", widget);
+        auto c = w ? engine::ui::UiDriver::ScreenCenter(w) : std::nullopt;
+        return c.value_or(engine::Vector2{-1, -1});
     }
     int Progress() { return static_cast<int>(Mgr()->data->CurGameGuide); }
 };
