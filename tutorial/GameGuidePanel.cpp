@@ -3,12 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/Log.h"
+#include "engine/tween/Shortcuts.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/language/LanguageMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "tutorial/GuideBegin.h"
 #include "tutorial/GuideMgr.h"
+#include "tutorial/GuideTarget.h"
 
 using engine::ui::Button;
 using engine::ui::Text;
@@ -106,6 +110,11 @@ void GameGuidePanel::OnInit() {
     Tips_Text = bind.Get<Text>("Tips_obj/Tips_Text");
     TipsTrg_Text = bind.Get<Text>(t + "TipsTrg_obj/TipsTrg_Text");
     UnlockArena_obj = obj("UnlockArena_btn");
+    UnlockArena_btn = bind.Get<Button>("UnlockArena_btn");
+    UnlockArena_Text = bind.Get<Text>("UnlockArena_btn/UnlockArena_Text");
+    UnlockArena2_Text = bind.Get<Text>("UnlockArena_btn/UnlockArena2_Text");
+    arenaImg_btn = bind.Get<Button>("UnlockArena_btn/arenaImg_btn");
+    eff2_obj = obj("UnlockArena_btn/eff2_obj");
     UpRoom_obj = obj("UpRoom_Nbtn");
     // Nothing of the tutorial shows until a step asks for it.
     HideThisPanelAllUI();
@@ -401,4 +410,55 @@ void GameGuidePanel::SetTipsActive_trg(bool show, bool forBuilding) {
 void GameGuidePanel::SetTipsText_trg(const std::string& text) {
     SetActive(TipsTrg_obj, true);
     if (auto* t = TipsTrg_Text.get()) t->text = text;
+}
+
+// ---- unlock banners -----------------------------------------------------------------------------
+
+void GameGuidePanel::UnlockCombat() { ShowBanner(23, true, true); }
+
+void GameGuidePanel::UnlockRanking() { ShowBanner(24, false, false); }
+
+void GameGuidePanel::ShowBanner(int title, bool iconInteractable, bool jump) {
+    if (auto* t = UnlockArena_Text.get()) t->text = LanguageMgr::GetTranstionStr(68, title);
+    if (auto* t = UnlockArena2_Text.get()) t->text = LanguageMgr::GetTranstionStr(68, 22);
+    auto* icon = arenaImg_btn.get();
+    if (auto* rect = icon ? dynamic_cast<engine::RectTransform*>(icon->transform()) : nullptr)
+        rect->setAnchoredPosition({0, -36});
+    SetActive(UnlockArena_obj, true);
+    SetActive(eff2_obj, false);
+    if (icon) icon->setInteractable(iconInteractable);
+    if (auto* b = UnlockArena_btn.get()) {
+        b->onClick().RemoveAllListeners();
+        b->onClick().AddListener([this, jump] { BannerTapped(jump); });
+    }
+}
+
+void GameGuidePanel::BannerTapped(bool jump) {
+    if (click == 1) return;
+    click = 1;
+    SetActive(eff2_obj, true);
+    const char* button = jump ? "Combat_Btn" : "Ranking_btn";
+    GuideTarget target = GuideTargets::UiElement("MainMenuPanel", button);
+    auto* icon = arenaImg_btn.get();
+    if (!target.transform || !icon) {
+        // No button to fly to: the lesson must still go on.
+        engine::Log::Error("tutorial: unlock banner target '" + target.name + "' not found, skipped");
+        BannerArrived();
+        return;
+    }
+    engine::Transform* t = icon->transform();
+    auto tween = jump ? engine::tween::DOJump(t, target.transform->position(), 3.f, 1, 1.5f)
+                      : engine::tween::DOMove(t, target.transform->position(), 0.8f);
+    tween->SetUpdate(true);
+    engine::Handle<GameGuidePanel> self(this);
+    tween->OnComplete([self] {
+        if (auto* p = self.get()) p->BannerArrived();
+    });
+}
+
+void GameGuidePanel::BannerArrived() {
+    if (click > 1) return;
+    SetActive(UnlockArena_obj, false);
+    GuideBegin::Inst()->RunTrigger();
+    click = 2;
 }

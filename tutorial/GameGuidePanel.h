@@ -66,6 +66,11 @@ public:
     // A trigger tutorial ended: the next queued one starts, or the overlay goes.
     void CheckGuide();
 
+    // The feature-unlock banners: tapping flies the icon to the main menu's button (a jump for
+    // battle, a straight move for the ranking), then the running lesson goes on.
+    void UnlockCombat();
+    void UnlockRanking();
+
     void SetTipsText(const std::string& text);
     void SetTipsActive(bool show, bool forBuilding);
     void SetTipsText_trg(const std::string& text);
@@ -102,10 +107,15 @@ private:
     void PlaceHandOnScreen(Layer& layer, engine::Vector3 worldPoint);
     static void Mirror(Layer& layer);
     void TipsPlace(engine::GameObject* tips, bool forBuilding);
+    void ShowBanner(int title, bool iconInteractable, bool jump);
+    void BannerTapped(bool jump);
+    void BannerArrived();
 
     Layer layers_[2];
     engine::Handle<engine::GameObject> NovicGuide_obj, TriggerGuide_obj, Tips_obj, TipsTrg_obj, UnlockArena_obj,
         UpRoom_obj;
-    engine::Handle<engine::ui::Text> Tips_Text, TipsTrg_Text;
+    engine::Handle<engine::ui::Text> Tips_Text, TipsTrg_Text, UnlockArena_Text, UnlockArena2_Text;
+    engine::Handle<engine::ui::Button> UnlockArena_btn, arenaImg_btn;
+    engine::Handle<engine::GameObject> eff2_obj;
     float canvasHeight_ = 0;
 };

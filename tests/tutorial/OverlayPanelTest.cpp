@@ -82,5 +82,39 @@ TEST_F(Overlay_, TheTriggerLayerDrawsOverTheMainLayerAndItsEndKeepsARunningMainS
     EXPECT_TRUE(Mgr()->CheckGuideRate(GuideStep::theif));
 }
 
+TEST_F(Overlay_, BothUnlockBannersCompleteInOneRunAndAMissingMenuButtonDoesNotStopTheLesson) {
+    int runs = 0;
+    Engine()->SetScript(GuideStep::unlockCombat, [&runs](GuideBegin&, int) {
+        ++runs;
+        return GuideBegin::SubStep::Next;
+    });
+    Engine()->SetScript(GuideStep::unlockRanking, [&runs](GuideBegin&, int) {
+        ++runs;
+        return GuideBegin::SubStep::Next;
+    });
+    Mgr()->data->CurGameGuide = 5;
+    panel->BeginTriggerGuide(GuideStep::unlockCombat, nullptr);
+    ASSERT_EQ(runs, 1);
+    panel->UnlockCombat();
+    EXPECT_TRUE(Active("UnlockArena_btn"));
+    EXPECT_EQ(engine::ui::UiDriver::ReadText("GameGuidePanel", "UnlockArena_btn/UnlockArena_Text"),
+              LanguageMgr::GetTranstionStr(68, 23));
+    EXPECT_EQ(engine::ui::UiDriver::ReadText("GameGuidePanel", "UnlockArena_btn/UnlockArena2_Text"),
+              LanguageMgr::GetTranstionStr(68, 22));
+    engine::LogCapture log;
+    Tap("UnlockArena_btn");
+    EXPECT_EQ(log.Count("unlock banner target 'MainMenuPanel/Combat_Btn' not found"), 1u);
+    EXPECT_EQ(runs, 2) << "the lesson goes on";
+    EXPECT_FALSE(Active("UnlockArena_btn"));
+    EXPECT_EQ(panel->click, 2);
+
+    panel->BeginTriggerGuide(GuideStep::unlockRanking, nullptr);
+    panel->UnlockRanking();
+    EXPECT_EQ(engine::ui::UiDriver::ReadText("GameGuidePanel", "UnlockArena_btn/UnlockArena_Text"),
+              LanguageMgr::GetTranstionStr(68, 24));
+    Tap("UnlockArena_btn");
+    EXPECT_EQ(runs, 4) << "the second banner is let through from click 2";
+}
+
 }  // namespace
 }  // namespace tutorial_test
