@@ -1,5 +1,9 @@
 #include "tutorial/GuideMgr.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -82,7 +86,16 @@ void GuideMgr::BeginGuide(bool hideAll) {
                              " has no script; not started");
         return;
     }
-    if (hideAll) UIMgr::Inst()->HideAllUI(true);
+    if (hideAll) {
+        // The tip and reward-effect layers are shown once and kept by their manager, which would
+        // never show them again: they come back at once.
+        UIMgr* ui = UIMgr::Inst();
+        std::vector<std::string> keep;
+        for (const char* p : {"TipsPanel", "GetResEffPanel"})
+            if (ui->CheckUIisShowByName(p)) keep.emplace_back(p);
+        ui->HideAllUI(true);
+        for (const auto& p : keep) ui->ShowUIByName(p);
+    }
     if (GameGuidePanel* panel = ShowOverlay()) panel->GuidStart();
 }
 

@@ -158,5 +158,14 @@ TEST_F(Manager, ALessonWithoutAScriptIsDroppedWithALogInsteadOfHoldingThePlayer)
     EXPECT_FALSE(OverlayShown());
 }
 
+TEST_F(Manager, TheTipLayerHiddenByTheStartOfAMainStepComesBack) {
+    test_support::UseShippedPanel("TipsPanel");
+    UIMgr::Inst()->ShowUIByName("TipsPanel");
+    Guide()->OnInit();
+    ASSERT_EQ(started, std::vector<int>{1});
+    EXPECT_TRUE(UIMgr::Inst()->CheckUIisShowByName("TipsPanel"));
+    EXPECT_TRUE(OverlayShown());
+}
+
 }  // namespace
 }  // namespace tutorial_test
