@@ -147,8 +147,7 @@ TEST_F(StepEngine, TheConditionEndsTheStepAndTheChainSkipsStepThreeAndStopsWhere
     fake.roomReady = true;
     Seconds(0.5f);
     EXPECT_EQ(Progress(), 4) << "1 -> 2 -> 3 (skipped) -> 4";
-    auto& done = Mgr()->GetGuideRateDic();
-    for (int s : {1, 2, 3}) EXPECT_TRUE(*Vantor::DictFind(done, s)) << s;
+    for (int s : {1, 2, 3}) EXPECT_TRUE(Mgr()->CheckGuideRate(static_cast<GuideStep>(s))) << s;
     EXPECT_EQ(log.Count("新手引导打点-1-2_6"), 1u);
     EXPECT_EQ(log.Count("main step 4 has no script; not started"), 1u);
     EXPECT_FALSE(OverlayShown()) << "nobody is left behind the blocker";

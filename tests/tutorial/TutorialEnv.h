@@ -40,6 +40,7 @@ protected:
         Vantor::GameConfig::GameSetting()->assetLoadMode = Vantor::AssetLoadMode::AssetBundleMode;
         Vantor::GameConfig::GameSetting()->excleLoadMode = Vantor::ExcleLoadMode::Resources;
         LanguageMgr::Init();
+        ASSERT_FALSE(LanguageMgr::GetTranstionStr(104, 1).empty()) << "the game data's languages are not built";
         Vantor::UseRealTutorial();
         engine::ui::UiDriver::SetPanelLister([] { return UIMgr::Inst()->ShownPanelObjects(); });
         StandInScreens::Get().loaded.insert("MainMenuPanel");
