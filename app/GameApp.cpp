@@ -24,6 +24,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "services/AnalyticsFile.h"
+#include "tutorial/GuideMgr.h"
 
 GameApp::GameApp(const CommandLine& cl) {
     if (!cl.dataDir.empty()) engine::Application::SetDataPath(cl.dataDir);
@@ -38,6 +39,7 @@ GameApp::GameApp(const CommandLine& cl) {
     // What the analytics back end would send goes to a file in the save folder.
     AnalyticsFile::SetEnabled(!cl.noAnalytics);
     RegisterGameFolders();
+    Vantor::UseRealTutorial();
     // A touch that begins over a widget is the UI's, not the world's.
     engine::Input::SetPointerOverUiQuery([](int fingerId) {
         for (int i = 0; i < engine::Input::touchCount(); ++i) {
