@@ -20,14 +20,28 @@
 #include "tutorial/GameGuidePanel.h"
 #include "tutorial/GuideBegin.h"
 #include "tutorial/GuideMgr.h"
+#include "ui/PanelScreens.h"
 #include "ui/StandInScreens.h"
 
 namespace tutorial_test {
 
 using Vantor::UIMgr;
 
+// The main menu is not loaded in these tests: whether it "exists" is the stand-in's set, so each
+// test can take it away; every other panel goes through the panel manager.
+class MenuByStandIn : public PanelScreens {
+public:
+    bool Exists(const std::string& panel) override {
+        return panel == "MainMenuPanel" ? StandInScreens::Get().Exists(panel) : PanelScreens::Exists(panel);
+    }
+    bool CheckUIisShow(const std::string& panel) override {
+        return panel == "MainMenuPanel" ? StandInScreens::Get().CheckUIisShow(panel) : PanelScreens::CheckUIisShow(panel);
+    }
+};
+
 class TutorialTest : public player_test::PlayerTest {
 protected:
+    MenuByStandIn screens_;
     void SetUp() override {
         PlayerTest::SetUp();
         engine::Application::SetDataPath(IDLEMALL_BINARY_DIR "/data");
@@ -44,8 +58,10 @@ protected:
         Vantor::UseRealTutorial();
         engine::ui::UiDriver::SetPanelLister([] { return UIMgr::Inst()->ShownPanelObjects(); });
         StandInScreens::Get().loaded.insert("MainMenuPanel");
+        Vantor::Served<IScreens>::Install(&screens_);
     }
     void TearDown() override {
+        Vantor::Served<IScreens>::Uninstall(&screens_);
         UIMgr::SetPanelLoader(nullptr);
         PlayerTest::TearDown();
     }
