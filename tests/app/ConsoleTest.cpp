@@ -1,3 +1,4 @@
+#include "support/BootedGame.h"
 #include "support/ProcessState.h"
 #include <sstream>
 #include <gtest/gtest.h>
@@ -16,33 +17,7 @@
 
 namespace {
 
-class ConsoleTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        save = std::filesystem::temp_directory_path() / ("idlemall-console-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save);
-        test_support::ResetProcessState();
-        CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
-    }
-    void TearDown() override {
-        app.reset();
-        test_support::ResetProcessState();
-        std::filesystem::remove_all(save);
-    }
-    std::string Run(const std::string& line) {
-        Console c(*app);
-        std::string out;
-        c.Execute(line, out);
-        return out;
-    }
-    std::filesystem::path save;
-    std::unique_ptr<GameApp> app;
-};
+class ConsoleTest : public test_support::BootedGame {};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The HUD and the settings screens in the booted game, driven as a player would through the
 // console, with the player's state set directly where a rule is checked on a table of states.
+#include "support/BootedGame.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,30 +28,12 @@
 
 namespace {
 
-class HudTest : public ::testing::Test {
+class HudTest : public test_support::BootedGame {
 protected:
     void SetUp() override {
-        save = std::filesystem::temp_directory_path() / ("idlemall-hud-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save);
-        test_support::ResetProcessState();
-        CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        BootedGame::SetUp();
+        if (HasFatalFailure()) return;
         Run("wait 10");
-    }
-    void TearDown() override {
-        app.reset();
-        test_support::ResetProcessState();
-        std::filesystem::remove_all(save);
-    }
-    std::string Run(const std::string& line) {
-        Console c(*app);
-        std::string out;
-        c.Execute(line, out);
-        return out;
     }
     static bool Has(const std::string& out, const std::string& what) { return out.find(what) != std::string::npos; }
     static Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
@@ -62,8 +45,6 @@ protected:
         Mgr()->SetGold(engine::BigInteger(gold) - Mgr()->GetCurGold(-1), false, -1);
         Mgr()->GetChapterData(Mgr()->GetGameChaperId())->mallStar = stars;
     }
-    std::filesystem::path save;
-    std::unique_ptr<GameApp> app;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The mall-management screen from the HUD: tabs, the building list's purchases and the queue
 // that StepBuildPanel builds one room every 3 seconds.
+#include "support/BootedGame.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,30 +20,12 @@
 
 namespace {
 
-class ManageTest : public ::testing::Test {
+class ManageTest : public test_support::BootedGame {
 protected:
     void SetUp() override {
-        save = std::filesystem::temp_directory_path() / ("idlemall-manage-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save);
-        test_support::ResetProcessState();
-        CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        BootedGame::SetUp();
+        if (HasFatalFailure()) return;
         Run("wait 10");
-    }
-    void TearDown() override {
-        app.reset();
-        test_support::ResetProcessState();
-        std::filesystem::remove_all(save);
-    }
-    std::string Run(const std::string& line) {
-        Console c(*app);
-        std::string out;
-        c.Execute(line, out);
-        return out;
     }
     static bool Has(const std::string& out, const std::string& what) { return out.find(what) != std::string::npos; }
     static Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
@@ -50,8 +33,6 @@ protected:
         Mgr()->SetGold(engine::BigInteger(gold) - Mgr()->GetCurGold(-1), false, -1);
         Mgr()->GetChapterData(Mgr()->GetGameChaperId())->mallStar = stars;
     }
-    std::filesystem::path save;
-    std::unique_ptr<GameApp> app;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The chapter map: opening chapter 2 for its price, coming back, and the switch's teardown.
+#include "support/BootedGame.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,30 +18,12 @@
 
 namespace {
 
-class MapTest : public ::testing::Test {
+class MapTest : public test_support::BootedGame {
 protected:
     void SetUp() override {
-        save = std::filesystem::temp_directory_path() / ("idlemall-map-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save);
-        test_support::ResetProcessState();
-        CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        BootedGame::SetUp();
+        if (HasFatalFailure()) return;
         Run("wait 10");
-    }
-    void TearDown() override {
-        app.reset();
-        test_support::ResetProcessState();
-        std::filesystem::remove_all(save);
-    }
-    std::string Run(const std::string& line) {
-        Console c(*app);
-        std::string out;
-        c.Execute(line, out);
-        return out;
     }
     static Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
     static void Give(const engine::BigInteger& gold, int stars) {
@@ -51,8 +34,6 @@ protected:
         Run("press MainMenuPanel Map_btn");
         return Vantor::UIMgr::Inst()->GetUIByAllUIDic<ChapterMapPanel>();
     }
-    std::filesystem::path save;
-    std::unique_ptr<GameApp> app;
 };
 
 const engine::BigInteger kPrice(2000000000000LL);

@@ -1,5 +1,6 @@
 // The review prompt's refusals and the cloud-restore confirmation, which quits only once the
 // cloud copy is on disk.
+#include "support/BootedGame.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -19,34 +20,18 @@
 
 namespace {
 
-class PromptsTest : public ::testing::Test {
+class PromptsTest : public test_support::BootedGame {
 protected:
     void SetUp() override {
-        save = std::filesystem::temp_directory_path() / ("idlemall-prompts-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save);
-        test_support::ResetProcessState();
-        CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        BootedGame::SetUp();
+        if (HasFatalFailure()) return;
         Run("wait 10");
     }
     void TearDown() override {
         app.reset();
         engine::Application::ResetQuit();
-        test_support::ResetProcessState();
-        std::filesystem::remove_all(save);
+        BootedGame::TearDown();
     }
-    std::string Run(const std::string& line) {
-        Console c(*app);
-        std::string out;
-        c.Execute(line, out);
-        return out;
-    }
-    std::filesystem::path save;
-    std::unique_ptr<GameApp> app;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The rename screen: the input rule on a table of strings, and naming the mall from the HUD.
+#include "support/BootedGame.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -36,33 +37,13 @@ TEST(RenameRules, StripsTheFourClassesAndKeepsTheRest) {
 
 namespace {
 
-class RenameTest : public ::testing::Test {
+class RenameTest : public test_support::BootedGame {
 protected:
     void SetUp() override {
-        save = std::filesystem::temp_directory_path() / ("idlemall-rename-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save);
-        test_support::ResetProcessState();
-        CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        BootedGame::SetUp();
+        if (HasFatalFailure()) return;
         Run("wait 10");
     }
-    void TearDown() override {
-        app.reset();
-        test_support::ResetProcessState();
-        std::filesystem::remove_all(save);
-    }
-    std::string Run(const std::string& line) {
-        Console c(*app);
-        std::string out;
-        c.Execute(line, out);
-        return out;
-    }
-    std::filesystem::path save;
-    std::unique_ptr<GameApp> app;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The tech tree: node states, prices in their currency, the star gates and the top level.
+#include "support/BootedGame.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,31 +18,13 @@
 
 namespace {
 
-class TechTest : public ::testing::Test {
+class TechTest : public test_support::BootedGame {
 protected:
     void SetUp() override {
-        save = std::filesystem::temp_directory_path() / ("idlemall-tech-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(save);
-        test_support::ResetProcessState();
-        CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        BootedGame::SetUp();
+        if (HasFatalFailure()) return;
         Run("wait 10");
         Mgr()->GetTechSkillSave()->skillList.clear();
-    }
-    void TearDown() override {
-        app.reset();
-        test_support::ResetProcessState();
-        std::filesystem::remove_all(save);
-    }
-    std::string Run(const std::string& line) {
-        Console c(*app);
-        std::string out;
-        c.Execute(line, out);
-        return out;
     }
     static Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
     static void Give(int64_t jewels, int stars) {
@@ -52,8 +35,6 @@ protected:
         Run("press MainMenuPanel Science_btn");
         return Vantor::UIMgr::Inst()->GetUIByAllUIDic<MallSkillPanel>();
     }
-    std::filesystem::path save;
-    std::unique_ptr<GameApp> app;
 };
 
 }  // namespace

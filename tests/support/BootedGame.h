@@ -1,0 +1,47 @@
+#pragma once
+// A fixture holding the whole game booted on a fresh save folder, driven line by line through
+// the play console as a player would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/GameApp.h"
+#include "support/ProcessState.h"
+
+namespace test_support {
+
+class BootedGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        save = std::filesystem::temp_directory_path() / ("idlemall-game-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(save);
+        test_support::ResetProcessState();
+        CommandLine cl;
+        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.saveDir = save.string();
+        app = std::make_unique<GameApp>(cl);
+        std::string error;
+        ASSERT_TRUE(app->Boot(error)) << error;
+    }
+    void TearDown() override {
+        app.reset();
+        test_support::ResetProcessState();
+        std::filesystem::remove_all(save);
+    }
+    // One console line's answer.
+    std::string Run(const std::string& line) {
+        Console c(*app);
+        std::string out;
+        c.Execute(line, out);
+        return out;
+    }
+    std::filesystem::path save;
+    std::unique_ptr<GameApp> app;
+};
+
+}  // namespace test_support
