@@ -55,7 +55,7 @@ protected:
         RegisterGameFolders();
     }
     void TearDown() override { engine::World::Get().Reset(); }
-    static const Vantor::PanelDecl& Spec(const std::string& name) {
+    static const Vantor::PanelDecl& Decl(const std::string& name) {
         const Vantor::PanelDecl* s = Vantor::PanelDecls::Find(name);
         EXPECT_NE(s, nullptr) << name;
         static Vantor::PanelDecl none;
@@ -109,7 +109,7 @@ TEST_F(PanelLayout, BrokenCopiesAreReportedByPanelAndPath) {
          "LogPanelMgr: Scene file 'LogPanelMgr', object 'SmallPanel': unknown component type 'NoSuchType'"},
     };
     for (const Case& c : cases) {
-        const Vantor::PanelDecl& decl = Spec(c.panel);
+        const Vantor::PanelDecl& decl = Decl(c.panel);
         json doc = json::parse(*SourceTemplate(decl));
         c.breakIt(doc);
         std::vector<std::string> problems;
@@ -130,11 +130,11 @@ TEST_F(PanelLayout, TheValidatorReadsBundlesAndResourcesOfABuiltDataFolder) {
     // Only TipsPanel's bundle and a broken console: every other panel reports itself missing.
     const fs::path bundles = dir / "StreamingAssets/AllAssetBundles/Andriod";
     fs::create_directories(bundles);
-    json tips = json::parse(*SourceTemplate(Spec("TipsPanel")));
+    json tips = json::parse(*SourceTemplate(Decl("TipsPanel")));
     ASSERT_TRUE(engine::BundleArchive::Write((bundles / "tipspanel.ab").string(),
                                              static_cast<uint64_t>(Vantor::EncryptHelpTools::GetKey()),
                                              {{"tipspanel.template.json", tips.dump()}}));
-    json console = json::parse(*SourceTemplate(Spec("LogPanelMgr")));
+    json console = json::parse(*SourceTemplate(Decl("LogPanelMgr")));
     (*At(console, "FullPanel/Pages/LogConsole/Detail/m_detailText"))["name"] = "detail";
     fs::create_directories(dir / "Resources/ModulesAssets");
     std::ofstream(dir / "Resources/ModulesAssets/LogPanel.json") << console.dump();
