@@ -56,12 +56,33 @@ public:
                              std::to_string(roomIndex));
         return true;
     }
+    void UnlockRoom(RoomType roomType, int index) override {
+        StandInCalls::Record(std::string("RoomMgrController.UnlockRoom ") + RoomTypeName(roomType) + " " +
+                             std::to_string(index));
+    }
     void TakeElevatorOver(int index, Ai_Move*) override {
         StandInCalls::Record("RoomMgrController.TakeElevatorOver " + std::to_string(index));
     }
     void Prepare_OutRoom(RoomType roomType, int roomIndex) override {
         StandInCalls::Record(std::string("RoomMgrController.Prepare_OutRoom ") + RoomTypeName(roomType) + " " +
                              std::to_string(roomIndex));
+    }
+    bool MoveTo_Room(RoomType roomType, int roomIndex, Ai_Move*) override {
+        StandInCalls::Record(std::string("RoomMgrController.MoveTo_Room ") + RoomTypeName(roomType) + " " +
+                             std::to_string(roomIndex));
+        return false;
+    }
+    bool MoveTo_CheckCash(RoomType roomType, int roomIndex, int checkIndex, Ai_Move*) override {
+        StandInCalls::Record(std::string("RoomMgrController.MoveTo_CheckCash ") + RoomTypeName(roomType) + " " +
+                             std::to_string(roomIndex) + " " + std::to_string(checkIndex));
+        return false;
+    }
+    void QuqueIsFull(RoomType roomType, int roomIndex, Ai_Move*) override {
+        StandInCalls::Record(std::string("RoomMgrController.QuqueIsFull ") + RoomTypeName(roomType) + " " +
+                             std::to_string(roomIndex));
+    }
+    void ExitDoorOverEvent(Ai_Move*, bool shoppingSucc) override {
+        StandInCalls::Record(std::string("RoomMgrController.ExitDoorOverEvent ") + (shoppingSucc ? "true" : "false"));
     }
     engine::Transform* QueueCheckPoint2(RoomType roomType, int roomIndex) override {
         engine::Transform* room = RoomNode(roomType, roomIndex);

@@ -39,7 +39,9 @@
 #include "tables/TableRegistry.h"
 #include "tutorial/IGuideMgr.h"
 #include "agents/IAgentScene.h"
+#include "agents/IAiCustomer.h"
 #include "agents/IAiWalk.h"
+#include "mall/rooms/IFacilityMgrs.h"
 #include "battle/IBattleMainScreen.h"
 #include "mall/ChapterSceneState.h"
 #include "mall/IMallManagers.h"
@@ -77,6 +79,9 @@ inline void UninstallServed() {
     Served<IEffectMgr>::Install(nullptr);
     Served<ICameraExcursion>::Install(nullptr);
     Served<IAiWalk>::Install(nullptr);
+    Served<IAiCustomer>::Install(nullptr);
+    Served<IShopEffects>::Install(nullptr);
+    Served<IFacilityMgrs>::Install(nullptr);
     Served<IBattleMainScreen>::Install(nullptr);
 }
 
@@ -109,6 +114,7 @@ inline void ResetProcessState() {
     StandInScreens::Get().Reset();
     StandInMall::Get().Reset();
     AiWalkStandIn().Reset();
+    AiCustomerStandIn().Reset();
     LayoutMiss::ResetForTests();
     UninstallServed();
     Vantor::StandIns::ResetForTests();

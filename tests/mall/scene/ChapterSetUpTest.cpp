@@ -37,8 +37,9 @@ TEST_P(ChapterSetUpBoth, RunsEveryStepInOrderWithTheMallsLayoutAndNoMissingNode)
     for (int i = 1; i <= 25; ++i) expected.push_back(i);
     EXPECT_EQ(steps, expected);
     // The tutorial of a new mall is unfinished: it starts, and no camera move or offline panel.
-    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"RoomMgrController.OnInit",
-                                                      "ParkingLotMgr.OnInit", "AIGenerator.OnInit", "EffectMgr.OnInit",
+    // The room model brings the routing hub, which serves the set-up's step 8 itself.
+    EXPECT_FALSE(Vantor::Served<IRoomMgrController>::IsStandIn());
+    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"ParkingLotMgr.OnInit", "AIGenerator.OnInit", "EffectMgr.OnInit",
                                                       "UIMgr.ShowUI TopmostPanel", "UIMgr.ShowUI MainMenuPanel",
                                                       "CameraExcursion.OnInit", "GuideMgr.OnInit"}));
     EXPECT_TRUE(Logged("chapter set-up 5: StoreSDkMgr.SignSDK"));

@@ -77,6 +77,8 @@ TEST_P(RoutesBoth, AWalkInCustomerWalksStreetDoorAndShop0AsJoinedLegs) {
     ASSERT_TRUE(Enter(ch));
     engine::Random::Seed(1);  // a draw that keeps the customer on the way to shop 0
     Mgr()->GetAllShopRoomData(-1).resize(1);
+    // The legs alone: the recording hub takes the customer at the end of the last one.
+    Vantor::Served<IRoomMgrController>::Install(nullptr);
     Ai_Move* ai = Customer();
     StandInCalls::Reset();
     Roads().WalkToSchoolDoor(ai);
