@@ -56,7 +56,9 @@ std::string DescribeMallMap() {
     UnlockRoomWallMgr* walls = UnlockRoomWallMgr::Existing();
     if (!mgr || !mgr->data || !walls) return "map: no mall is open";
     const int chapter = PlayerSettingsSource::CurChapter();
-    std::string out = "mall " + std::to_string(chapter) + " (" + engine::World::Get().ActiveScene()->name() + ")\n";
+    std::string out = "mall " + std::to_string(chapter) + " (" + engine::World::Get().ActiveScene()->name() +
+                      ") gold " + mgr->GetGold(-1).ToString() + " revenue/min " + mgr->GetShoppingMallRevenue(-1).ToString() +
+                      "\n";
     out += Row("place", "kind", "state", "level") + "\n";
     const auto& shops = mgr->GetAllShopRoomData(-1);
     const int places = static_cast<int>(walls->lockPlane.size());
@@ -114,19 +116,19 @@ std::string DescribeMallMap() {
 namespace {
 
 Vantor::ConsoleResult BuildCommand(const std::vector<std::string>& args) {
-    if (args.size() != 2) return Vantor::ConsoleResult::Fail("usage: build N");
+    if (args.size() != 1) return Vantor::ConsoleResult::Fail("usage: build N");
     int n = -1;
     try {
         size_t used = 0;
-        n = std::stoi(args[1], &used);
-        if (used != args[1].size()) n = -1;
+        n = std::stoi(args[0], &used);
+        if (used != args[0].size()) n = -1;
     } catch (...) {
         n = -1;
     }
     ShopRoomMgr* shops = ShopRoomMgr::Existing();
     if (!shops) return Vantor::ConsoleResult::Fail("build: no mall is open");
     if (n < 0 || n >= shops->Count())
-        return Vantor::ConsoleResult::Fail("build: no shop " + args[1] + " (0.." + std::to_string(shops->Count() - 1) + ")");
+        return Vantor::ConsoleResult::Fail("build: no shop " + args[0] + " (0.." + std::to_string(shops->Count() - 1) + ")");
     ShopRoom* shop = shops->At(n);
     WaitOpen* sign = shop ? shop->waitOpen.get() : nullptr;
     if (!sign || !sign->gameObject()->activeSelf())
