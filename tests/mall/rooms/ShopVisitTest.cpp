@@ -65,6 +65,37 @@ TEST_F(ShopQueue, WhenTheCustomerInsideLeavesTheHeadMovesInAndTheLineMovesUp) {
     EXPECT_EQ(Follow(ai[0]), "shop 1");
 }
 
+TEST_F(ShopQueue, TheLastOfALongLineShowsTheTimeOutBubbleEveryPeriodWhileItStaysLast) {
+    ASSERT_TRUE(EnterWith(1, 1, 1));
+    QueueLineBase* line = Shop(0)->queueLineArr[0].get();
+    // A longer line than the shipped shops have: three more slots before the check spots.
+    for (int i = 0; i < 3; ++i)
+        engine::GameObject::Create("extra" + std::to_string(i), line->transform())->transform()->SetSiblingIndex(3 + i);
+    line->Init();
+    line->SetMaxQueueCount(5);
+    const float keep = Consts().queueTimeCashCheck;
+    Consts().queueTimeCashCheck = 1.0f;
+    for (int i = 0; i < 5; ++i) ToShop(*this, NewCustomer(), 0);  // one inside, four waiting
+    ASSERT_EQ(line->GetQueueCount(), 4);
+    auto bubbles = [] {
+        int n = 0;
+        for (auto& c : StandInCalls::calls) n += c == "AiBase_Col.ShowBubble 1 1";
+        return n;
+    };
+    StandInCalls::Reset();
+    for (int f = 0; f < 75; ++f) engine::World::Get().Step(engine::World::kFrameDelta);
+    EXPECT_EQ(bubbles(), 1);
+    for (int f = 0; f < 60; ++f) engine::World::Get().Step(engine::World::kFrameDelta);
+    EXPECT_EQ(bubbles(), 2);
+    // A new last customer starts the wait again.
+    line->SetMaxQueueCount(6);
+    ToShop(*this, NewCustomer(), 0);
+    StandInCalls::Reset();
+    for (int f = 0; f < 50; ++f) engine::World::Get().Step(engine::World::kFrameDelta);
+    EXPECT_EQ(bubbles(), 0);
+    Consts().queueTimeCashCheck = keep;
+}
+
 TEST_F(ShopQueue, RemovingACustomerNotInTheLineLogsAndChangesNothing) {
     ASSERT_TRUE(EnterWith(1, 1));
     QueueLineBase* line = Shop(0)->queueLineArr[0].get();
