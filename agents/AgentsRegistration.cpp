@@ -5,6 +5,7 @@
 #include "agents/AiBase_Col.h"
 #include "agents/AiCustomer_Move.h"
 #include "agents/AiStorll.h"
+#include "agents/IAiCustomer.h"
 #include "agents/BodyParts.h"
 #include "engine/Log.h"
 #include "engine/core/ComponentRegistry.h"
@@ -33,6 +34,7 @@ void RegisterAgents() {
     r.Register<InstanNewBody>("InstanNewBody");
     AIGenerator::Register();
     Served<IAiWalk>::Install(&AiMoveWalk());
+    Served<IAiCustomer>::Install(&AiCustomerAccess());
     RegisterAgentConsole();
     // STAND-IN until the thief agent exists: a tap on its stub is logged and recorded.
     TapHandlers::Register(TagController::Name(TagTypeName::Thief), "agents", [](engine::Transform* hit) {

@@ -17,17 +17,6 @@ namespace Vantor {
 class EvaluationSave;
 }
 
-// The comment-bubble kinds; the value is the BubbleSystem row id.
-enum class BubbleType : int {
-    QueueTimeout_ClassRoom = 1, QueueFull_ClassRoom = 2, QueueTimeout_WC = 3, QueueFull_WC = 4,
-    QueueTimeout_Canteen = 5, QueueFull_Canteen = 6, QueueTimeout_ParkingLot = 7, QueueFull_ParkingLot = 8,
-    Succeed_ClassRoom1 = 9, Failed_ClassRoom1 = 10, Succeed_WC = 29, Succeed_Canteen = 30,
-    unlock_classRoom = 31, unlock_WC = 32, unlock_Canteen = 33,
-};
-
-// The progress-bar kinds, indexing the bar lists.
-enum class CdFillType : int { storll = 0, Cashier = 1, Sales = 2, TryCloth = 3, canteen_eat = 4, clealUp = 5, wc = 6 };
-
 class AiBubble : public engine::Component {
 public:
     static constexpr int kBars = 7;

@@ -562,8 +562,9 @@ void AiStorll::YogaOver() {
         return;
     }
     std::vector<engine::Vector3> pts;
-    for (engine::Transform* p : {room->YogaPlace(place, 2), room->YogaPlace(place, 3), room->YogaEntry(place == 2 || place == 3 ? 0 : 1)})
+    for (engine::Transform* p : {room->YogaPlace(place, 2), room->YogaPlace(place, 3)})
         if (p) pts.push_back(p->position());
+    if (auto e = room->YogaEntry(place == 2 || place == 3 ? 0 : 1)) pts.push_back(*e);
     ai->SetAiTarget(pts, [this](Ai_Move*) { SetAiState(StorllState::over); });
 }
 
@@ -581,7 +582,7 @@ struct WalkState : AiStorllState {
         const int place = ai->sitIndex;
         std::vector<engine::Vector3> pts;
         if (place <= 5)
-            if (engine::Transform* e = s.room->YogaEntry(place == 2 || place == 3 ? 0 : 1)) pts.push_back(e->position());
+            if (auto e = s.room->YogaEntry(place == 2 || place == 3 ? 0 : 1)) pts.push_back(*e);
         for (int item : {3, 2})
             if (engine::Transform* p = s.room->YogaPlace(place, item)) pts.push_back(p->position());
         AiStorll* self = &s;
@@ -623,7 +624,7 @@ struct TryClothesOverState : AiStorllState {
         if (AiBase_Col* col = s.aiBase_move->aiBaseCol.get())
             if (AiBubble* b = col->aiBubble()) b->TryClothesOver();
         if (s.room && s.clothesingIndex >= 0)
-            if (engine::Animation* a = s.room->TryClothesAnimator(s.clothesingIndex)) a->Play("TryClothes_close");
+            if (engine::Animator* a = s.room->TryClothesAnimator(s.clothesingIndex)) a->Play("TryClothes_close");
     }
 };
 

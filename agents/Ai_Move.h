@@ -24,15 +24,13 @@ class Ai_Rest;
 class CarAi;
 class YogaCol;
 
-class Ai_Move : public engine::Component, public AiRouteState {
+class Ai_Move : public engine::Component, public AiRouteState, public AiShopState {
 public:
     Ai_Move();
 
     // Identity and parts.
     WorkerType aiType = WorkerType::client;
-    int m_RoleID = 1000;
     bool isMen = false;
-    bool isMonster = false;
     engine::Handle<engine::Transform> m_modelTrans;
     engine::Handle<engine::Transform> uiPos;
     engine::Handle<AiBase_Col> aiBaseCol;
@@ -51,9 +49,7 @@ public:
     engine::Vector3 m_nextPoint{};
     AiState aiState = AiState::stop;
     AiAction arrivedAction;
-    bool isStorll = false;
     bool _beginStorll = false;
-    bool arrivedCheckPos = true;
     bool g_beginStorll() const { return _beginStorll; }
 
     // Facing.
@@ -67,22 +63,13 @@ public:
     engine::Vector3 elevator_dic{};
     int elevatorIndex = -1;
 
-    // Room, queue and seat bookkeeping (the routing fields live in AiRouteState).
+    // Room, queue and seat bookkeeping (the routing fields live in AiRouteState, the cashier
+    // point and check flag in AiShopState).
     int roomIndex = 0;
-    int sitIndex = 0;
-    int checkIndex = 0;
-    bool toWc = false;
     bool promoteSucc = false;
 
-    // Shopping flags.
+    // Shopping flags (the rest in AiShopState).
     bool beMarketed = false;
-    bool changeClothes = false;
-    bool beSold = false;
-    bool superTourist = false;
-    bool VisitedAllStores = true;
-    bool repeatPurchases = false;
-    bool ShoppingisSucc = false;
-    float addRevenue = 1;
 
     virtual float MoveSpeed() const;
     virtual void Init(WorkerType _aiType, engine::Transform* _model, CarAi* car);

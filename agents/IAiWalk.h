@@ -22,6 +22,7 @@ struct AiRouteState {
     int classRoomIndex = 0;
     RoomType inRoomType = RoomType::path;
     bool upstairs = false;
+    bool toWc = false;   // has been to the toilets
     int queueIndex = 0;  // place in a line; -1 walking in; inside a room its seat
 };
 

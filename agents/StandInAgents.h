@@ -5,11 +5,6 @@
 #include "agents/Ai_Move.h"
 #include "engine/core/GameObject.h"
 
-enum class CamToTrans : int {
-    CamTo_ShopRoom = 0, CamTo_TechTree = 1, CamTo_Fountain = 2, CamTo_Door = 3, CamTo_Vending = 4,
-    CamTo_Toilets = 5, CamTo_Office = 6, CamTo_Parking = 7, CamTo_Canteen = 8,
-};
-
 // A staff agent; the lazy-staff marker ends its laziness.
 class AiCashier : public Ai_Move {
 public:

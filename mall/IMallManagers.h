@@ -1,7 +1,8 @@
 #pragma once
-// The mall's managers that the chapter set-up and the walking routes call before they are built:
-// the room manager controller (the routing hub) and the car park. Served by recording stand-ins
-// (mall/scene/StandInMallManagers.cpp) until their classes land.
+// The mall's managers that the chapter set-up, the walking routes and the rooms call: the room
+// manager controller (the routing hub, served by RoomMgrController once the chapter's room model
+// is loaded) and the car park. A recording stand-in serves each meanwhile
+// (mall/scene/StandInMallManagers.cpp).
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -20,9 +21,18 @@ struct IRoomMgrController {
     // marker.
     virtual void OnInit() = 0;
     virtual bool CheckQueueLine(RoomType roomType, int roomIndex, Ai_Move* ai) = 0;
+    // A room has been built (the unlock effect has ended): its manager opens it.
+    virtual void UnlockRoom(RoomType roomType, int index) = 0;
     virtual void TakeElevatorOver(int index, Ai_Move* ai) = 0;
     // A place in the room became free: the first queued customer may try to come in.
     virtual void Prepare_OutRoom(RoomType roomType, int roomIndex) = 0;
+    // The queue lines ask whether the customer may enter the room / reach the cashier point now,
+    // and hand on a customer the line turned away.
+    virtual bool MoveTo_Room(RoomType roomType, int roomIndex, Ai_Move* ai) = 0;
+    virtual bool MoveTo_CheckCash(RoomType roomType, int roomIndex, int checkIndex, Ai_Move* ai) = 0;
+    virtual void QuqueIsFull(RoomType roomType, int roomIndex, Ai_Move* ai) = 0;
+    // The customer walked out of a room's door: where it goes next.
+    virtual void ExitDoorOverEvent(Ai_Move* ai, bool shoppingSucc) = 0;
     // Check point 2 (lineCheck2Trans) of the first queue line of the room; null when absent.
     virtual engine::Transform* QueueCheckPoint2(RoomType roomType, int roomIndex) = 0;
     // Exit point k (ExitDoorPosArr) of the room's path; none when absent.

@@ -10,6 +10,8 @@
 #include "mall/events/AiLazyUI.h"
 #include "mall/events/MonsterEventItem.h"
 #include "mall/events/StandInCalls.h"
+#include "mall/rooms/shop/ShopDisplays.h"
+#include "mall/rooms/shop/WaitOpen.h"
 #include "mall/scene/MallSceneTypes.h"
 #include "mall/scene/WishHouseOpenBtn.h"
 #include "engine/core/World.h"
@@ -40,7 +42,12 @@ void RegisterTaps() {
     using T = TagTypeName;
     Tag(T::ShopRoom, [](engine::Transform* hit) { Show("StoreRoomPanel", "index=" + std::to_string(hit->GetSiblingIndex())); });
     Tag(T::ToiletsRoom, [](engine::Transform*) { Show("ToiletsPanel"); });
-    Tag(T::WaitOpen, [](engine::Transform* hit) { OnStub(hit, "WaitOpen", "OnClickWaitOpen"); });
+    Tag(T::WaitOpen, [](engine::Transform* hit) {
+        engine::GameObject* go = hit->gameObject();
+        WaitOpen* sign = go->GetComponent<WaitOpen>();
+        if (!sign && go->parentObject()) sign = go->parentObject()->GetComponent<WaitOpen>();
+        if (sign) sign->OnClickWaitOpen();
+    });
     Tag(T::vending, [](engine::Transform*) { Show("VendingMPanel"); });
     Tag(T::WishHouse, [](engine::Transform*) {
         if (auto* wish = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>()) wish->OpenWishHouseUI();
@@ -53,7 +60,10 @@ void RegisterTaps() {
         Show("MallManagtPanel", "index=" + std::to_string(index));
     });
     Tag(T::vendingUI, [](engine::Transform*) { Requested("VendingMgr.goldUI.ReceiveGold"); });
-    Tag(T::CashierGoldUI, [](engine::Transform* hit) { OnStub(hit, "RoomCashierGoldUI", "OnClick", " true"); });
+    Tag(T::CashierGoldUI, [](engine::Transform* hit) {
+        if (auto* pile = hit->gameObject()->GetComponent<RoomCashierGoldUI>()) pile->OnClick(true);
+        else OnStub(hit, "RoomCashierGoldUI", "OnClick", " true");
+    });
     Tag(T::Canteen, [](engine::Transform*) { Show("FoodCourtPanel"); });
     // The timed events' figures and markers.
     Tag(T::Monster, [](engine::Transform* hit) {

@@ -316,8 +316,8 @@ def aipath(P):
 # ---------------------------------------------------------------------------------------------
 # Rooms. A room's entrance faces +z (towards the door side); its queue line stands in front.
 # ---------------------------------------------------------------------------------------------
-def queue_line(c, slots, checks=("LineCheck", "LineCheck2")):
-    q = Node("queueLine", add(c, (0, 0, 6)))
+def queue_line(c, slots, checks=("LineCheck", "LineCheck2"), kind=None):
+    q = Node("queueLine", add(c, (0, 0, 6)), components=[comp(kind)] if kind else None)
     for i in range(slots):
         q.add(Node("slot%d" % i, add(c, (0, 0, 6 + 1.2 * i))))
     for j, name in enumerate(checks):
@@ -328,7 +328,9 @@ def queue_line(c, slots, checks=("LineCheck", "LineCheck2")):
 def checkout_queues(c, count, slots):
     box = Node("checkoutQueue", c)
     for k in range(count):
-        box.add(row("CheckoutQueue%d" % k, add(c, (-3 + 2 * k, 0, -1)), (0, 0, 1.1), slots, prefix="slot"))
+        line = row("CheckoutQueue%d" % k, add(c, (-3 + 2 * k, 0, -1)), (0, 0, 1.1), slots, prefix="slot")
+        line.components.append(comp("CheckoutQueue"))
+        box.add(line)
     return box
 
 
@@ -350,7 +352,7 @@ def ring(n, r=3.0, z=0.0):
 
 
 def shop_path(ch, shop_id, c):
-    path = Node("ShopRoomPath", c)
+    path = Node("ShopRoomPath", c, components=[comp("ShopRoomPath")])
     path.add(group("SitPoints", c, [(-3 + 2 * i, 0, -3) for i in range(4)], three))
     path.add(group("CheckCashPoints", c, [(-3, 0, -2), (-1, 0, -2)], three))
     path.add(group("EnterSitPoints", c, [(-2, 0, 2), (0, 0, 2), (2, 0, 2)]))
@@ -386,8 +388,9 @@ def shop_path(ch, shop_id, c):
 
 def shop(ch, k, c):
     n = Node("ShopRoom%d" % k, c, tag="ShopRoom")
-    n.add(queue_line(c, 3), checkout_queues(c, 2, 3), shop_path(ch, k + 1, c))
+    n.add(queue_line(c, 3, kind="ShopRoomQueue"), checkout_queues(c, 2, 3), shop_path(ch, k + 1, c))
     n.components.append(comp("BoxCollider", size=[9, 3, 9]))
+    n.components.append(comp("ShopRoom"))
     return n
 
 
@@ -514,7 +517,7 @@ def counters(ch, shops):
                                   components=[comp("Text", text="0/0")], rect={"sizeDelta": [2, 1]})])
         kids = [Node("wenzi", c, [text])]
         kids += [Node("blue", c), Node("red", c)] if ch == 1 else [Node("red", c)]
-        box.add(Node("counter%d" % k, c, kids))
+        box.add(Node("counter%d" % k, c, kids, components=[comp("CustomersNumUI")]))
     return box
 
 
@@ -550,10 +553,12 @@ def room_model_template(P):
     daditu.add(walls(P))
     daditu.add(Node("fangjian", (0, 0, 0), [room_model(ch, k, c) for k, c in enumerate(shops)]))
     root.add(daditu)
-    root.add(Node("ShopRoomMgr", (0, 0, 0), [shop(ch, k, c) for k, c in enumerate(shops)]))
+    root.add(Node("ShopRoomMgr", (0, 0, 0), [shop(ch, k, c) for k, c in enumerate(shops)],
+                  components=[comp("ShopRoomMgr")]))
     root.add(Node("ShopRoomLvMgr", (0, 0, 0), [
-        Node("ShopRoomLvCol%d" % k, c, [Node("model", c), Node("seats", c, [Node("seat%d" % i, c) for i in range(4)])])
-        for k, c in enumerate(shops)]))
+        Node("ShopRoomLvCol%d" % k, c, [Node("model", c), Node("seats", c, [Node("seat%d" % i, c) for i in range(4)])],
+             components=[comp("ShopRoomLvCol")])
+        for k, c in enumerate(shops)], components=[comp("ShopRoomLvMgr")]))
     root.add(Node("ToiletsMgr", (0, 0, 0), [toilet_side(ch, s, c) for s, c in enumerate(P["toilets"])]))
     root.add(Node("ToiletsLevelMgr", (0, 0, 0), [Node("ToiletsLevelCol", P["toilets"][0], [
         Node("model", P["toilets"][0]), Node("stalls", P["toilets"][0], [Node("stall%d" % i, P["toilets"][0]) for i in range(8)])])]))
@@ -573,6 +578,7 @@ def room_model_template(P):
     for e in (["cesuoEff1", "cesuoEff2"] + (["cesuoEff3"] if ch == 2 else [])):
         root.add(Node(e, P["toilets"][0], [Node("e%d" % i, P["toilets"][0]) for i in range(4)]))
     base = "RoomModel_%d/" % ch
+    root.components.append(comp("RoomMgrController"))
     root.components.append(comp(
         "UnlockRoomWallMgr",
         canteenRoom=ref(base + "canteenModel"), toilet=ref(base + "toiletModel"), Vending=ref(base + "vendingModel"),
@@ -710,6 +716,19 @@ def staff_figure(name):
     return Node(name, None, poses)
 
 
+def wait_open():
+    """The build sign: the ready and shortage markers, the room's name, the price and its icon."""
+    kids = [Node("CanUnLock", (0, 0.5, 0), active=False), Node("CoinShort", (0, 0.5, 0), active=False),
+            Node("UnlockTxt", (0, 1.2, 0), components=[comp("Text", text="")], rect={"sizeDelta": [3, 0.6]}),
+            Node("UnlockGold", (0.3, 0.8, 0), components=[comp("Text", text="")], rect={"sizeDelta": [2, 0.6]}),
+            Node("goldIcon", (-0.8, 0.8, 0), components=[comp("Image")], rect={"sizeDelta": [0.5, 0.5]})]
+    return Node("WaitOpen", None, kids, tag="WaitOpen", components=[
+        comp("BoxCollider", size=[3, 2, 1]), comp("Animator"),
+        comp("WaitOpen", CanUnLock=ref("WaitOpen/CanUnLock"), CoinShort=ref("WaitOpen/CoinShort"),
+             UnlockTxt_text=ref("WaitOpen/UnlockTxt"), UnlockGold_text=ref("WaitOpen/UnlockGold"),
+             goldIcon=ref("WaitOpen/goldIcon"), animator=ref("WaitOpen"))])
+
+
 def speed_up_ui():
     return Node("SpeedUpUI", None, [Node("marker", None, active=False)],
                 components=[comp("SpeedUpUI", ui_obj=ref("SpeedUpUI/marker"))])
@@ -729,6 +748,7 @@ def outputs():
             files["data/Bundles/%s/%s.template.json" % (name, name)] = template(node)
     files["data/Bundles/event_clown1/event_clown1.template.json"] = template(wish_house())
     files["data/Bundles/SpeedUpUI/SpeedUpUI.template.json"] = template(speed_up_ui())
+    files["data/Bundles/WaitOpen/WaitOpen.template.json"] = template(wait_open())
     files["data/Bundles/Monster_Basic/Monster_Basic.template.json"] = template(monster_basic())
     for k in range(1, 5):
         files["data/Bundles/Upwaiter_%d/Upwaiter_%d.template.json" % (k, k)] = template(staff_figure("Upwaiter_%d" % k))

@@ -26,6 +26,7 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
     const JNode* root = &*m.rooms;
     const int ch = m.chapter;
     NeedComponent(ctx, root, "UnlockRoomWallMgr");
+    NeedComponent(ctx, root, "RoomMgrController");
     // Walls and build sites.
     if (const JNode* walls = Need(ctx, Need(ctx, root, "daditu"), "neibuqiang"); walls && NeedCount(ctx, walls, 12, 12)) {
         for (size_t k = 0; k < 12; ++k) {
@@ -57,13 +58,22 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
     // Shops.
     static const std::set<int> kFitting1{1, 4, 6, 7, 10}, kFitting2{1, 5, 7, 9};
     if (const JNode* shops = Need(ctx, root, "ShopRoomMgr"); shops && NeedCount(ctx, shops, 10)) {
+        NeedComponent(ctx, shops, "ShopRoomMgr");
         for (size_t k = 0; k < 10; ++k) {
             const JNode* s = &shops->children[k];
             const int id = static_cast<int>(k) + 1;
             std::vector<std::string> checks{"LineCheck"};
             if (k == 2 || k == 3 || k == 8) checks.push_back("LineCheck2");
             const JNode* path = CheckRoomBase(ctx, s, 3, checks);
-            if (const JNode* box = At(s, 1)) NeedCount(ctx, box, 2);
+            // The shop, its entrance line, one checkout line per cashier line, its path.
+            NeedComponent(ctx, s, "ShopRoom");
+            if (const JNode* q = Child(s, "queueLine")) NeedComponent(ctx, q, "ShopRoomQueue");
+            if (const JNode* box = At(s, 1); box && NeedCount(ctx, box, 2))
+                for (auto& line : box->children) {
+                    NeedComponent(ctx, &line, "CheckoutQueue");
+                    NeedCount(ctx, &line, 1);
+                }
+            if (path) NeedComponent(ctx, path, "ShopRoomPath");
             if (const JNode* sit = Need(ctx, path, "CheckCashPoints")) NeedEachCount(ctx, sit, 3);
             NeedCount(ctx, Need(ctx, path, "WorkerPos"), 2);
             NeedCount(ctx, Need(ctx, path, "thiefPos"), 1);
@@ -91,8 +101,13 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
             if (const JNode* q = Child(s, "queueLine")) onFloor(Child(q, "LineCheck"), k < 4 ? groundY : upperY, "shop " + std::to_string(k) + "'s queue");
         }
     }
-    if (const JNode* lv = Need(ctx, root, "ShopRoomLvMgr"); lv && NeedCount(ctx, lv, 10))
-        for (auto& c : lv->children) NeedAt(ctx, &c, 1, "seats");
+    if (const JNode* lv = Need(ctx, root, "ShopRoomLvMgr"); lv && NeedCount(ctx, lv, 10)) {
+        NeedComponent(ctx, lv, "ShopRoomLvMgr");
+        for (auto& c : lv->children) {
+            NeedAt(ctx, &c, 1, "seats");
+            NeedComponent(ctx, &c, "ShopRoomLvCol");
+        }
+    }
     // Toilets.
     if (const JNode* wc = Need(ctx, root, "ToiletsMgr"); wc && NeedCount(ctx, wc, 2)) {
         for (size_t side = 0; side < 2; ++side) {
@@ -157,6 +172,7 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
             const JNode* text = At(At(Need(ctx, &c, "wenzi"), 0), 0);
             if (!text || !Has(*text, "Text")) ctx.Fail(c.path + "/wenzi/0/0", "missing the counter's text");
             NeedCount(ctx, &c, ch == 1 ? 3 : 2);
+            NeedComponent(ctx, &c, "CustomersNumUI");
         }
     if (const JNode* model = Need(ctx, root, "canteenModel")) {
         const JNode* tables = At(At(model, 0), 0);

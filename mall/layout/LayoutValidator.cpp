@@ -276,6 +276,16 @@ std::vector<LayoutIssue> LayoutValidator::ValidateChapter(int chapter, const Sou
         NeedComponent(ctx, &*t, "BoxCollider");
     }
     if (auto t = LoadTemplate(ctx, src, "SpeedUpUI", keep)) NeedComponent(ctx, &*t, "SpeedUpUI");
+    // The build sign a shop, the toilets and the food court take from the pool.
+    if (auto t = LoadTemplate(ctx, src, "WaitOpen", keep)) {
+        NeedComponent(ctx, &*t, "WaitOpen");
+        NeedComponent(ctx, &*t, "BoxCollider");
+        for (const char* name : {"CanUnLock", "CoinShort"}) Need(ctx, &*t, name);
+        for (const char* name : {"UnlockTxt", "UnlockGold"})
+            if (const JNode* n = Need(ctx, &*t, name); n && !Has(*n, "Text")) ctx.Fail(n->path, "needs a Text");
+        if (!t->desc || t->desc->value("tag", std::string()) != "WaitOpen")
+            ctx.Fail(t->path, "needs the tag WaitOpen (taps reach the sign by it)");
+    }
     if (auto t = LoadTemplate(ctx, src, "Monster_Basic", keep)) NeedCount(ctx, &*t, 1);
     // The effects the customers spawn return themselves to the pool.
     for (const char* e : {"ChangeClothe_eff", "Thief_appear", "upRoomEff1"})

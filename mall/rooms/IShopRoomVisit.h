@@ -2,10 +2,13 @@
 // What a shop room and its path give a customer strolling inside (the stroll paths and their
 // display spots, the fitting rooms, the yoga places, the sale booking). The shop rooms implement
 // it; the customer's stroll state machine (AiStorll) uses it.
+#include <optional>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
-class Animation;
+class Animator;
 class Transform;
 }  // namespace engine
 class Ai_Move;
@@ -30,8 +33,8 @@ struct IShopRoomVisit {
     // when it holds none.
     virtual bool CheckClothesing(Ai_Move* ai) = 0;
     virtual void TryClothesOver(Ai_Move* ai) = 0;
-    // The fitting room's animation player on the level display, or null.
-    virtual engine::Animation* TryClothesAnimator(int i) = 0;
+    // The fitting room's animator on the level display, or null.
+    virtual engine::Animator* TryClothesAnimator(int i) = 0;
     // Books the sale (or raises the not-bought bubble).
     virtual void EndCashier_new(Ai_Move* ai) = 0;
     // The shop's browsing time (seconds).
@@ -39,6 +42,6 @@ struct IShopRoomVisit {
     // The yoga room: node `item` (1 mat, 2 way point, 3 way in) of place `place`, entry point
     // `k`, and freeing a place; null when absent.
     virtual engine::Transform* YogaPlace(int place, int item) { return nullptr; }
-    virtual engine::Transform* YogaEntry(int k) { return nullptr; }
+    virtual std::optional<engine::Vector3> YogaEntry(int k) { return std::nullopt; }
     virtual void FreeYogaPlace(int place) {}
 };

@@ -1,5 +1,7 @@
 #include "mall/rooms/UnlockRoomWallMgr.h"
 
+#include "mall/rooms/shop/ShopDisplays.h"
+
 #include "engine/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
@@ -107,8 +109,11 @@ void UnlockRoomWallMgr::UnlockClassRoom(int roomIndex) {
     if (roomIndex == 0 && chapter == 2) ShowClosed(0, false, false);
     else if (roomIndex == 0) ShowClosed(0, true, true);  // place 0 keeps its closed wall
     else ShowClosed(roomIndex, false, true);
-    if (roomIndex >= 0 && static_cast<size_t>(roomIndex) < CustomersNumUI.size())
+    if (roomIndex >= 0 && static_cast<size_t>(roomIndex) < CustomersNumUI.size()) {
         Show(CustomersNumUI[static_cast<size_t>(roomIndex)], true);
+        if (engine::GameObject* g = CustomersNumUI[static_cast<size_t>(roomIndex)].get())
+            if (auto* counter = g->GetComponent<::CustomersNumUI>()) counter->OnBegin(roomIndex);
+    }
     if (roomIndex + 1 < static_cast<int>(waitOpenPlane.size())) ShowBuildSite(roomIndex + 1);
     if (chapter == 1 && roomIndex == 3) WaitOpenWC();
     if (chapter == 2 && roomIndex == 5) {

@@ -1,9 +1,7 @@
 // STAND-INS, to be replaced by the routing hub and the car park. The hub's stand-in records each
 // call and performs the parts of its set-up whose classes exist (walls, escalators, wish house,
 // customer-flow marker), so that a running mall shows its walls and buttons; the points it hands
-// out are looked up by name in the room model. With no shop to visit yet, a customer sent to a
-// shop's queue takes the escalator up, comes down the other one and walks out, so that no one
-// stands waiting for a shop.
+// out are looked up by name in the room model. A mall whose room model loads gets the real hub.
 #include "engine/core/GameObject.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "framework/helpers/StringNameMgr.h"
@@ -11,9 +9,7 @@
 #include "mall/IMallManagers.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/layout/LayoutMiss.h"
-#include "agents/Ai_Move.h"
 #include "mall/paths/ElevatorMgr.h"
-#include "mall/paths/RoadPathMgr.h"
 #include "mall/rooms/UnlockRoomWallMgr.h"
 #include "mall/scene/WishHouseOpenBtn.h"
 
@@ -55,27 +51,17 @@ public:
             if (flow) flow->transform()->setPosition({4.6f, -18.0f, 39.7f});
         }
     }
-    bool CheckQueueLine(RoomType roomType, int roomIndex, Ai_Move* ai) override {
+    bool CheckQueueLine(RoomType roomType, int roomIndex, Ai_Move*) override {
         StandInCalls::Record(std::string("RoomMgrController.CheckQueueLine ") + RoomTypeName(roomType) + " " +
                              std::to_string(roomIndex));
-        RoadPathMgr* roads = RoadPathMgr::Existing();
-        if (!roads || !ai) return true;
-        if (ai->upstairs) roads->ShopRoom_To_Door(ai);
-        else roads->Promote_To_CashCheck2(ai);  // up escalator 0
         return true;
     }
-    void TakeElevatorOver(int index, Ai_Move* ai) override {
+    void UnlockRoom(RoomType roomType, int index) override {
+        StandInCalls::Record(std::string("RoomMgrController.UnlockRoom ") + RoomTypeName(roomType) + " " +
+                             std::to_string(index));
+    }
+    void TakeElevatorOver(int index, Ai_Move*) override {
         StandInCalls::Record("RoomMgrController.TakeElevatorOver " + std::to_string(index));
-        RoadPathMgr* roads = RoadPathMgr::Existing();
-        if (!roads || !ai) return;
-        if (index == 0) {
-            // Upstairs: back down as from an upper-floor shop (escalator 1), then out.
-            ai->classRoomIndex = 4;
-            roads->ShopRoom_To_Door(ai);
-        } else {
-            ai->classRoomIndex = 0;
-            roads->CashCheck2_To_Door(ai);
-        }
     }
     void CreatThief(int roomIndex) override {
         StandInCalls::Record("ShopRoomMgr.CreatThief " + std::to_string(roomIndex));
@@ -83,6 +69,23 @@ public:
     void Prepare_OutRoom(RoomType roomType, int roomIndex) override {
         StandInCalls::Record(std::string("RoomMgrController.Prepare_OutRoom ") + RoomTypeName(roomType) + " " +
                              std::to_string(roomIndex));
+    }
+    bool MoveTo_Room(RoomType roomType, int roomIndex, Ai_Move*) override {
+        StandInCalls::Record(std::string("RoomMgrController.MoveTo_Room ") + RoomTypeName(roomType) + " " +
+                             std::to_string(roomIndex));
+        return false;
+    }
+    bool MoveTo_CheckCash(RoomType roomType, int roomIndex, int checkIndex, Ai_Move*) override {
+        StandInCalls::Record(std::string("RoomMgrController.MoveTo_CheckCash ") + RoomTypeName(roomType) + " " +
+                             std::to_string(roomIndex) + " " + std::to_string(checkIndex));
+        return false;
+    }
+    void QuqueIsFull(RoomType roomType, int roomIndex, Ai_Move*) override {
+        StandInCalls::Record(std::string("RoomMgrController.QuqueIsFull ") + RoomTypeName(roomType) + " " +
+                             std::to_string(roomIndex));
+    }
+    void ExitDoorOverEvent(Ai_Move*, bool shoppingSucc) override {
+        StandInCalls::Record(std::string("RoomMgrController.ExitDoorOverEvent ") + (shoppingSucc ? "true" : "false"));
     }
     engine::Transform* QueueCheckPoint2(RoomType roomType, int roomIndex) override {
         engine::Transform* room = RoomNode(roomType, roomIndex);

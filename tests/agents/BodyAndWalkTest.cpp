@@ -25,7 +25,7 @@ struct IdShop : IShopRoomVisit {
     bool CheckClothe(Ai_Move*) override { return false; }
     bool CheckClothesing(Ai_Move*) override { return false; }
     void TryClothesOver(Ai_Move*) override {}
-    engine::Animation* TryClothesAnimator(int) override { return nullptr; }
+    engine::Animator* TryClothesAnimator(int) override { return nullptr; }
     void EndCashier_new(Ai_Move*) override {}
     float BrowsingTime() override { return 10; }
 };

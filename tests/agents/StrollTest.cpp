@@ -36,7 +36,7 @@ public:
             fitting_.push_back(three);
             holder_.push_back(nullptr);
             auto* a = engine::GameObject::Create("anim" + std::to_string(r));
-            anims_.push_back(a->AddComponent<engine::Animation>());
+            anims_.push_back(a->AddComponent<engine::Animator>());
         }
         if (rooms > 0) {
             std::vector<engine::Transform*> approach;
@@ -97,7 +97,7 @@ public:
         for (auto& h : holder_)
             if (h == ai) h = nullptr;
     }
-    engine::Animation* TryClothesAnimator(int i) override { return anims_[static_cast<size_t>(i)]; }
+    engine::Animator* TryClothesAnimator(int i) override { return anims_[static_cast<size_t>(i)]; }
     void EndCashier_new(Ai_Move* ai) override { booked.push_back(ai); }
     float BrowsingTime() override { return 10; }
     size_t Held() const {
@@ -108,7 +108,7 @@ public:
 
     std::vector<Ai_Move*> booked;
     int doubleBooked = 0;
-    std::vector<engine::Animation*> anims_;
+    std::vector<engine::Animator*> anims_;
 
 private:
     int id_;
@@ -177,13 +177,13 @@ TEST_F(Stroll, AFittingRoomShopSendsTheCustomerToTryOnAndWindsDownThroughTheDoor
     AiCustomer_Move* ai = Admit(shop, 30, done);
     AiStorll* s = ai->aiStorll.get();
     EXPECT_TRUE(StepUntil(30, [&] { return s->storllState == StorllState::Storll_tryClothesIng; }));
-    EXPECT_EQ(shop.anims_[0]->current, "TryClothes_open");
+    EXPECT_EQ(shop.anims_[0]->currentState, "TryClothes_open");
     EXPECT_TRUE(ai->changeClothes);
     EXPECT_TRUE(ai->aiBaseCol->existingBubble()->tryCloth);
     EXPECT_EQ(s->clothesingIndex, 0);
     EXPECT_EQ(shop.Held(), 0u) << "the display spot was freed for the fitting room";
     EXPECT_TRUE(StepUntil(40, [&] { return done == 1; }));
-    EXPECT_EQ(shop.anims_[0]->current, "TryClothes_close");
+    EXPECT_EQ(shop.anims_[0]->currentState, "TryClothes_close");
     EXPECT_EQ(shop.booked.size(), 1u);
     EXPECT_EQ(s->clothesingIndex, -1);
     EXPECT_FALSE(s->tryClothes);

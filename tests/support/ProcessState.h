@@ -39,7 +39,9 @@
 #include "tables/TableRegistry.h"
 #include "tutorial/IGuideMgr.h"
 #include "agents/IAgentScene.h"
+#include "agents/IAiCustomer.h"
 #include "agents/IAiWalk.h"
+#include "mall/rooms/IFacilityMgrs.h"
 #include "mall/ChapterSceneState.h"
 #include "mall/IMallManagers.h"
 #include "mall/layout/LayoutMiss.h"
@@ -79,6 +81,9 @@ inline void UninstallServed() {
     Served<ICameraExcursion>::Install(nullptr);
     Served<IAiWalk>::Install(nullptr);
     Served<IRewardScene>::Install(nullptr);
+    Served<IAiCustomer>::Install(nullptr);
+    Served<IShopEffects>::Install(nullptr);
+    Served<IFacilityMgrs>::Install(nullptr);
 }
 
 // A new process's state: an empty world and input, no settings, tables, languages or assets

@@ -24,7 +24,9 @@ TEST_F(TapTest, DispatchOnEveryTag) {
     } cases[] = {
         {"StartTag", "a", nullptr, {}},
         {"ToiletsRoom", "Toilets", nullptr, {"UIMgr.ShowUI ToiletsPanel"}},
-        {"WaitOpen", "Sign", "WaitOpen", {"WaitOpen.OnClickWaitOpen Sign"}},
+        // The build sign is the mall's real component (its tap is tested with the shops): an
+        // object without one does nothing.
+        {"WaitOpen", "Sign", "WaitOpen", {}},
         {"WaitOpen", "Bare", nullptr, {}},
         {"vending", "Vend", nullptr, {"UIMgr.ShowUI VendingMPanel"}},
         // The wish house is the mall's real button: with none in the scene a tap does nothing.

@@ -39,8 +39,9 @@ TEST_P(ChapterSetUpBoth, RunsEveryStepInOrderWithTheMallsLayoutAndNoMissingNode)
     for (int i = 1; i <= 25; ++i) expected.push_back(i);
     EXPECT_EQ(steps, expected);
     // The tutorial of a new mall is unfinished: it starts, and no camera move or offline panel.
-    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"RoomMgrController.OnInit",
-                                                      "ParkingLotMgr.OnInit", "EffectMgr.OnInit",
+    // The room model brings the routing hub, which serves the set-up's step 8 itself.
+    EXPECT_FALSE(Vantor::Served<IRoomMgrController>::IsStandIn());
+    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"ParkingLotMgr.OnInit", "EffectMgr.OnInit",
                                                       "UIMgr.ShowUI TopmostPanel", "UIMgr.ShowUI MainMenuPanel",
                                                       "CameraExcursion.OnInit", "GuideMgr.OnInit"}));
     // The spawner is the real one: set up after the car park, its countdowns switched on.

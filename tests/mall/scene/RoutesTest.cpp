@@ -31,6 +31,11 @@ public:
         void TakeElevatorOver(int index, Ai_Move*) override {
             StandInCalls::Record("RoomMgrController.TakeElevatorOver " + std::to_string(index));
         }
+        void UnlockRoom(RoomType t, int i) override { base.UnlockRoom(t, i); }
+        bool MoveTo_Room(RoomType t, int i, Ai_Move* ai) override { return base.MoveTo_Room(t, i, ai); }
+        bool MoveTo_CheckCash(RoomType t, int i, int c, Ai_Move* ai) override { return base.MoveTo_CheckCash(t, i, c, ai); }
+        void QuqueIsFull(RoomType t, int i, Ai_Move* ai) override { base.QuqueIsFull(t, i, ai); }
+        void ExitDoorOverEvent(Ai_Move* ai, bool succ) override { base.ExitDoorOverEvent(ai, succ); }
         void Prepare_OutRoom(RoomType t, int i) override { base.Prepare_OutRoom(t, i); }
         engine::Transform* QueueCheckPoint2(RoomType t, int i) override { return base.QueueCheckPoint2(t, i); }
         std::optional<engine::Vector3> ExitDoorPoint(RoomType t, int i, int k) override { return base.ExitDoorPoint(t, i, k); }
@@ -41,6 +46,12 @@ public:
         Walk().Reset();
         Vantor::Served<IAiWalk>::Install(&Walk());
         Vantor::Served<IRoomMgrController>::Install(&hub);
+    }
+    // The room model brings the real hub; these tests follow the legs alone.
+    bool Enter(int chapter) {
+        const bool ok = MallSceneTest::Enter(chapter);
+        Vantor::Served<IRoomMgrController>::Install(&hub);
+        return ok;
     }
     QuietHub hub;
     static RecordingAiWalk& Walk() { return RecordingAiWalk::Get(); }
