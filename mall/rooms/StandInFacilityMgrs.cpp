@@ -1,5 +1,9 @@
 // STAND-IN, to be replaced by the toilets, vending machine and food court managers: records
-// each call by the manager's name; nobody is let in.
+// each call by the manager's name. A customer sent to one of them is not served: it is sent on
+// at once as if it had just walked out of that room, so that none stands waiting for a room
+// that does not exist yet.
+#include "agents/IAiWalk.h"
+#include "mall/IMallManagers.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/rooms/IFacilityMgrs.h"
 
@@ -29,8 +33,14 @@ public:
         return false;
     }
     void FristAiQueueGoToRoom(RoomType k, int i) override { Rec(k, "FristAiQueueGoToRoom " + std::to_string(i)); }
-    bool CheckQueueLine(RoomType k, int i, Ai_Move*) override {
+    bool CheckQueueLine(RoomType k, int i, Ai_Move* ai) override {
         Rec(k, "CheckQueueLine " + std::to_string(i));
+        if (!ai) return true;
+        AiRouteState& st = Vantor::Served<IAiWalk>::Get().State(ai);
+        st.inRoomType = k;
+        st.classRoomIndex = i;
+        if (k == RoomType::Wc) st.toWc = true;
+        Vantor::Served<IRoomMgrController>::Get().ExitDoorOverEvent(ai, true);
         return true;
     }
     void SetWaitUnlock(RoomType k) override { Rec(k, "SetState _waitUnlock"); }

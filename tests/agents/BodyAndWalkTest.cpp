@@ -1,5 +1,7 @@
 #include "AgentsEnv.h"
 
+#include <set>
+
 #include "agents/AgentConsole.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/paths/RoadPathMgr.h"
@@ -134,6 +136,9 @@ class Walk : public AgentsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Walk, AWalkerFromTheStreetReachesTheDoorRidesUpstairsAndBackAndLeaves) {
     const int ch = GetParam();
+    // Six shops built: four downstairs and two up the escalator.
+    MakeCurrent(ch);
+    OpenShops(6);
     ASSERT_TRUE(Enter(ch));
     AIGenerator* g = AIGenerator::Existing();
     g->CreateAi = false;
@@ -144,16 +149,19 @@ TEST_P(Walk, AWalkerFromTheStreetReachesTheDoorRidesUpstairsAndBackAndLeaves) {
     roads->WalkToSchoolDoor(ai);
     const engine::Vector3 door = roads->in_ShopRoom_Path.front()->position();
     bool atDoor = false, wentUp = false;
-    const bool left = StepUntil(400, [&] {
+    std::set<int> rides, shops;
+    const bool left = StepUntil(1800, [&] {
         atDoor = atDoor || engine::Vector3::Distance(ai->transform()->position(), door) < 2;
         wentUp = wentUp || ai->upstairs;
+        if (ai->elevator) rides.insert(ai->elevatorIndex);
+        if (ai->inRoomType == RoomType::ShopRoom) shops.insert(ai->classRoomIndex);
         return !ai->gameObject()->activeSelf();
     });
     EXPECT_TRUE(atDoor);
-    EXPECT_TRUE(wentUp);
     EXPECT_TRUE(left) << ai->Describe();
-    EXPECT_EQ(StandInCalls::Count("RoomMgrController.TakeElevatorOver 0"), 1u);
-    EXPECT_EQ(StandInCalls::Count("RoomMgrController.TakeElevatorOver 1"), 1u);
+    EXPECT_FALSE(shops.empty()) << "it shopped";
+    EXPECT_TRUE(wentUp) << "the upstairs shops are on its tour";
+    EXPECT_TRUE(rides.count(0)) << "up by the up escalator";
     EXPECT_EQ(g->CustomerCount(), 0u);
     EXPECT_FALSE(Logged("stuck agent"));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "agents/IAgentScene.h"
 #include "agents/IAiCustomer.h"
 #include "agents/StandInAgents.h"
 #include "support/RecordingAiCustomer.h"
@@ -21,6 +22,18 @@ namespace shop_test {
 
 using namespace mall_test;
 
+// The spawner as these tests see it: a customer handed back is recorded and put away (bare
+// movers were never the spawner's own).
+struct RecordingSpawner : IAIGenerator {
+    void OnInit() override {}
+    void DestroyAi(Ai_Move* ai) override {
+        StandInCalls::Record("AIGenerator.DestroyAi");
+        if (ai) ai->gameObject()->SetActive(false);
+    }
+    bool HasThief() override { return false; }
+    void SpawnThief(engine::Transform*, RoomBase*) override { StandInCalls::Record("AIGenerator.SpawnThief"); }
+};
+
 class ShopTest : public MallSceneTest {
 public:
     // Enters `chapter` with shops 0..open-1 built (each with `places` customer places).
@@ -28,7 +41,9 @@ public:
         MakeCurrent(chapter);
         OpenShops(open);
         for (auto& r : Mgr()->GetAllShopRoomData(-1)) r->customersNum = places;
-        return engine::World::Get().LoadSceneNow("Chapter_" + std::to_string(chapter));
+        const bool ok = engine::World::Get().LoadSceneNow("Chapter_" + std::to_string(chapter));
+        Vantor::Served<IAIGenerator>::Install(&spawner);
+        return ok;
     }
     Ai_Move* NewCustomer() {
         auto* go = engine::GameObject::Create("customer" + std::to_string(++made));
@@ -77,6 +92,7 @@ public:
     }
 
     int made = 0;
+    RecordingSpawner spawner;
 };
 
 }  // namespace shop_test
