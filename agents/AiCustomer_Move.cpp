@@ -5,8 +5,11 @@
 #include "agents/AiStorll.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/world/Collider.h"
 #include "framework/pool/PoolMgr.h"
+#include "mall/events/SceneEventMgr.h"
 #include "mall/rooms/IShopRoomVisit.h"
+#include "player/MallEventRecords.h"
 #include "player/PlayerDataMgr.h"
 
 namespace {
@@ -116,6 +119,17 @@ void AiCustomer_Move::Init(WorkerType _aiType, engine::Transform* _model, CarAi*
 void AiMonster_Move::Init(WorkerType _aiType, engine::Transform* _model, CarAi* car) {
     AiCustomer_Move::Init(_aiType, _model, car);
     isMonster = true;
+}
+
+void AiMonster_Move::EventOver() {
+    auto* mgr = Vantor::PlayerDataMgr::Existing();
+    if (mgr && mgr->GetGameChaperId() == 1) gameObject()->SetActive(false);
+    if (monsterEvent) {
+        monsterEvent->eventState = EventState_Monster::ES_Start;
+        monsterEvent->IsDeath();
+        if (Vantor::SceneEventMgr* events = Vantor::SceneEventMgr::Existing()) events->ComputeEventID(monsterEvent);
+    }
+    if (auto* box = gameObject()->GetComponent<engine::BoxCollider>()) box->setEnabled(false);
 }
 
 void AiCustomer_Move::SetAiAnimator(AiState state) {

@@ -3,12 +3,16 @@
 // head; a try-on instances the room's piece on its four sub-models, to be taken off again when
 // it does not buy. The runway shop of chapter 1 swaps a woman's model for a runway model.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "agents/Ai_Move.h"
 #include "agents/BodyParts.h"
 
 class AiStorll;
+namespace Vantor {
+class SceneMonsterEvent;
+}
 
 class AiCustomer_Move : public Ai_Move {
 public:
@@ -49,5 +53,11 @@ private:
 
 class AiMonster_Move : public AiCustomer_Move {
 public:
+    // The event record of the monster this customer came from (set by the event that made it).
+    std::shared_ptr<Vantor::SceneMonsterEvent> monsterEvent;
+
     void Init(WorkerType _aiType, engine::Transform* _model, CarAi* car) override;
+    // The monster's event ends: in the first mall the agent is hidden; its record is marked dead
+    // and the next event armed; it takes no more taps.
+    void EventOver();
 };

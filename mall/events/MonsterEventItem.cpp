@@ -139,8 +139,10 @@ AiCustomer_Move* MonsterEventItem::BeginShoping() {
     engine::Transform* shell = PoolMgr::Inst()->Spawn("AI_Basic");
     AiCustomer_Move* customer = nullptr;
     if (shell) {
-        customer = shell->gameObject()->GetComponent<AiMonster_Move>();
-        if (!customer) customer = shell->gameObject()->AddComponent<AiMonster_Move>();
+        auto* monster = shell->gameObject()->GetComponent<AiMonster_Move>();
+        if (!monster) monster = shell->gameObject()->AddComponent<AiMonster_Move>();
+        monster->monsterEvent = monsterEvent;
+        customer = monster;
         engine::Transform* model = SpawnCardModel(shell);
         customer->Init(WorkerType::monster, model, nullptr);
         customer->m_RoleID = id;

@@ -1,4 +1,5 @@
 #include "agents/AiCustomer_Move.h"
+#include "engine/world/Collider.h"
 #include "agents/StandInAgents.h"
 #include "engine/core/GameObject.h"
 #include "framework/pool/PoolMgr.h"
@@ -265,6 +266,30 @@ TEST_F(MonsterTest, ServedMonsterShopsWithItsTierMultiplier) {
     EXPECT_EQ(atDoor, 1);
     EXPECT_FLOAT_EQ(MonsterEventItem::RevenueMultiplierFor(2, 50), 1.5f);
     EXPECT_FLOAT_EQ(MonsterEventItem::RevenueMultiplierFor(2, 300), 3.0f);
+}
+
+// A monster customer's event ends from the customer: in the first mall it is hidden, its record
+// is marked dead, the next event is armed and it takes no more taps.
+TEST_F(MonsterTest, AMonsterCustomersEventOverMarksItsRecordAndArmsTheNext) {
+    Collect(1001);
+    Monsters()->Init();
+    auto r = Records()[1];
+    r->cambatCapacity = 250;
+    Monsters()->CreateMonster(r);
+    auto* monster = dynamic_cast<AiMonster_Move*>(Monsters()->MonsterIDList[1]->BeginShoping());
+    ASSERT_NE(monster, nullptr);
+    ASSERT_EQ(monster->monsterEvent, r);
+    auto* box = monster->gameObject()->GetComponent<engine::BoxCollider>();
+    if (!box) box = monster->gameObject()->AddComponent<engine::BoxCollider>();
+    const int before = r->count;
+    monster->EventOver();
+    EXPECT_FALSE(monster->gameObject()->activeSelf());
+    EXPECT_EQ(r->count, before + 1) << "marked dead once";
+    EXPECT_FALSE(box->enabled());
+    int armed = 0;
+    for (auto& rec : Records())
+        if (rec->eventState == EventState_Monster::ES_prepare) ++armed;
+    EXPECT_EQ(armed, 1) << "the next event is armed";
 }
 
 // The head marker follows the staff's power when staff changes are reported.
