@@ -1,13 +1,11 @@
 // The frame's fixed costs: component lookup by type, an idle chapter scene's frame (the real
 // game booted into its first mall) and a frame with 1,000 widgets under one canvas.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/CommandLine.h"
+#include "BootedMall.h"
 #include "app/GameApp.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
@@ -118,37 +116,11 @@ BENCHMARK(BM_FrameWith1000Widgets)->Unit(benchmark::kMicrosecond);
 
 // The game booted from "Loading" into the first mall, then left alone.
 void BM_IdleChapterFrame(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const std::string data = std::string(IDLEMALL_BINARY_DIR) + "/data";
-    if (!fs::exists(data + "/Scenes/Loading.json")) {
-        state.SkipWithError("the game data is not built");
-        for (auto _ : state) {
-        }
-        return;
-    }
-    const fs::path saves = fs::temp_directory_path() / ("idlemall-frame-bench-" + std::to_string(getpid()));
-    fs::create_directories(saves);
-    engine::Log::SetEnabled(false);
-    World::Get().Reset();
-    CommandLine cl;
-    cl.dataDir = data;
-    cl.saveDir = saves.string();
-    cl.seed = 1;
-    {
-        GameApp app(cl);
-        std::string error;
-        if (!app.Boot(error)) {
-            state.SkipWithError(error.c_str());
-        } else {
-            for (int i = 0; i < 2000 && World::Get().ActiveScene()->name() != "Chapter_1"; ++i) app.Frame();
-            for (int i = 0; i < 120; ++i) app.Frame();  // settle
-            for (auto _ : state) app.Frame();
-            state.counters["components"] = static_cast<double>(World::Get().ComponentCount());
-        }
-    }
-    World::Get().Reset();
-    engine::Log::SetEnabled(true);
-    fs::remove_all(saves);
+    bench_support::InBootedMall(state, "frame", [&](GameApp& app) {
+        for (int i = 0; i < 120; ++i) app.Frame();  // settle
+        for (auto _ : state) app.Frame();
+        state.counters["components"] = static_cast<double>(World::Get().ComponentCount());
+    });
 }
 BENCHMARK(BM_IdleChapterFrame)->Unit(benchmark::kMicrosecond);
 

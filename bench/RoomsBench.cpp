@@ -3,18 +3,10 @@
 // customers and every entrance line full. The customers are the spawner's own, so the frame
 // covers rooms and agents together.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "agents/IAiCustomer.h"
-#include "agents/IAiWalk.h"
+#include "BootedMall.h"
 #include "agents/AIGenerator.h"
-#include "app/CommandLine.h"
-#include "app/GameApp.h"
-#include "engine/Log.h"
+#include "agents/IAiWalk.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "mall/rooms/RoomMgrController.h"
@@ -27,65 +19,39 @@
 namespace {
 
 using engine::World;
-namespace fs = std::filesystem;
 
 // Boots the game into mall 1 and builds every shop with its places full; runs `body`.
 template <class F>
 void InFullMall(benchmark::State& state, F body) {
-    const std::string data = std::string(IDLEMALL_BINARY_DIR) + "/data";
-    if (!fs::exists(data + "/Scenes/Loading.json")) {
-        state.SkipWithError("the game data is not built");
-        for (auto _ : state) {
+    bench_support::InBootedMall(state, "rooms", [&](GameApp& app) {
+        auto* mgr = Vantor::PlayerDataMgr::Inst();
+        ShopRoomMgr* shops = ShopRoomMgr::Inst();
+        for (int k = 1; k < shops->Count(); ++k) {
+            mgr->UnlockShopRoomSave(k, -1);
+            RoomMgrController::Inst()->UnlockRoom(RoomType::ShopRoom, k);
         }
-        return;
-    }
-    const fs::path saves = fs::temp_directory_path() / ("idlemall-rooms-bench-" + std::to_string(getpid()));
-    fs::create_directories(saves);
-    engine::Log::SetEnabled(false);
-    World::Get().Reset();
-    CommandLine cl;
-    cl.dataDir = data;
-    cl.saveDir = saves.string();
-    cl.seed = 1;
-    {
-        GameApp app(cl);
-        std::string error;
-        if (!app.Boot(error)) {
-            state.SkipWithError(error.c_str());
-        } else {
-            for (int i = 0; i < 2000 && World::Get().ActiveScene()->name() != "Chapter_1"; ++i) app.Frame();
-            auto* mgr = Vantor::PlayerDataMgr::Inst();
-            ShopRoomMgr* shops = ShopRoomMgr::Inst();
-            for (int k = 1; k < shops->Count(); ++k) {
-                mgr->UnlockShopRoomSave(k, -1);
-                RoomMgrController::Inst()->UnlockRoom(RoomType::ShopRoom, k);
-            }
-            int made = 0;
-            for (int k = 0; k < shops->Count(); ++k) {
-                ShopRoom* shop = shops->At(k);
-                if (!shop || !shop->shopRoomSave) continue;
-                shop->shopRoomSave->customersNum = 10;
-                shop->GetCurMaxSit();
-                for (int c = 0; c < 10 + 3; ++c) {
-                    Ai_Move* ai = AIGenerator::Inst()->CreateAiModel(nullptr);
-                    if (!ai) continue;
-                    ++made;
-                    if (c < 10) {
-                        shop->FakeData(ai);
-                    } else {
-                        Vantor::Served<IAiWalk>::Get().State(ai).classRoomIndex = k;
-                        shop->CheckQueueLine(ai);
-                    }
+        int made = 0;
+        for (int k = 0; k < shops->Count(); ++k) {
+            ShopRoom* shop = shops->At(k);
+            if (!shop || !shop->shopRoomSave) continue;
+            shop->shopRoomSave->customersNum = 10;
+            shop->GetCurMaxSit();
+            for (int c = 0; c < 10 + 3; ++c) {
+                Ai_Move* ai = AIGenerator::Inst()->CreateAiModel(nullptr);
+                if (!ai) continue;
+                ++made;
+                if (c < 10) {
+                    shop->FakeData(ai);
+                } else {
+                    Vantor::Served<IAiWalk>::Get().State(ai).classRoomIndex = k;
+                    shop->CheckQueueLine(ai);
                 }
             }
-            if (made == 0) state.SkipWithError("no customer could be made");
-            for (int i = 0; i < 60; ++i) app.Frame();
-            body(app, state);
         }
-    }
-    World::Get().Reset();
-    engine::Log::SetEnabled(true);
-    fs::remove_all(saves);
+        if (made == 0) state.SkipWithError("no customer could be made");
+        for (int i = 0; i < 60; ++i) app.Frame();
+        body(app, state);
+    });
 }
 
 void BM_RoutingDecision(benchmark::State& state) {

@@ -1,7 +1,6 @@
-// STAND-INS, to be replaced by the routing hub and the car park. The hub's stand-in records each
-// call and performs the parts of its set-up whose classes exist (walls, escalators, wish house,
-// customer-flow marker), so that a running mall shows its walls and buttons; the points it hands
-// out are looked up by name in the room model. A mall whose room model loads gets the real hub.
+// STAND-INS, to be replaced by the car park; the hub's stand-in serves only a scene without a room
+// model (a mall's room model brings the real hub). Each records its calls; the hub's points are
+// looked up by name in the room model.
 #include "engine/core/GameObject.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "framework/helpers/StringNameMgr.h"
@@ -35,22 +34,7 @@ engine::Transform* RoomNode(RoomType type, int index) {
 
 class StandInRoomMgrController : public IRoomMgrController {
 public:
-    void OnInit() override {
-        StandInCalls::Record("RoomMgrController.OnInit");
-        UnlockRoomWallMgr::Inst()->OnInit();
-        ElevatorMgr::Inst()->OnInit();
-        ResMgr* res = ResMgr::Inst();
-        WishHouseOpenBtn* wish = nullptr;
-        if (engine::Transform* t = res->LoadGameobj("event_clown1"))
-            if ((wish = t->gameObject()->GetComponent<WishHouseOpenBtn>())) wish->OnInit();
-        SpeedUpUI* flow = nullptr;
-        if (engine::Transform* t = res->LoadGameobj(StringNameMgr::SpeedUpUI))
-            if ((flow = t->gameObject()->GetComponent<SpeedUpUI>())) flow->OnInit();
-        if (PlayerSettingsSource::CurChapter() == 2) {
-            if (wish) wish->transform()->setPosition({2.6f, -17.2f, 26.7f});
-            if (flow) flow->transform()->setPosition({4.6f, -18.0f, 39.7f});
-        }
-    }
+    void OnInit() override { StandInCalls::Record("RoomMgrController.OnInit"); }
     bool CheckQueueLine(RoomType roomType, int roomIndex, Ai_Move*) override {
         StandInCalls::Record(std::string("RoomMgrController.CheckQueueLine ") + RoomTypeName(roomType) + " " +
                              std::to_string(roomIndex));
