@@ -133,8 +133,7 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
     if (const JNode* cm = Need(ctx, root, "CanteenMgr"); cm && NeedCount(ctx, cm, 1)) {
         const JNode* c = &cm->children[0];
         const JNode* path = CheckRoomBase(ctx, c, 0, {"LineCheck", "LineCheck2"});
-        if (const JNode* box = At(c, 1); box && NeedCount(ctx, box, 1))
-            for (auto& q : box->children) NeedCount(ctx, &q, 1, 10);
+        NeedCount(ctx, At(c, 1), 1);
         const size_t seats = ch == 1 ? 16 : 18;
         if (const JNode* sit = Need(ctx, path, "SitPoints"); sit && NeedCount(ctx, sit, seats)) {
             NeedEachCount(ctx, sit, 3);
@@ -188,6 +187,7 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
         }
         for (size_t i = 2; i <= 5; ++i) NeedCount(ctx, NeedAt(ctx, r, i, "prop variants"), 3);
     }
+    CheckFacilities(ctx, m, src);
 }
 
 }  // namespace layout_check
