@@ -116,7 +116,7 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
             if (side == 0) checks.push_back("LineCheck2");
             const JNode* path = CheckRoomBase(ctx, t, 5, checks);
             const size_t stalls = (ch == 2 && side == 0) ? 8 : 4;
-            if (const JNode* sit = Need(ctx, path, "SitPoints"); sit && NeedCount(ctx, sit, stalls)) NeedEachCount(ctx, sit, 3);
+            if (const JNode* sit = Need(ctx, path, "SitPoints"); sit && NeedCount(ctx, sit, stalls, stalls)) NeedEachCount(ctx, sit, 3);
             NeedCount(ctx, Need(ctx, path, "EnterSitPoints"), 5);
             NeedCount(ctx, Need(ctx, path, "ExitSitPoints"), 5);
             NeedCount(ctx, Need(ctx, path, "ExitDoorPoints"), 5);

@@ -38,8 +38,19 @@ engine::Transform* ToiletsPath::WorkerPosNode() {
     return workerPos.get();
 }
 
+int ToiletsPath::MaxPlaces(int chapter, bool men) { return men && chapter == 2 ? 8 : 4; }
+
 void ToiletsPath::Init(int index) {
     RoomPathBase::Init(index);
+    // A wet stall is known to the cleaners by its index (women's + 4): a side holds no more
+    // places than that code leaves room for.
+    const size_t most = static_cast<size_t>(MaxPlaces(PlayerSettingsSource::CurChapter(), Men()));
+    if (sitPosArr.size() > most) {
+        engine::Log::Error("layout: " + LayoutMiss::PathOf(transform()) + "/SitPoints has " + std::to_string(sitPosArr.size()) +
+                           " places, the side holds at most " + std::to_string(most));
+        sitPosArr.resize(most);
+        isCanComeIn.resize(most);
+    }
     engine::GameObject* parent = gameObject()->parentObject();
     room = parent ? parent->GetComponent<Toilets>() : nullptr;
     const size_t basins = PlayerSettingsSource::CurChapter() == 2 ? 4 : 3;

@@ -50,6 +50,8 @@ public:
     // The admitted customers for `n` stalls built: men (doubled in the second mall for the
     // urinals) and women.
     static int Capacity(int chapter, bool men, int n);
+    // The most places a side holds: four stalls, and on the second mall's men's side four urinals.
+    static int MaxPlaces(int chapter, bool men);
 
     static void Register();
 

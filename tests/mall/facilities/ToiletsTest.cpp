@@ -162,6 +162,23 @@ TEST_F(Toilets_, InTheSecondMallTwoMenTakeAStallAndAUrinalAndTheThirdWaits) {
     EXPECT_EQ(line->GetInQueueLineAiList()[0], men[2]);
 }
 
+TEST_F(Toilets_, ASideWithMorePlacesThanTheCleanersCodeHoldsIsCutAtLoad) {
+    ASSERT_TRUE(EnterWith(1, 5, true, false, false));
+    ToiletsPath* women = Side(1)->roomPath();
+    engine::Transform* sit = nullptr;
+    for (size_t i = 0; i < women->transform()->childCount(); ++i)
+        if (women->transform()->GetChild(i)->gameObject()->name() == "SitPoints") sit = women->transform()->GetChild(i);
+    ASSERT_NE(sit, nullptr);
+    engine::GameObject* extra = engine::GameObject::Create("p4");
+    extra->transform()->SetParent(sit);
+    errors.clear();
+    women->Init(1);
+    EXPECT_EQ(women->sitPosArr.size(), 4u);
+    EXPECT_EQ(women->isCanComeIn.size(), 4u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("SitPoints has 5 places, the side holds at most 4"), std::string::npos) << errors[0];
+}
+
 TEST_F(Toilets_, ClosedToiletsSendEveryoneOnWithTheUnlockBubble) {
     ASSERT_TRUE(EnterWith(1, 5, false, false, false));
     Ai_Move* ai = NewCustomer(true);
