@@ -123,7 +123,8 @@ std::string DescribeMallMap() {
             }
     out += canteenLine + "\n";
     auto vending = mgr->GetVendingMachineData(-1);
-    std::string vendingLine = Row("-", "vending", vending && vending->isUnlock ? "open" : "locked", "-");
+    // The corner serves whenever it has its record, whatever its build-sign state.
+    std::string vendingLine = Row("-", "vending", vending ? "open" : "locked", "-");
     if (VendingMgr* corner = VendingMgr::Existing(); corner && vending)
         if (VendingMachine* r = corner->room.get()) {
             RoomPathBase* p = r->roomPathArr.get();
@@ -252,7 +253,10 @@ void RegisterMallSceneTypes() {
     Vantor::Served<IFacilityStaff>::Declare();
     Vantor::Served<IGuideMgr>::Declare();
     Vantor::ConsoleCommands::Add({"build", "build N|wc|canteen|vending", "press the build sign of shop N (0-based) or of a facility",
-                                  [](const std::vector<std::string>& args, const std::string&) { return BuildCommand(args); }});
+                                  [](const std::vector<std::string>& args, const std::string&) { return BuildCommand(args); }, false,
+                                  [](const std::vector<std::string>& args) {
+                                      return args.size() == 1 ? std::string() : std::string("usage: build N|wc|canteen|vending");
+                                  }});
     Vantor::ConsoleCommands::Add({"map", "map",
                                   "the current mall's rooms (place, kind, state, level; per open shop customers/places, "
                                   "queue, purchases, takings), door, escalators, car park",

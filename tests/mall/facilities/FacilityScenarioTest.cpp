@@ -30,7 +30,7 @@ long long Figure(const std::string& out, const std::string& kind, const std::str
 }
 
 std::string BuildScript(int minutes) {
-    std::string s = "wait 3\npress LogPanel SmallPanel\npress LogPanel DevelopBtn\n";
+    std::string s = "wait 12\npress LogPanel SmallPanel\npress LogPanel DevelopBtn\n";
     for (int i = 0; i < 20; ++i) s += "press LogPanel 加金币\n";
     s += "press LogPanel 加星\npress LogPanel 加星\npress LogPanel CloseBtn\n";
     for (int k = 1; k <= 8; ++k) s += "build " + std::to_string(k) + "\n";
