@@ -2,6 +2,8 @@
 // stored income that accrues for collection from the scene.
 #include "FacilityEnv.h"
 
+#include "framework/taps/TapHandlers.h"
+
 using namespace facility_test;
 
 namespace {
@@ -58,7 +60,11 @@ TEST_F(Vending, TheStoredIncomeGrowsEachCycleAndIsCollectedOnce) {
     engine::World::Get().Step(1.0f);
     EXPECT_EQ(save->ShopSavedIncome, engine::BigInteger(7)) << "not before the next cycle";
     const engine::BigInteger before = Mgr()->GetGold(-1);
-    EXPECT_EQ(VendingMgr::Existing()->ReceiveGold(), engine::BigInteger(7));
+    // A tap on the corner's marker collects it.
+    const TapHandlers::Entry* tap = TapHandlers::Find("vendingUI");
+    ASSERT_NE(tap, nullptr);
+    tap->handler(VendingMgr::Existing()->goldUI.get());
+    EXPECT_EQ(save->ShopSavedIncome, engine::BigInteger(0));
     EXPECT_EQ(Mgr()->GetGold(-1) - before, engine::BigInteger(7));
     EXPECT_EQ(VendingMgr::Existing()->ReceiveGold(), engine::BigInteger(0));
 }
