@@ -88,6 +88,24 @@ public:
     void DestroTempModel(Ai_Move* ai) override {
         if (auto* body = dynamic_cast<AiCustomer_Move*>(ai)) body->DestroTempModel();
     }
+    bool isMen(Ai_Move* ai) override { return ai->isMen; }
+    bool promoteSucc(Ai_Move* ai) override { return ai->promoteSucc; }
+    void SetRoomIndex(Ai_Move* ai, int index) override { ai->SetRoomIndex(index); }
+    void SetAiAnimator(Ai_Move* ai, AiState state) override { ai->SetAiAnimator(state); }
+    void ShowChild(Ai_Move* ai, int child, bool show) override {
+        engine::Transform* t = ai->transform();
+        if (child >= 0 && static_cast<size_t>(child) < t->childCount()) t->GetChild(static_cast<size_t>(child))->gameObject()->SetActive(show);
+    }
+    void HideCaffe(Ai_Move* ai) override {
+        for (auto& c : ai->caffe)
+            if (engine::GameObject* g = c.get()) g->SetActive(false);
+    }
+    void RunPlainCountdown(Ai_Move* ai, float seconds, AiDone done) override {
+        if (AiBase_Col* col = ai->aiBaseCol.get()) col->BeginRunCD_vending(seconds, std::move(done));
+    }
+    void BeginLazy(Ai_Move* ai) override {
+        if (AiBubble* b = Bubble(ai)) b->BeginLazy();
+    }
 };
 
 }  // namespace

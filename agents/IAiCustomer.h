@@ -57,6 +57,25 @@ struct IAiCustomer {
     // AiCustomer_Move.ChangeOldModel_TstageStudent and DestroTempModel (one shop's costume).
     virtual void ChangeOldModel_TstageStudent(Ai_Move* ai) = 0;
     virtual void DestroTempModel(Ai_Move* ai) = 0;
+
+    // What the facilities read and ask of a customer (defaults for doubles that need none).
+    // Ai_Move.isMen and promoteSucc.
+    virtual bool isMen(Ai_Move*) { return false; }
+    virtual bool promoteSucc(Ai_Move*) { return false; }
+    // Ai_Move.SetRoomIndex (its place among the rooms of the kind it is in).
+    virtual void SetRoomIndex(Ai_Move*, int) {}
+    // Ai_Move.SetAiAnimator: the figure's pose (sit, stop, wash, coffee).
+    virtual void SetAiAnimator(Ai_Move*, AiState) {}
+    // Shows or hides child `child` of the figure (a seated or washing figure hides child 1).
+    virtual void ShowChild(Ai_Move*, int child, bool show) {}
+    // Hides every one of its `caffe` objects.
+    virtual void HideCaffe(Ai_Move*) {}
+    // AiBase_Col.BeginRunCD_vending: a plain countdown of `seconds`, then `done`.
+    virtual void RunPlainCountdown(Ai_Move* ai, float seconds, AiDone done) {
+        RunCountdown(ai, seconds, CdFillType::storll, std::move(done));
+    }
+    // AiBubble.BeginLazy: its bubble shows that the serving cashier turned lazy.
+    virtual void BeginLazy(Ai_Move*) {}
 };
 
 // The effects the shops and the build signs play (EffectMgr).

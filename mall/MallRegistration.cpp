@@ -12,6 +12,7 @@
 #include "mall/events/StandInCalls.h"
 #include "mall/rooms/shop/ShopDisplays.h"
 #include "mall/rooms/shop/WaitOpen.h"
+#include "mall/rooms/vending/VendingMachine.h"
 #include "mall/scene/MallSceneTypes.h"
 #include "mall/scene/WishHouseOpenBtn.h"
 #include "engine/core/World.h"
@@ -59,7 +60,11 @@ void RegisterTaps() {
         const int index = name == "buildList2" ? 1 : name == "vipRoom" ? 0 : 2;
         Show("MallManagtPanel", "index=" + std::to_string(index));
     });
-    Tag(T::vendingUI, [](engine::Transform*) { Requested("VendingMgr.goldUI.ReceiveGold"); });
+    // The corner's stored income is paid at the tap; its marker's own look comes with the screens.
+    Tag(T::vendingUI, [](engine::Transform*) {
+        Requested("VendingMgr.goldUI.ReceiveGold");
+        if (VendingMgr* corner = VendingMgr::Existing()) corner->ReceiveGold();
+    });
     Tag(T::CashierGoldUI, [](engine::Transform* hit) {
         if (auto* pile = hit->gameObject()->GetComponent<RoomCashierGoldUI>()) pile->OnClick(true);
         else OnStub(hit, "RoomCashierGoldUI", "OnClick", " true");

@@ -395,10 +395,10 @@ def shop(ch, k, c):
 
 
 def toilet_side(ch, side, c):
-    n = Node("Toilets%d" % side, c, tag="ToiletsRoom")
-    n.add(queue_line(c, 5, ("LineCheck", "LineCheck2") if side == 0 else ("LineCheck",)))
+    n = Node("Toilets%d" % side, c, tag="ToiletsRoom", components=[comp("Toilets")])
+    n.add(queue_line(c, 5, ("LineCheck", "LineCheck2") if side == 0 else ("LineCheck",), kind="ToiletsQueue"))
     n.add(Node("checkoutQueue", c))
-    path = Node("ToiletsPath", c)
+    path = Node("ToiletsPath", c, components=[comp("ToiletsPath")])
     stalls = 8 if (ch == 2 and side == 0) else 4
     path.add(group("SitPoints", c, [(-3 + 1.5 * (i % 4), 0, -3 + 1.5 * (i // 4)) for i in range(stalls)], three))
     path.add(group("EnterSitPoints", c, [(-3 + 1.5 * i, 0, 1) for i in range(5)]))
@@ -420,14 +420,18 @@ def toilet_side(ch, side, c):
 
 
 def canteen_room(ch, c):
-    n = Node("CanteenRoom", c, tag="Canteen")
-    n.add(queue_line(c, 5))
+    n = Node("CanteenRoom", c, tag="Canteen", components=[comp("CanteenRoom")])
+    n.add(queue_line(c, 5, kind="CanteenQueue"))
     box = Node("checkoutQueue", c)
     for k in range(2):
-        box.add(row("CanteenCheckQueue%d" % k, add(c, (-4 + 3 * k, 0, 3)), (0, 0, 0.9), 10, prefix="slot"))
+        # Ten slots from the counter back, then the point where a customer joins.
+        line = row("CanteenCheckQueue%d" % k, add(c, (-4 + 3 * k, 0, 3)), (0, 0, 0.9), 10, prefix="slot")
+        line.add(Node("LineCheck", add(c, (-4 + 3 * k, 0, 3 + 0.9 * 10))))
+        line.components.append(comp("CanteenCheckQueue"))
+        box.add(line)
     n.add(box)
     seats = 16 if ch == 1 else 18
-    path = Node("CanteenPath", c)
+    path = Node("CanteenPath", c, components=[comp("CanteenPath")])
     seat_pos = [(-8 + 2.4 * (i % 6), 0, -8 + 3 * (i // 6)) for i in range(seats)]
     if ch == 1:
         # Seat 14 is where the food of the food-court model stands.
@@ -449,10 +453,10 @@ def canteen_room(ch, c):
 
 
 def vending_machine(c):
-    n = Node("VendingMachine", c, tag="vending")
-    n.add(queue_line(c, 3, ("LineCheck", "LineCheck2", "LineCheck3")))
+    n = Node("VendingMachine", c, tag="vending", components=[comp("VendingMachine")])
+    n.add(queue_line(c, 3, ("LineCheck", "LineCheck2", "LineCheck3"), kind="VendingQueue"))
     n.add(Node("checkoutQueue", c))
-    path = Node("VendingPath", c)
+    path = Node("VendingPath", c, components=[comp("VendingPath")])
     path.add(group("SitPoints", c, [(-1, 0, -1), (1, 0, -1)], three))
     path.add(group("EnterSitPoints", c, [(-1, 0, 1), (1, 0, 1)]))
     path.add(group("ExitSitPoints", c, [(2, 0, 1), (2, 0, 3)]))
@@ -529,20 +533,26 @@ def toilet_model(ch, c):
         stalls.append(Node("urinals", c, [Node("style%d" % g, c, [Node("u%d" % u, c) for u in range(4)]) for g in range(3)]))
     root = Node("model", c, [Node("floor", c), Node("stalls", c, stalls)] +
                 [Node("items%d" % i, c, [Node("var%d" % v, c, active=False) for v in range(3)]) for i in range(2, 6)])
+    root.active = False
     return Node("toiletModel", c, [root, group("Cashier", c, [(-3.5, 0, 3), (3.5, 0, 3)]),
-                                   group("Sales", c, [(-3, 0, 2), (3, 0, 2)])], active=False)
+                                   group("Sales", c, [(-3, 0, 2), (3, 0, 2)])])
 
 
 def canteen_model(ch, c):
+    # Seat objects (chapter 1) and tables (chapter 2) carry litter children at the indexes the
+    # seat tables name; chapter 1's first child holds the food the seats' food copies from.
     if ch == 1:
-        seats = [Node("table", c)] + [Node("seat%d" % i, c, [Node("litter", c, active=False)]) for i in range(1, 17)]
+        holder = Node("table", c, [Node("a", c), Node("b", c), Node("food", add(c, (0, 1, 0)), active=False)])
+        seats = [holder] + [Node("seat%d" % i, c, [Node("litter%d" % r, c, active=False) for r in range(5)]) for i in range(1, 17)]
         root = Node("tables", c, seats)
     else:
-        tables = [Node("base", c)] + [Node("table%d" % i, c, [Node("litter", c, active=False)]) for i in range(1, 9)]
+        tables = [Node("table%d" % i, c, [Node("litter%d" % r, c, active=False) for r in range(9)]) for i in range(9)]
         root = Node("tables", c, [Node("row", c, tables)])
-    return Node("canteenModel", c, [Node("model", c, [root]), Node("food", add(c, (0, 1, 0))),
-                                    group("Cashier", c, [(-4, 0, 2), (-1, 0, 2)]), group("Sales", c, [(5, 0, -2), (5, 0, -4)])],
-                active=False)
+    base = "RoomModel_%d/canteenModel/" % ch
+    return Node("canteenModel", c, [Node("model", c, [root], active=False), Node("food", add(c, (0, 1, 0))),
+                                    group("Cashier", c, [(-4, 0, 2), (-1, 0, 2)]), group("Sales", c, [(5, 0, -2), (5, 0, -4)]),
+                                    Node("props", c, [Node("prop%d" % i, c, active=False) for i in range(10)])],
+                components=[comp("RoomModelLvCol", roomLvModel=[ref(base + "props/prop%d" % i) for i in range(10)])])
 
 
 def room_model_template(P):
@@ -559,12 +569,18 @@ def room_model_template(P):
         Node("ShopRoomLvCol%d" % k, c, [Node("model", c), Node("seats", c, [Node("seat%d" % i, c) for i in range(4)])],
              components=[comp("ShopRoomLvCol")])
         for k, c in enumerate(shops)], components=[comp("ShopRoomLvMgr")]))
-    root.add(Node("ToiletsMgr", (0, 0, 0), [toilet_side(ch, s, c) for s, c in enumerate(P["toilets"])]))
+    root.add(Node("ToiletsMgr", (0, 0, 0), [toilet_side(ch, s, c) for s, c in enumerate(P["toilets"])],
+                  components=[comp("ToiletsMgr")]))
     root.add(Node("ToiletsLevelMgr", (0, 0, 0), [Node("ToiletsLevelCol", P["toilets"][0], [
-        Node("model", P["toilets"][0]), Node("stalls", P["toilets"][0], [Node("stall%d" % i, P["toilets"][0]) for i in range(8)])])]))
-    root.add(Node("CanteenMgr", (0, 0, 0), [canteen_room(ch, P["canteen"])]))
-    root.add(Node("VendingMgr", (0, 0, 0), [vending_machine(P["vending"])]))
-    root.add(Node("VendingLevelMgr", (0, 0, 0), [Node("VendingLevelCol", P["vending"])]))
+        Node("model", P["toilets"][0]), Node("stalls", P["toilets"][0], [Node("stall%d" % i, P["toilets"][0]) for i in range(8)])],
+        components=[comp("ToiletsLevelCol")])], components=[comp("ToiletsLevelMgr")]))
+    root.add(Node("CanteenMgr", (0, 0, 0), [canteen_room(ch, P["canteen"])], components=[comp("CanteenMgr")]))
+    root.add(Node("CanteenLvMgr", (0, 0, 0), [Node("CanteenLvCol", P["canteen"], [Node("model", P["canteen"]), Node("seats", P["canteen"])],
+                                                   components=[comp("CanteenLvCol")])], components=[comp("CanteenLvMgr")]))
+    root.add(Node("VendingMgr", (0, 0, 0), [vending_machine(P["vending"])],
+                  components=[comp("VendingMgr", goldUI=ref("RoomModel_%d/VendingMgr/VendingMachine/goldUI" % ch))]))
+    root.add(Node("VendingLevelMgr", (0, 0, 0), [Node("VendingLevelCol", P["vending"], components=[comp("VendingLevelCol")])],
+                  components=[comp("VendingLevelMgr")]))
     root.add(toilet_model(ch, P["toilets"][0]))
     root.add(canteen_model(ch, P["canteen"]))
     root.add(Node("vendingModel", P["vending"], [Node("machine", P["vending"])]))
@@ -581,7 +597,7 @@ def room_model_template(P):
     root.components.append(comp("RoomMgrController"))
     root.components.append(comp(
         "UnlockRoomWallMgr",
-        canteenRoom=ref(base + "canteenModel"), toilet=ref(base + "toiletModel"), Vending=ref(base + "vendingModel"),
+        canteenRoom=ref(base + "canteenModel/model"), toilet=ref(base + "toiletModel/model"), Vending=ref(base + "vendingModel"),
         roomLv_eff_chapter2=[ref(base + "roomLvEff/eff%d" % i) for i in range(len(effects.children))],
         CustomersNumUI=[ref(base + "CustomersNumUI/counter%d" % k) for k in range(len(shops))]))
     return root
@@ -734,6 +750,13 @@ def speed_up_ui():
                 components=[comp("SpeedUpUI", ui_obj=ref("SpeedUpUI/marker"))])
 
 
+def effects():
+    """The facilities' pooled and loaded effects, and the second mall's food (one look shown)."""
+    return [Node("GoldPool_Eff", None, [Node("gold", None, components=[comp("Text", text="")], rect={"sizeDelta": [2, 1]})]),
+            Node("Water_ground", None), Node("Tap_Water", None), Node("upEff", None),
+            Node("food", None, [Node("look%d" % i, None, active=(i == 0)) for i in range(3)])]
+
+
 def template(node):
     return {"object": write(node)}
 
@@ -752,6 +775,8 @@ def outputs():
     files["data/Bundles/Monster_Basic/Monster_Basic.template.json"] = template(monster_basic())
     for k in range(1, 5):
         files["data/Bundles/Upwaiter_%d/Upwaiter_%d.template.json" % (k, k)] = template(staff_figure("Upwaiter_%d" % k))
+    for node in effects():
+        files["data/Bundles/%s/%s.template.json" % (node.name, node.name)] = template(node)
     return files
 
 

@@ -116,7 +116,7 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
             if (side == 0) checks.push_back("LineCheck2");
             const JNode* path = CheckRoomBase(ctx, t, 5, checks);
             const size_t stalls = (ch == 2 && side == 0) ? 8 : 4;
-            if (const JNode* sit = Need(ctx, path, "SitPoints"); sit && NeedCount(ctx, sit, stalls)) NeedEachCount(ctx, sit, 3);
+            if (const JNode* sit = Need(ctx, path, "SitPoints"); sit && NeedCount(ctx, sit, stalls, stalls)) NeedEachCount(ctx, sit, 3);
             NeedCount(ctx, Need(ctx, path, "EnterSitPoints"), 5);
             NeedCount(ctx, Need(ctx, path, "ExitSitPoints"), 5);
             NeedCount(ctx, Need(ctx, path, "ExitDoorPoints"), 5);
@@ -133,8 +133,7 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
     if (const JNode* cm = Need(ctx, root, "CanteenMgr"); cm && NeedCount(ctx, cm, 1)) {
         const JNode* c = &cm->children[0];
         const JNode* path = CheckRoomBase(ctx, c, 0, {"LineCheck", "LineCheck2"});
-        if (const JNode* box = At(c, 1); box && NeedCount(ctx, box, 1))
-            for (auto& q : box->children) NeedCount(ctx, &q, 1, 10);
+        NeedCount(ctx, At(c, 1), 1);
         const size_t seats = ch == 1 ? 16 : 18;
         if (const JNode* sit = Need(ctx, path, "SitPoints"); sit && NeedCount(ctx, sit, seats)) {
             NeedEachCount(ctx, sit, 3);
@@ -188,6 +187,7 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
         }
         for (size_t i = 2; i <= 5; ++i) NeedCount(ctx, NeedAt(ctx, r, i, "prop variants"), 3);
     }
+    CheckFacilities(ctx, m, src);
 }
 
 }  // namespace layout_check

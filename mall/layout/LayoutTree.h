@@ -187,5 +187,7 @@ struct Mall {
 
 // The rooms of the room model: walls, shops, toilets, food court, vending corner, counters.
 void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const LayoutValidator::Sources& src);
+// The facilities' components, staff anchors, effects, seat and litter tables and templates.
+void CheckFacilities(const Ctx& ctx, Mall& m, const LayoutValidator::Sources& src);
 
 }  // namespace layout_check

@@ -1,7 +1,7 @@
 #pragma once
-// The managers of the toilets, the vending machine and the food court, as the routing hub and
-// the shop manager reach them (ToiletsMgr, VendingMgr, CanteenMgr, by RoomType). Served by a
-// recording stand-in until those rooms are built.
+// The managers of the toilets, the vending machine and the food court (ToiletsMgr, VendingMgr,
+// CanteenMgr), as the routing hub and the shop manager reach them by RoomType. Served by
+// FacilityMgrs(), which forwards to the managers of the loaded mall; tests may install a double.
 #include "framework/startup/StandIns.h"
 #include "mall/rooms/RoomType.h"
 
@@ -21,8 +21,10 @@ struct IFacilityMgrs {
     virtual void SetWaitUnlock(RoomType kind) = 0;
 };
 
-IFacilityMgrs& FacilityMgrsStandIn();
+// The managers of the loaded mall; a kind whose manager the scene lacks does nothing (and
+// admits nobody).
+IFacilityMgrs& FacilityMgrs();
 template <>
-inline IFacilityMgrs& Vantor::Served<IFacilityMgrs>::StandIn() { return FacilityMgrsStandIn(); }
+inline IFacilityMgrs& Vantor::Served<IFacilityMgrs>::StandIn() { return FacilityMgrs(); }
 template <>
 inline const char* Vantor::Served<IFacilityMgrs>::Name() { return "IFacilityMgrs"; }

@@ -16,6 +16,14 @@
 #include "mall/paths/RoadPathMgr.h"
 #include "agents/IAiCustomer.h"
 #include "mall/rooms/IFacilityMgrs.h"
+#include "mall/rooms/IFacilityStaff.h"
+#include "mall/rooms/canteen/CanteenMgr.h"
+#include "mall/rooms/canteen/CanteenPath.h"
+#include "mall/rooms/canteen/CanteenRoom.h"
+#include "mall/rooms/toilets/Toilets.h"
+#include "mall/rooms/toilets/ToiletsPath.h"
+#include "mall/rooms/toilets/ToiletsMgr.h"
+#include "mall/rooms/vending/VendingMachine.h"
 #include "mall/rooms/RoomMgrController.h"
 #include "mall/rooms/RoomModelLvCol.h"
 #include "mall/rooms/RoomPathBase.h"
@@ -78,15 +86,53 @@ std::string DescribeMallMap() {
         }
         out += line + "\n";
     }
+    auto queueOf = [](RoomBase* r) {
+        return r && !r->queueLineArr.empty() && r->queueLineArr[0] ? r->queueLineArr[0]->GetQueueCount() : 0;
+    };
     auto wc = mgr->GetWcData(-1);
-    out += Row(std::to_string(UnlockRoomWallMgr::kToiletsPlace), "Wc", walls->PlaceLook(UnlockRoomWallMgr::kToiletsPlace),
-               wc ? "stalls " + std::to_string(wc->CurSitCount) : "-") + "\n";
+    std::string wcLine = Row(std::to_string(UnlockRoomWallMgr::kToiletsPlace), "Wc", walls->PlaceLook(UnlockRoomWallMgr::kToiletsPlace),
+                             wc ? "stalls " + std::to_string(wc->CurSitCount) : "-");
+    if (ToiletsMgr* toilets = ToiletsMgr::Existing(); toilets && wc) {
+        int uses = 0, wet = 0;
+        engine::BigInteger takings;
+        for (int side = 0; side < 2; ++side) {
+            Toilets* t = toilets->Side(side);
+            ToiletsPath* p = t ? t->roomPath() : nullptr;
+            if (!t || !p) continue;
+            wcLine += std::string(side == 0 ? "  men " : "  women ") + std::to_string(p->CurAiCount) + "/" +
+                      std::to_string(p->maxAiCount) + " queue " + std::to_string(queueOf(t));
+            uses += t->uses;
+            wet += p->wetStalls;
+            takings = takings + t->takings;
+        }
+        wcLine += "  uses " + std::to_string(uses) + " wet " + std::to_string(wet) + " takings " + takings.ToString();
+    }
+    out += wcLine + "\n";
     auto canteen = mgr->GetCanteenRoomData(-1);
-    out += Row(std::to_string(UnlockRoomWallMgr::kCanteenPlace), "canteen",
-               walls->PlaceLook(UnlockRoomWallMgr::kCanteenPlace),
-               canteen ? "seats " + std::to_string(canteen->CurSitCount) : "-") + "\n";
+    std::string canteenLine = Row(std::to_string(UnlockRoomWallMgr::kCanteenPlace), "canteen",
+                                  walls->PlaceLook(UnlockRoomWallMgr::kCanteenPlace),
+                                  canteen ? "seats " + std::to_string(canteen->CurSitCount) : "-");
+    if (CanteenMgr* court = CanteenMgr::Existing(); court && canteen)
+        if (CanteenRoom* r = court->room.get())
+            if (CanteenPath* p = r->roomPath()) {
+                const int cashQueue = r->checkoutQueue.empty() || !r->checkoutQueue[0] ? 0 : r->checkoutQueue[0]->GetQueueCount();
+                canteenLine += "  customers " + std::to_string(p->CurAiCount) + "/" + std::to_string(p->maxAiCount) +
+                               " cashier queue " + std::to_string(cashQueue) + " uses " + std::to_string(r->uses) +
+                               " tables waiting " + std::to_string(r->CleanUpList.size()) + " turned away " +
+                               std::to_string(p->turnedAway) + " takings " + r->takings.ToString();
+            }
+    out += canteenLine + "\n";
     auto vending = mgr->GetVendingMachineData(-1);
-    out += Row("-", "vending", vending && vending->isUnlock ? "open" : "locked", "-") + "\n";
+    // The corner serves whenever it has its record, whatever its build-sign state.
+    std::string vendingLine = Row("-", "vending", vending ? "open" : "locked", "-");
+    if (VendingMgr* corner = VendingMgr::Existing(); corner && vending)
+        if (VendingMachine* r = corner->room.get()) {
+            RoomPathBase* p = r->roomPathArr.get();
+            vendingLine += "  customers " + std::to_string(p ? p->CurAiCount : 0) + "/" + std::to_string(p ? p->maxAiCount : 0) +
+                           " uses " + std::to_string(r->uses) + " takings " + r->takings.ToString() + " stored " +
+                           vending->ShopSavedIncome.ToString();
+        }
+    out += vendingLine + "\n";
     if (RoadPathMgr* roads = RoadPathMgr::Existing(); roads && !roads->in_ShopRoom_Path.empty())
         out += "door " + Pos(roads->in_ShopRoom_Path.front()->position()) + "\n";
     if (ElevatorMgr* lifts = ElevatorMgr::Existing()) {
@@ -114,8 +160,37 @@ std::string DescribeMallMap() {
 
 namespace {
 
+// Presses the build sign of a facility ("wc", "canteen", "vending").
+Vantor::ConsoleResult BuildFacility(const std::string& what) {
+    RoomBase* room = nullptr;
+    WaitOpen* sign = nullptr;
+    if (what == "wc") {
+        Toilets* t = ToiletsMgr::Existing() ? ToiletsMgr::Existing()->Side(0) : nullptr;
+        room = t;
+        sign = t ? t->waitOpen.get() : nullptr;
+    } else if (what == "canteen") {
+        CanteenRoom* c = CanteenMgr::Existing() ? CanteenMgr::Existing()->room.get() : nullptr;
+        room = c;
+        sign = c ? c->waitOpen.get() : nullptr;
+    } else {
+        VendingMachine* v = VendingMgr::Existing() ? VendingMgr::Existing()->room.get() : nullptr;
+        room = v;
+        sign = v ? v->waitOpen.get() : nullptr;
+    }
+    if (!room) return Vantor::ConsoleResult::Fail("build: the mall has no " + what);
+    if (!sign || !sign->gameObject()->activeSelf())
+        return Vantor::ConsoleResult::Fail("build: " + what + " has no build sign (" + RoomStateName(room->roomState) + ")");
+    sign->RefreshState();
+    const std::string look = sign->look;
+    sign->OnClickWaitOpen();
+    if (room->roomState == RoomState::_open) return Vantor::ConsoleResult{"built " + what, true, 0};
+    return Vantor::ConsoleResult::Fail("build: " + what + " not built (" +
+                                       (look == "stars" ? "stars short" : look == "gold" ? "gold short" : look) + ")");
+}
+
 Vantor::ConsoleResult BuildCommand(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Vantor::ConsoleResult::Fail("usage: build N");
+    if (args.size() != 1) return Vantor::ConsoleResult::Fail("usage: build N|wc|canteen|vending");
+    if (args[0] == "wc" || args[0] == "canteen" || args[0] == "vending") return BuildFacility(args[0]);
     int n = -1;
     try {
         size_t used = 0;
@@ -156,6 +231,9 @@ void RegisterMallSceneTypes() {
     ElevatorMgr::Register();
     UnlockRoomWallMgr::Register();
     RoomModelLvCol::Register();
+    ToiletsMgr::Register();
+    CanteenRoom::Register();
+    VendingMgr::Register();
     WordUIMgr::Register();
     ParkingAnimaEvent::Register();
     MusicSup::Register();
@@ -171,10 +249,14 @@ void RegisterMallSceneTypes() {
     Vantor::Served<IAiWalk>::Declare();
     Vantor::Served<IAiCustomer>::Declare();
     Vantor::Served<IShopEffects>::Declare();
-    Vantor::Served<IFacilityMgrs>::Declare();
+    Vantor::Served<IFacilityMgrs>::Install(&FacilityMgrs());
+    Vantor::Served<IFacilityStaff>::Declare();
     Vantor::Served<IGuideMgr>::Declare();
-    Vantor::ConsoleCommands::Add({"build", "build N", "press the build sign of shop N (0-based)",
-                                  [](const std::vector<std::string>& args, const std::string&) { return BuildCommand(args); }});
+    Vantor::ConsoleCommands::Add({"build", "build N|wc|canteen|vending", "press the build sign of shop N (0-based) or of a facility",
+                                  [](const std::vector<std::string>& args, const std::string&) { return BuildCommand(args); }, false,
+                                  [](const std::vector<std::string>& args) {
+                                      return args.size() == 1 ? std::string() : std::string("usage: build N|wc|canteen|vending");
+                                  }});
     Vantor::ConsoleCommands::Add({"map", "map",
                                   "the current mall's rooms (place, kind, state, level; per open shop customers/places, "
                                   "queue, purchases, takings), door, escalators, car park",

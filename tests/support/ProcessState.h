@@ -42,6 +42,7 @@
 #include "agents/IAiCustomer.h"
 #include "agents/IAiWalk.h"
 #include "mall/rooms/IFacilityMgrs.h"
+#include "mall/rooms/IFacilityStaff.h"
 #include "mall/ChapterSceneState.h"
 #include "mall/IMallManagers.h"
 #include "mall/layout/LayoutMiss.h"
@@ -84,6 +85,7 @@ inline void UninstallServed() {
     Served<IAiCustomer>::Install(nullptr);
     Served<IShopEffects>::Install(nullptr);
     Served<IFacilityMgrs>::Install(nullptr);
+    Served<IFacilityStaff>::Install(nullptr);
 }
 
 // A new process's state: an empty world and input, no settings, tables, languages or assets
@@ -114,6 +116,7 @@ inline void ResetProcessState() {
     StandInCalls::Reset();
     StandInScreens::Get().Reset();
     StandInMall::Get().Reset();
+    FacilityStaffStandIn().Clear();
     LayoutMiss::ResetForTests();
     UninstallServed();
     Vantor::StandIns::ResetForTests();

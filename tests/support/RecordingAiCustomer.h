@@ -2,6 +2,7 @@
 // A recording double of a customer's shopping parts: keeps each customer's fields and its pending
 // countdown and stroll completion, so that room tests can play them one at a time. Install it
 // with Served<IAiCustomer>::Install.
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +22,12 @@ public:
         bool tryClothes = false;
         bool beginSales = false;
         int clothesingIndex = -1;
+        bool isMen = false;
+        bool promoteSucc = false;
+        int roomIndex = -1;
+        AiState pose = AiState::stop;
+        bool plain = false;  // the last countdown was a plain one
+        std::map<int, bool> hiddenChildren;
     };
     AiShopState& Shop(Ai_Move* ai) override { return At(ai).state; }
     engine::Vector3 UiPos(Ai_Move*) override { return {}; }
@@ -29,7 +36,7 @@ public:
         e.countdown = seconds;
         e.fill = fill;
         e.countdownDone = std::move(done);
-        StandInCalls::Record("AiBubble.BeginRunCD " + std::string(fill == CdFillType::storll ? "storll" : "Cashier") + " " +
+        StandInCalls::Record("AiBubble.BeginRunCD " + std::string(FillName(fill)) + " " +
                              std::to_string(static_cast<int>(seconds * 10 + 0.5f) / 10.0f).substr(0, 4));
     }
     void SetCountdownValue(Ai_Move* ai, float value) override { At(ai).countdown = value; }
@@ -75,6 +82,41 @@ public:
         StandInCalls::Record("AiCustomer_Move.ChangeOldModel_TstageStudent");
     }
     void DestroTempModel(Ai_Move*) override { StandInCalls::Record("AiCustomer_Move.DestroTempModel"); }
+
+    bool isMen(Ai_Move* ai) override { return At(ai).isMen; }
+    bool promoteSucc(Ai_Move* ai) override { return At(ai).promoteSucc; }
+    void SetRoomIndex(Ai_Move* ai, int index) override { At(ai).roomIndex = index; }
+    void SetAiAnimator(Ai_Move* ai, AiState state) override {
+        At(ai).pose = state;
+        StandInCalls::Record("Ai_Move.SetAiAnimator " + std::string(AiStateName(state)));
+    }
+    void ShowChild(Ai_Move* ai, int child, bool show) override {
+        At(ai).hiddenChildren[child] = !show;
+    }
+    void HideCaffe(Ai_Move*) override { StandInCalls::Record("Ai_Move.caffe hidden"); }
+    void RunPlainCountdown(Ai_Move* ai, float seconds, AiDone done) override {
+        Entry& e = At(ai);
+        e.countdown = seconds;
+        e.fill = CdFillType::storll;
+        e.plain = true;
+        e.countdownDone = std::move(done);
+        StandInCalls::Record("AiBase_Col.BeginRunCD_vending " +
+                             std::to_string(static_cast<int>(seconds * 10 + 0.5f) / 10.0f).substr(0, 4));
+    }
+    void BeginLazy(Ai_Move*) override { StandInCalls::Record("AiBubble.BeginLazy"); }
+
+    static const char* FillName(CdFillType fill) {
+        switch (fill) {
+            case CdFillType::storll: return "storll";
+            case CdFillType::Cashier: return "Cashier";
+            case CdFillType::Sales: return "Sales";
+            case CdFillType::TryCloth: return "TryCloth";
+            case CdFillType::canteen_eat: return "canteen_eat";
+            case CdFillType::clealUp: return "clealUp";
+            case CdFillType::wc: return "wc";
+        }
+        return "?";
+    }
 
     Entry& At(Ai_Move* ai) { return entries_[ai]; }
     // Ends the running countdown: its completion runs (it may start another).

@@ -11,6 +11,7 @@
 #include "agents/IAiCustomer.h"
 #include "agents/StandInAgents.h"
 #include "support/RecordingAiCustomer.h"
+#include "support/RecordingFacilityMgrs.h"
 #include "support/RecordingAiWalk.h"
 #include "mall/rooms/RoomMgrController.h"
 #include "mall/rooms/shop/ShopRoom.h"
@@ -55,6 +56,8 @@ public:
         Cust().Reset();
         Vantor::Served<IAiWalk>::Install(&Walk());
         Vantor::Served<IAiCustomer>::Install(&Cust());
+        // A hand-over to a facility is seen, not played: the routing rules end there.
+        Vantor::Served<IFacilityMgrs>::Install(&RecordingFacilityMgrs::Get());
     }
     static RecordingAiWalk& Walk() { return RecordingAiWalk::Get(); }
     static RecordingAiCustomer& Cust() { return RecordingAiCustomer::Get(); }
