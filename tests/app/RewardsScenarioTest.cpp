@@ -20,7 +20,8 @@ std::string RunGame(const fs::path& dir, const std::string& script, const std::s
     std::ofstream(file) << script;
     int status = 0;
     const std::string out =
-        test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --debug --seed 3 --no-analytics --save-dir " +
+        // --awake: the hang-up screen (a hundredth of the speed) would stretch the waits a hundredfold.
+        test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --debug --awake --seed 3 --no-analytics --save-dir " +
                                 (dir / "save").string() + " --script " + file.string() + " " + extra + " 2>&1",
                             status);
     EXPECT_EQ(status, 0) << out;
