@@ -188,4 +188,8 @@ struct Mall {
 // The rooms of the room model: walls, shops, toilets, food court, vending corner, counters.
 void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const LayoutValidator::Sources& src);
 
+// The car park on its scene object, the roads it reads, the cars, the bus and investor events,
+// the thief and the car bubble.
+void CheckCarPark(const Ctx& ctx, Mall& m, const LayoutValidator::Sources& src);
+
 }  // namespace layout_check

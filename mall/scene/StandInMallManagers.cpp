@@ -1,4 +1,4 @@
-// STAND-INS, to be replaced by the routing hub and the car park. The hub's stand-in records each
+// STAND-IN, to be replaced by the routing hub. The hub's stand-in records each
 // call and performs the parts of its set-up whose classes exist (walls, escalators, wish house,
 // customer-flow marker), so that a running mall shows its walls and buttons; the points it hands
 // out are looked up by name in the room model. A mall whose room model loads gets the real hub.
@@ -101,31 +101,9 @@ public:
     }
 };
 
-class StandInParkingLotMgr : public IParkingLotMgr {
-public:
-    void OnInit() override { StandInCalls::Record("ParkingLotMgr.OnInit"); }
-    void GoOutParkingLot(Ai_Move*) override { StandInCalls::Record("ParkingLotMgr.GoOutParkingLot"); }
-    void GotoWaitElevator(Ai_Move*, int index) override {
-        StandInCalls::Record("ParkingLot_down.GotoWaitElevator " + std::to_string(index));
-    }
-    void Elevator_Enter() override { StandInCalls::Record("ParkingLot_down.Elevator_Enter"); }
-    void GeneratorCar(CarAi*, int state) override {
-        StandInCalls::Record("ParkingLotMgr.GeneratorCar " + std::to_string(state));
-    }
-    void FakeData(CarAi* car) override { StandInCalls::Record(std::string("ParkingLotMgr.FakeData") + (car ? " car" : "")); }
-    void AllotFakeData() override { StandInCalls::Record("ParkingLotMgr.AllotFakeData"); }
-    void FakeData_Guide(CarAi*) override { StandInCalls::Record("ParkingLotMgr.FakeData_Guide"); }
-    void CheckParkingLot() override {}
-};
-
 }  // namespace
 
 IRoomMgrController& RoomMgrControllerStandIn() {
     static StandInRoomMgrController s;
-    return s;
-}
-
-IParkingLotMgr& ParkingLotMgrStandIn() {
-    static StandInParkingLotMgr s;
     return s;
 }
