@@ -44,7 +44,6 @@ void SceneEvent_Bus::BeginEvent() {
     CarAi* car = t ? t->gameObject()->GetComponent<CarAi>() : nullptr;
     if (!car) return;
     bus = engine::Handle<CarAi>(car);
-    car->OnInit(0);
     RoadPathMgr* roads = RoadPathMgr::Existing();
     if (roads && !roads->pathIn_bus.empty()) {
         engine::Transform* p0 = roads->pathIn_bus.front();

@@ -107,14 +107,18 @@ void ParkingLot_down::GeneratorAI(int index) {
 
 void ParkingLot_down::GotoWaitElevator(Ai_Move* aiLogic, int index) {
     if (!aiLogic || index < 0 || index >= kLifts || elevator_ai_out.empty()) return;
-    for (WaitElevator& slot : waitElevator[static_cast<size_t>(index)]) {
+    auto board = [this, index](Ai_Move* a) { elevator_ai_out[static_cast<size_t>(index)].emplace_back(a); };
+    auto& slots = waitElevator[static_cast<size_t>(index)];
+    for (WaitElevator& slot : slots) {
         if (slot.ai) continue;
         slot.ai = engine::Handle<Ai_Move>(aiLogic);
-        Vantor::Served<IAiWalk>::Get().WalkPoint(aiLogic, slot.pos, true, [this, index](Ai_Move* a) {
-            elevator_ai_out[static_cast<size_t>(index)].emplace_back(a);
-        });
+        Vantor::Served<IAiWalk>::Get().WalkPoint(aiLogic, slot.pos, true, board);
         return;
     }
+    // Every slot is taken: the customer waits by the last one and still boards in its turn, so
+    // that it is not left standing and its car still leaves the lower floor.
+    if (!slots.empty()) Vantor::Served<IAiWalk>::Get().WalkPoint(aiLogic, slots.back().pos, true, board);
+    else board(aiLogic);
 }
 
 void ParkingLot_down::GeneratorCar_out() { AIGenerator::Inst()->GeneratorCar(3); }

@@ -20,6 +20,9 @@
 #include "mall/events/SceneEvents.h"
 #include "mall/events/TouchAdMgr.h"
 #include "mall/parking/ParkingLotMgr.h"
+#include "mall/parking/ParkingLotQueueLine.h"
+#include "mall/parking/ParkingLot_up.h"
+#include "tables/AllTables.h"
 #include "player/MallEventRecords.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
@@ -118,4 +121,33 @@ TEST_F(CarParkScenario, CarsParkTheirDriversAreServedAndTheBusUnloadsOneASecond)
     Run("wait 120");
     EXPECT_FALSE(bus->gameObject()->activeInHierarchy());
     EXPECT_TRUE(stuck.empty()) << stuck.front();
+}
+
+// The main menu's parking-full hint, checked at most once a second: on only while no space is
+// free on either floor, at least two cars queue and the lot can still be upgraded.
+TEST_F(CarParkScenario, TheParkingFullHintNeedsAFullLotTwoQueuedCarsAndAnUpgradeLeft) {
+    Run("wait 60");  // the hint button may show once the game has run a while
+    auto* mgr = Vantor::PlayerDataMgr::Inst();
+    auto save = mgr->GetParkingLotSave(-1);
+    ParkingLotMgr* lot = ParkingLotMgr::Existing();
+    ASSERT_NE(lot, nullptr);
+    AIGenerator::Inst()->CreateAi = false;  // only the test's cars
+    // `show` lists only what is shown.
+    auto hint = [&] { return Run("show MainMenuPanel").find("parkLot_btn") != std::string::npos; };
+    struct Case {
+        int freeSpaces, queued, level;  // level 0: the last row of the lot table
+        bool shown;
+    };
+    const int rows = ParkingLot1F_DataGetter::GetArrayLenth(-1);
+    for (const Case& c : {Case{0, 2, 1, true}, Case{1, 2, 1, false}, Case{0, 1, 1, false}, Case{0, 3, 0, false}}) {
+        ParkingLotQueueLine* q = lot->parkingLot_up->parkingLotQueue;
+        while (!q->inQueueAiList().empty()) q->FirstQueueAiExitEvent(q->inQueueAiList().front());
+        lot->parkingLot_up->openGNCD = 1e6f;  // the barrier stays shut
+        save->parkingSpacNum_1F = 0;
+        save->parkingSpacNum_2F = c.freeSpaces + lot->carCount;
+        save->Lv1F = c.level == 0 ? rows : c.level;
+        for (int i = 0; i < c.queued; ++i) q->ToCheckPos(AIGenerator::Inst()->SpawnCar(0));
+        Run("wait 1.5");
+        EXPECT_EQ(hint(), c.shown) << c.freeSpaces << " free, " << c.queued << " queued, level " << save->Lv1F;
+    }
 }

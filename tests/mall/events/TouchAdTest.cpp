@@ -2,6 +2,7 @@
 #include "mall/StandInMall.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerRecords.h"
+#include "mall/events/SceneEvents.h"
 #include "mall/events/TouchAdMgr.h"
 #include "tests/mall/events/EventsTestEnv.h"
 

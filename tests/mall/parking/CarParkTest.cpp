@@ -232,3 +232,24 @@ TEST_F(CarParkTest, VacancyTextAndLockedSpaceMarkers) {
         EXPECT_EQ(text->color == ParkingLotMgr::green, green) << cars << " cars";
     }
 }
+
+// Chapter 2: more departing customers than a lift has wait slots still all go down in turn
+// (at most 10 an opening) and a car leaves for each of them.
+TEST_F(CarParkTest, DepartingCustomersBeyondTheWaitSlotsStillTakeTheLift) {
+    EnterMall(2);
+    ASSERT_EQ(Down()->waitElevator[0].size(), 3u);
+    const int n = 5;
+    for (int i = 0; i < n; ++i) {
+        Ai_Move* ai = Gen()->CreateAiModel(nullptr);
+        ai->sourceType = SourceType::parking_down;
+        ai->transform()->setPosition(RoadPathMgr::Existing()->out_parkingDoor_Path[0]->position());
+        Lot()->GotoWaitElevator(ai, 0);
+    }
+    Down()->carCount = n;
+    Lot()->carCount = n;
+    ASSERT_TRUE(Until([&] { return Customers().empty(); }, 90)) << Customers().size() << " left standing";
+    ASSERT_TRUE(Until([&] { return Lot()->carCount == 0; }, 30)) << "a car leaves for each";
+    EXPECT_EQ(Down()->carCount, 0);
+    for (const auto& slot : Down()->waitElevator[0]) EXPECT_FALSE(slot.ai);
+    NoParkingErrors();
+}
