@@ -107,8 +107,9 @@ TEST_F(CarParkScenario, CarsParkTheirDriversAreServedAndTheBusUnloadsOneASecond)
     auto rec = ads->Record(TouchAdType::T_Bus);
     ASSERT_NE(rec, nullptr);
     const int before = SuperTourists();
-    ads->BeginDisposeIng(TouchAdType::T_Bus);
-    rec->surplusConsumersCount = 3;  // what the claimed offer owes (set before the first step runs)
+    rec->surplusConsumersCount = 3;  // what the claimed offer owes
+    ads->BeginDisposeIng(TouchAdType::T_Bus);  // the first passenger steps out at once
+    EXPECT_EQ(SuperTourists(), before + 1);
     Run("wait 0.5");
     EXPECT_EQ(SuperTourists(), before + 1);
     Run("wait 1");
@@ -126,12 +127,13 @@ TEST_F(CarParkScenario, CarsParkTheirDriversAreServedAndTheBusUnloadsOneASecond)
 // The main menu's parking-full hint, checked at most once a second: on only while no space is
 // free on either floor, at least two cars queue and the lot can still be upgraded.
 TEST_F(CarParkScenario, TheParkingFullHintNeedsAFullLotTwoQueuedCarsAndAnUpgradeLeft) {
-    Run("wait 60");  // the hint button may show once the game has run a while
+    Run("wait 1");
+    AIGenerator::Inst()->CreateAi = false;  // only the test's cars join the line
+    Run("wait 60");  // the road is clear, and the hint button may show once the game has run a while
     auto* mgr = Vantor::PlayerDataMgr::Inst();
     auto save = mgr->GetParkingLotSave(-1);
     ParkingLotMgr* lot = ParkingLotMgr::Existing();
     ASSERT_NE(lot, nullptr);
-    AIGenerator::Inst()->CreateAi = false;  // only the test's cars
     // `show` lists only what is shown.
     auto hint = [&] { return Run("show MainMenuPanel").find("parkLot_btn") != std::string::npos; };
     struct Case {
@@ -143,8 +145,9 @@ TEST_F(CarParkScenario, TheParkingFullHintNeedsAFullLotTwoQueuedCarsAndAnUpgrade
         ParkingLotQueueLine* q = lot->parkingLot_up->parkingLotQueue;
         while (!q->inQueueAiList().empty()) q->FirstQueueAiExitEvent(q->inQueueAiList().front());
         lot->parkingLot_up->openGNCD = 1e6f;  // the barrier stays shut
-        save->parkingSpacNum_1F = 0;
-        save->parkingSpacNum_2F = c.freeSpaces + lot->carCount;
+        // No space at all, or plenty, whatever the cars still inside do meanwhile.
+        save->parkingSpacNum_1F = c.freeSpaces ? 20 : 0;
+        save->parkingSpacNum_2F = c.freeSpaces ? 20 : 0;
         save->Lv1F = c.level == 0 ? rows : c.level;
         for (int i = 0; i < c.queued; ++i) q->ToCheckPos(AIGenerator::Inst()->SpawnCar(0));
         Run("wait 1.5");
