@@ -6,6 +6,7 @@
 #include "agents/AIGenerator.h"
 #include "agents/StandInAgents.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/world/Camera.h"
 #include "framework/globalmethod/GlobalMethod.h"
@@ -21,8 +22,14 @@
 
 namespace {
 
+// The running panel manager, whether made through the singleton or found in the scene.
+Vantor::UIMgr* Ui() {
+    if (Vantor::UIMgr* ui = Vantor::UIMgr::Existing()) return ui;
+    return engine::World::Get().FindObjectOfType<Vantor::UIMgr>();
+}
+
 MainMenuPanel* Menu() {
-    Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
+    Vantor::UIMgr* ui = Ui();
     return ui ? ui->GetUIByAllUIDic<MainMenuPanel>() : nullptr;
 }
 
@@ -132,7 +139,7 @@ void AiThief::ClickThiefPlayEff() {
     begin = false;
     if (engine::Camera* cam = engine::Camera::main()) _camSize = cam->orthographicSize;
     StandInCamera::MoveCamera(gameObject(), 15);
-    if (Vantor::UIMgr* ui = Vantor::UIMgr::Existing())
+    if (Vantor::UIMgr* ui = Ui())
         ui->ShowUIByName("AiThiefPanel", std::make_shared<AiThiefPanelData>(thiefGold, this));
     else
         Vantor::Served<IScreens>::Get().ShowUI("AiThiefPanel");

@@ -6,6 +6,7 @@
 #include "agents/CarAi.h"
 #include "engine/Random.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
@@ -243,6 +244,7 @@ void ParkingLotMgr::MergeAiData(Ai_Move* ai, Ai_Move* oldAi) {
 void ParkingLotMgr::Update() {
     if (!parkingSave || !parkingLot_up) return;
     Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
+    if (!ui) ui = engine::World::Get().FindObjectOfType<Vantor::UIMgr>();
     MainMenuPanel* menu = ui ? ui->GetUIByAllUIDic<MainMenuPanel>() : nullptr;
     if (!menu) return;
     const float now = engine::Time::time();

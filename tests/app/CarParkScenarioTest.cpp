@@ -151,6 +151,7 @@ TEST_F(CarParkScenario, TheParkingFullHintNeedsAFullLotTwoQueuedCarsAndAnUpgrade
         save->Lv1F = c.level == 0 ? rows : c.level;
         for (int i = 0; i < c.queued; ++i) q->ToCheckPos(AIGenerator::Inst()->SpawnCar(0));
         Run("wait 1.5");
-        EXPECT_EQ(hint(), c.shown) << c.freeSpaces << " free, " << c.queued << " queued, level " << save->Lv1F;
+        EXPECT_EQ(hint(), c.shown) << c.freeSpaces << " free, " << c.queued << " queued, level " << save->Lv1F << ", vacancy "
+                                   << lot->GetVacancyCount() << ", in line " << q->inQueueAiList().size();
     }
 }
