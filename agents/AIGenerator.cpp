@@ -6,6 +6,9 @@
 #include "agents/AiBase_Col.h"
 #include "agents/AiCustomer_Move.h"
 #include "agents/AiStorll.h"
+#include "agents/AiThief.h"
+#include "agents/CarAi.h"
+#include "mall/rooms/shop/ShopRoom.h"
 #include "debug/InputTestMgr.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -102,8 +105,18 @@ int AIGenerator::DrawCarIndex() const {
     return engine::Random::Range(0, static_cast<int>(carID.size()) - 1);
 }
 
+CarAi* AIGenerator::SpawnCar(int index) {
+    const std::string name = "Car_" + std::to_string(carID[static_cast<size_t>(index)]);
+    engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn(name);
+    CarAi* car = t ? t->gameObject()->GetComponent<CarAi>() : nullptr;
+    if (!car) return nullptr;
+    car->OnInit(index);
+    return car;
+}
+
 void AIGenerator::GeneratorCar(int state) {
-    CarAi* car = Vantor::Served<ICarAgents>::Get().SpawnCar(DrawCarIndex(), 90);
+    CarAi* car = SpawnCar(DrawCarIndex());
+    if (car) car->transform()->setRotation(engine::Quaternion::Euler(0, 90, 0));
     Vantor::Served<IParkingLotMgr>::Get().GeneratorCar(car, state);
 }
 
@@ -156,7 +169,7 @@ void AIGenerator::Guide_CreatAi(int i) {
         if (RoadPathMgr* roads = RoadPathMgr::Existing()) roads->GoToSchoolDoor_Fountion(ai);
         return;
     }
-    CarAi* car = Vantor::Served<ICarAgents>::Get().SpawnCar(DrawCarIndex(), 0);
+    CarAi* car = SpawnCar(DrawCarIndex());
     Vantor::Served<IParkingLotMgr>::Get().FakeData_Guide(car);
 }
 
@@ -176,7 +189,8 @@ void AIGenerator::FakeData() {
     const int withCar = mgr->GetAllParkingSpaceNum_2F(Chapter()) / 2;
     IParkingLotMgr& lot = Vantor::Served<IParkingLotMgr>::Get();
     for (int i = 0; i < c; ++i) {
-        CarAi* car = i < withCar ? Vantor::Served<ICarAgents>::Get().SpawnCar(DrawCarIndex(), 90) : nullptr;
+        CarAi* car = i < withCar ? SpawnCar(DrawCarIndex()) : nullptr;
+        if (car) car->transform()->setRotation(engine::Quaternion::Euler(0, 90, 0));
         lot.FakeData(car);
     }
     lot.AllotFakeData();
@@ -255,10 +269,16 @@ void AIGenerator::CheckThiefCD() {
     thiefCD = 0;
 }
 
-void AIGenerator::SpawnThief(engine::Transform* point, RoomBase*) {
-    // The thief agent is built later: its appearance is recorded and the mall has its one thief.
-    aiThief = true;
-    StandInCalls::Record("AIGenerator.SpawnThief " + (point ? point->gameObject()->name() : std::string("none")));
+bool AIGenerator::HasThief() { return aiThief.get() != nullptr; }
+
+void AIGenerator::SpawnThief(engine::Transform* point, RoomBase* room) {
+    engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn("AI_Thief", point);
+    AiThief* thief = t ? t->gameObject()->GetComponent<AiThief>() : nullptr;
+    if (!thief) return;
+    t->setLocalPosition({});
+    aiThief = engine::Handle<AiThief>(thief);
+    thief->Init(WorkerType::Thief, t->childCount() > 1 ? t->GetChild(1) : nullptr, nullptr);
+    thief->SetRoom(dynamic_cast<ShopRoom*>(room));
 }
 
 void AIGenerator::DestroyAi(Ai_Move* ai) {

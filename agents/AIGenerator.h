@@ -11,10 +11,12 @@
 #include "agents/AgentTypes.h"
 #include "agents/IAgentScene.h"
 #include "engine/core/Object.h"
+#include "engine/world/Animation.h"
 #include "framework/startup/Singleton.h"
 
 class Ai_Move;
 class AiCustomer_Move;
+class AiThief;
 class BodyPartsColItem;
 class CarAi;
 namespace Vantor {
@@ -35,18 +37,26 @@ public:
     Catalogue womenModel_Up, womenModel_down, womenModel_left, womenModel_right;
     Catalogue menModel_Up, menModel_down, menModel_left, menModel_right;
     float thiefCD = 0;
-    bool aiThief = false;  // the thief is out (the thief's own agent comes later)
+    engine::Handle<AiThief> aiThief;  // the mall's one thief, or none
     bool testBol = false;
     static constexpr std::array<int, 19> carID{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     engine::Handle<Ai_Move> guide_ai;
+    // Scene references of the car park (bound by ParkingLotMgr from its own object): the locked
+    // space markers (one per pair of upper spaces), the entry and exit barriers, the four
+    // chapter-2 lift doors.
+    std::vector<engine::Handle<engine::GameObject>> parkingLotLvTab;
+    std::vector<engine::Handle<engine::Animator>> parkingAnimator;
+    std::vector<engine::Handle<engine::Animator>> ElevatorAnima_chapter2;
 
     // IAIGenerator
     void OnInit() override;
     void DestroyAi(Ai_Move* ai) override;
-    bool HasThief() override { return aiThief; }
+    bool HasThief() override;
     void SpawnThief(engine::Transform* point, RoomBase* room) override;
 
     void BeginGenerator() { CreateAi = true; }
+    // A pooled car "Car_" + carID[index], set up with CarAi.OnInit(index); none without its model.
+    CarAi* SpawnCar(int index);
     void GeneratorCar(int state);
     Ai_Move* GeneratorAI(bool parking, CarAi* car);
     Ai_Move* CreateAiModel(CarAi* car);

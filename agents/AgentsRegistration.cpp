@@ -5,6 +5,8 @@
 #include "agents/AiBase_Col.h"
 #include "agents/AiCustomer_Move.h"
 #include "agents/AiStorll.h"
+#include "agents/AiThief.h"
+#include "agents/CarAi.h"
 #include "agents/IAiCustomer.h"
 #include "agents/BodyParts.h"
 #include "engine/Log.h"
@@ -33,16 +35,14 @@ void RegisterAgents() {
     r.Register<InstanNewBodyItem>("InstanNewBodyItem");
     r.Register<InstanNewBody>("InstanNewBody");
     AIGenerator::Register();
+    CarAi::Register();
+    AiThief::Register();
     Served<IAiWalk>::Install(&AiMoveWalk());
     Served<IAiCustomer>::Install(&AiCustomerAccess());
     RegisterAgentConsole();
-    // STAND-IN until the thief agent exists: a tap on its stub is logged and recorded.
+    // The thief's collider sits on the thief's object or on a child of it.
     TapHandlers::Register(TagController::Name(TagTypeName::Thief), "agents", [](engine::Transform* hit) {
-        engine::GameObject* go = hit->gameObject();
-        if (!TapTargetStub::Find(go, "AiThief")) return;
-        const std::string text = "AiThief.OnClick " + go->name();
-        engine::Log::Info(text);
-        StandInCalls::Record(text);
+        if (AiThief* thief = hit->gameObject()->GetComponentInParent<AiThief>()) thief->OnClick();
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the chapter set-up and the walking routes ask of the agents' managers: the customer
-// spawner (AIGenerator serves it), the cars, the scene effects and the camera controller (served
+// spawner (AIGenerator serves it), the scene effects and the camera controller (served
 // by recording stand-ins, calls going to StandInCalls, until they are built).
 #include "agents/StandInAgents.h"
 #include "framework/startup/StandIns.h"
@@ -23,13 +23,6 @@ struct IAIGenerator {
     virtual void SpawnThief(engine::Transform* point, RoomBase* room) = 0;
 };
 
-// The cars: a pooled car "Car_" + AIGenerator.carID[index], set up with CarAi.OnInit(index).
-struct ICarAgents {
-    virtual ~ICarAgents() = default;
-    // Null while the cars are not built.
-    virtual CarAi* SpawnCar(int index, float yaw) = 0;
-};
-
 struct IEffectMgr {
     virtual ~IEffectMgr() = default;
     virtual void OnInit() = 0;
@@ -44,16 +37,11 @@ struct ICameraExcursion {
 // The spawner of the chapter scene (AIGenerator.Inst).
 IAIGenerator& AIGeneratorServed();
 IEffectMgr& EffectMgrStandIn();
-ICarAgents& CarAgentsStandIn();
 ICameraExcursion& CameraExcursionStandIn();
 template <>
 inline IAIGenerator& Vantor::Served<IAIGenerator>::StandIn() { return AIGeneratorServed(); }
 template <>
 inline const char* Vantor::Served<IAIGenerator>::Name() { return "IAIGenerator"; }
-template <>
-inline ICarAgents& Vantor::Served<ICarAgents>::StandIn() { return CarAgentsStandIn(); }
-template <>
-inline const char* Vantor::Served<ICarAgents>::Name() { return "ICarAgents"; }
 template <>
 inline IEffectMgr& Vantor::Served<IEffectMgr>::StandIn() { return EffectMgrStandIn(); }
 template <>

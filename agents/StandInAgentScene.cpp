@@ -1,17 +1,9 @@
-// STAND-INS for the agents later issues build (cars, scene effects, camera moves): they record
+// STAND-INS for the agents later issues build (scene effects, camera moves): they record
 // each call in StandInCalls.
 #include "agents/IAgentScene.h"
 #include "mall/events/StandInCalls.h"
 
 namespace {
-
-class StandInCarAgents : public ICarAgents {
-public:
-    CarAi* SpawnCar(int index, float) override {
-        StandInCalls::Record("CarAi.OnInit " + std::to_string(index));
-        return nullptr;
-    }
-};
 
 class StandInEffectMgr : public IEffectMgr {
 public:
@@ -28,10 +20,6 @@ public:
 
 }  // namespace
 
-ICarAgents& CarAgentsStandIn() {
-    static StandInCarAgents s;
-    return s;
-}
 IEffectMgr& EffectMgrStandIn() {
     static StandInEffectMgr s;
     return s;

@@ -1,5 +1,7 @@
 #include "agents/StandInAgents.h"
 
+#include <cstdio>
+
 #include "mall/events/StandInCalls.h"
 
 void AiCashier::LazyOver2() {
@@ -15,4 +17,10 @@ void StandInCamera::UpdateChangeCamPos(CamToTrans target, int roomIndex, bool im
 void StandInCamera::MoveCamera(engine::GameObject* obj, float zoom) {
     StandInCalls::Record("CameraExcursion.MoveCamera " + (obj ? obj->name() : std::string("none")) + " " +
                          std::to_string(static_cast<int>(zoom)));
+}
+
+void StandInCamera::MoveCamera2(engine::Vector3 point, float time) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "CameraExcursion.MoveCamera2 %.1f %.1f %.1f %.1f", point.x, point.y, point.z, time);
+    StandInCalls::Record(buf);
 }

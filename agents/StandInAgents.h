@@ -17,4 +17,6 @@ public:
 struct StandInCamera {
     static void UpdateChangeCamPos(CamToTrans target, int roomIndex, bool immediateChange);
     static void MoveCamera(engine::GameObject* obj, float zoom);
+    // Glides the camera to look at `point` over `time` seconds.
+    static void MoveCamera2(engine::Vector3 point, float time);
 };

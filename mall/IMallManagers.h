@@ -1,8 +1,8 @@
 #pragma once
 // The mall's managers that the chapter set-up, the walking routes and the rooms call: the room
 // manager controller (the routing hub, served by RoomMgrController once the chapter's room model
-// is loaded) and the car park. A recording stand-in serves each meanwhile
-// (mall/scene/StandInMallManagers.cpp).
+// is loaded; a recording stand-in meanwhile, mall/scene/StandInMallManagers.cpp) and the car park
+// (served by the scene's ParkingLotMgr, mall/parking/; tests install doubles).
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -60,12 +60,13 @@ struct IParkingLotMgr {
 };
 
 IRoomMgrController& RoomMgrControllerStandIn();
-IParkingLotMgr& ParkingLotMgrStandIn();
+// The chapter scene's car park (ParkingLotMgr.Inst).
+IParkingLotMgr& ParkingLotMgrServed();
 template <>
 inline IRoomMgrController& Vantor::Served<IRoomMgrController>::StandIn() { return RoomMgrControllerStandIn(); }
 template <>
 inline const char* Vantor::Served<IRoomMgrController>::Name() { return "IRoomMgrController"; }
 template <>
-inline IParkingLotMgr& Vantor::Served<IParkingLotMgr>::StandIn() { return ParkingLotMgrStandIn(); }
+inline IParkingLotMgr& Vantor::Served<IParkingLotMgr>::StandIn() { return ParkingLotMgrServed(); }
 template <>
 inline const char* Vantor::Served<IParkingLotMgr>::Name() { return "IParkingLotMgr"; }

@@ -1,6 +1,6 @@
 #pragma once
-// STAND-INS, to be replaced by the mall's rooms and routes: the mall scene the gateway and the
-// events reach (IMallScene), and the bus and investor figures of the tap-advert offers.
+// STAND-IN, to be replaced by the mall's rooms and routes: the mall scene the gateway and the
+// events reach (IMallScene).
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,9 +11,6 @@
 #include "mall/IMallScene.h"
 
 class Ai_Move;
-namespace Vantor {
-class TouchAdSave;
-}
 
 // STAND-IN for IMallScene: no anchors and no routes (callers leave things where they are), the
 // shop rooms of the current mall's StoreAreaBasic table, the game not begun; the requests that
@@ -34,27 +31,4 @@ public:
     static StandInMall& Get();
     std::vector<int> unlockCardIds;
     void Reset() { unlockCardIds.clear(); }
-};
-
-// The tourist bus of the tap-advert offer (its drive-in, unloading and leaving are the mall's).
-class SceneEvent_Bus : public engine::Component {
-public:
-    SceneEvent_Bus() { SetFrameHooks(false, false, false); }
-    std::shared_ptr<Vantor::TouchAdSave> touchAdSave;
-    void OnInit(std::shared_ptr<Vantor::TouchAdSave> save);
-    // Drives in; when parked the real bus calls TouchAdMgr.StartEvent_SetState(T_Bus).
-    void BeginEvent();
-    void EventOver();
-    void BeginDispose();
-};
-
-// The investor figure of the tap-advert offer.
-class SceneEvent_Investor : public engine::Component {
-public:
-    SceneEvent_Investor() { SetFrameHooks(false, false, false); }
-    std::shared_ptr<Vantor::TouchAdSave> touchAdSave;
-    void OnInit(std::shared_ptr<Vantor::TouchAdSave> save);
-    // Shows the figure and puts the offer up (TouchAdMgr.StartEvent_SetState(T_Investor)).
-    void BeginEvent();
-    void EventOver();
 };

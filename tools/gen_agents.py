@@ -13,6 +13,9 @@ Usage: python3 tools/gen_agents.py [repo root] [--check]
   data/Resources/Ai/Student/Twoman00{1..5}.json  runway models
   data/Resources/Ai/RoleBody/{c}_{men,women}_{id}_{slot}_{k}.json  clothes pieces
   data/Bundles/{ChangeClothe_eff,Thief_appear,upRoomEff1}/  effects (return themselves)
+  data/Bundles/Car_{id}/                        the cars (ids 1-8, 10-20) and the tourist buses (21-24)
+  data/Bundles/AI_Thief/                        the thief (overhead bar first, model second)
+  data/Bundles/Bubble_car/                      the bubble over a car
 Every name, child index and count here is one the code reads; `idlemall --validate` checks them.
 --check writes nothing and exits 1 when a file differs from what the generator makes.
 """
@@ -151,6 +154,28 @@ def yoga(name):
         [comp("YogaCol")])
 
 
+CAR_IDS = [1, 2, 3, 4, 5, 6, 7, 8] + list(range(10, 21))
+BUS_IDS = [21, 22, 23, 24]
+
+
+def car(cid):
+    """A car or bus: its driver and its tap target (the bus's is tagged for the bus event)."""
+    bus = cid in BUS_IDS
+    out = node("Car_%d" % cid, [node("model")],
+               [comp("CarAi"), comp("BoxCollider", size=[3, 2, 8] if bus else [2, 1.5, 4])])
+    if bus:
+        out["tag"] = "bus"
+    return out
+
+
+def thief():
+    r = {"sizeDelta": [80, 12]}
+    bar = node("bar", [node("fill", components=[comp("Image", fillAmount=1.0)], rect=r)], pos=[0, 3, 0], rect=r)
+    out = node("AI_Thief", [bar, node("model")], [comp("AiThief"), comp("BoxCollider", size=[2, 3, 2])])
+    out["tag"] = "Thief"
+    return out
+
+
 def effect(name):
     return node(name, [node("fx")], [comp("AutoDespawn", DespawnTime=2.0)])
 
@@ -178,6 +203,12 @@ def outputs():
         files[res + "Student/Twoman00%d.json" % i] = runway_model("Twoman00%d" % i)
     for e in ("ChangeClothe_eff", "Thief_appear", "upRoomEff1"):
         files["data/Bundles/%s/%s.template.json" % (e, e)] = effect(e)
+    for cid in CAR_IDS + BUS_IDS:
+        files["data/Bundles/Car_%d/Car_%d.template.json" % (cid, cid)] = car(cid)
+    files["data/Bundles/AI_Thief/AI_Thief.template.json"] = thief()
+    b = bubble()
+    b["name"] = "Bubble_car"
+    files["data/Bundles/Bubble_car/Bubble_car.template.json"] = b
     return {k: {"object": v} for k, v in files.items()}
 
 

@@ -249,22 +249,52 @@ assert len(ROUTE_CHILDREN) == 30
 
 
 def lot_space(P, k):
+    """Upper car park space k: row 0 (spaces 0-9) and row 1 (10-19) on either side of the aisle."""
     o = P["lot"]["origin"]
     return add(o, (3.2 * (k % 10), 0, 9 * (k // 10)))
 
 
+def lot_geometry(P):
+    """The car park's fixed points: the aisle between the rows (cars drive it towards -x), the
+    entry barrier at its +x end with the car queue behind it, the exit barrier at its -x end, the
+    ramps to the lower floor, the bus bay and the walkway junctions."""
+    o = P["lot"]["origin"]
+    G = o[1]
+    aisle = o[2] + 4.5
+    entry = (o[0] + 34, G, aisle)
+    exit_ = (o[0] - 12, G, aisle)
+    lower = G - 8
+    return dict(aisle=aisle, entry=entry, exit=exit_, lower=lower,
+                slots=[(entry[0] + 4 + 3.5 * k, G, aisle) for k in range(5)],
+                tail=(entry[0] + 22, G, aisle),
+                bay=(o[0] - 4, G, o[2] - 3),
+                junction=[(o[0] - 6, G, o[2] - 3), (o[0] - 6, G, o[2] + 12)],
+                far=[(o[0] + 30, G, o[2] - 3), (o[0] + 30, G, o[2] + 12)])
+
+
+def space_path(P, k):
+    """Aisle point ahead of the space (the car reverses in from it), aisle point in front, half in,
+    parked."""
+    L = lot_geometry(P)
+    s = lot_space(P, k)
+    side = 1 if k < 10 else -1
+    return [(s[0] - 3.5, s[1], L["aisle"]), (s[0], s[1], L["aisle"]), (s[0], s[1], s[2] + side * 2), s]
+
+
 def walkways(P, entry):
-    """Upper car park walkways: left and right sides, two segments each (space rows -> door)."""
+    """Upper car park walkways per row (left = spaces 0-9, right = 10-19): segment 0 joins the far
+    end of the row to the row's junction, segment 1 the junction to the mall side. Leaving, the
+    segments run the other way: 0 from the mall side to the junction, 1 on to the far end."""
+    L = lot_geometry(P)
     G = P["G"]
     door = P["lot"]["door"]
-    o = P["lot"]["origin"]
     sides = []
-    for side, x in (("left", o[0] - 2), ("right", o[0] + 32)):
-        mid = (x, G, o[2] - 4)
-        seg0 = [(x, G, o[2] + 10), mid] if entry else [mid, (x, G, o[2] + 10)]
-        half = lerp(mid, door, 0.5)
-        seg1 = [mid, half, door] if entry else [door, half, mid]
-        kids = [points("seg0", seg0), points("seg1", seg1)]
+    for side, j, f in (("left", L["junction"][0], L["far"][0]), ("right", L["junction"][1], L["far"][1])):
+        half = lerp(j, door, 0.5)
+        if entry:
+            kids = [points("seg0", [f, lerp(f, j, 0.5), j]), points("seg1", [j, half, door])]
+        else:
+            kids = [points("seg0", [door, half, j]), points("seg1", [j, lerp(f, j, 0.5), f])]
         sides.append(Node(side, None, kids))
     return sides
 
@@ -304,7 +334,9 @@ def aipath(P):
             spaces = []
             for k in range(20):
                 s = lot_space(P, k)
-                spaces.append(Node("space%d" % k, s, [Node("0", add(s, (0, 0, 2.5))), Node("1", add(s, (0, 0, 5)))]))
+                side = -1 if k < 10 else 1  # away from the aisle
+                spaces.append(Node("space%d" % k, add(s, (1.2, 0, 0)),
+                                   [Node("0", add(s, (1.2, 0, 1.5 * side))), Node("1", add(s, (1.2, 0, 3 * side)))]))
             kids.append(Node(name, None, spaces))
         elif name in ("in_ShopRoom_Path",):
             kids.append(points(name, R[name], spread_last=6))
@@ -621,38 +653,82 @@ def escalators(P):
     return box
 
 
+def gate(name, at, arm):
+    """A barrier or lift door: its animator plays "open"/"close"; the arm's track runs with it."""
+    return Node(name, at, [Node("arm", at, components=[comp(
+        "TrackMover", points=[[0, 0, 0], r3(arm)], speed=4.0, phase=0, loop=False, playing=False)])],
+        components=[comp("Animator")])
+
+
 def car_park(P):
+    """The car park's object: the manager and both floors; child 0 the upper spaces and the bus
+    bay, child 1 the car queue line with the drive paths, then the spawner's scene references."""
     ch = P["chapter"]
-    G = P["G"]
     lot = P["lot"]
-    mgr = Node("ParkingLotMgr", lot["origin"])
-    up = Node("ParkingLot_up", lot["origin"])
+    L = lot_geometry(P)
+    e, x = L["entry"], L["exit"]
+    G, low = P["G"], L["lower"]
+    mgr = Node("ParkingLotMgr", lot["origin"], components=[comp("ParkingLotMgr"), comp("ParkingLot_up"), comp("ParkingLot_down")])
     spaces = Node("spaces", lot["origin"])
     for k in range(20):
-        s = lot_space(P, k)
-        spaces.add(points("space%d" % k, [lot["entry"], add(s, (0, 0, 6)), add(s, (0, 0, 3)), s]))
-    bay = add(lot["origin"], (-10, 0, 18))
-    spaces.add(points("busBay", [lot["entry"], add(bay, (4, 0, 0)), add(bay, (2, 0, 0)), bay]))
-    up.add(spaces)
-    mgr.add(up)
-    q = Node("ParkingLotQueueLine", lot["entry"])
-    e = lot["entry"]
-    q.add(Node("exit", e, [points("ExitDoor_Path1", [e, add(e, (10, 0, 8))]), points("ExitDoor_Path2", [e, add(e, (12, 0, 10))])]))
-    q.add(Node("enter", e, [points("EnterDoor_Path1", [add(e, (10, 0, 8)), e]), points("EnterDoor_Path2", [add(e, (12, 0, 10)), e])]))
-    q.add(row("slots", add(e, (4, 0, 3)), (2.5, 0, 2), 5, prefix="slot"))
-    q.add(points("Enter_DownPath", [e, add(e, (-6, -6, -4))]))
-    q.add(points("Exit_DownPath", [add(e, (-6, -6, -4)), e]))
-    q.add(points("ExitDoor_Path3", [e, add(e, (14, 0, 12))]))
+        spaces.add(points("space%d" % k, space_path(P, k)))
+    bay = L["bay"]
+    spaces.add(points("busBay", [(bay[0] - 4, G, L["aisle"]), (bay[0], G, L["aisle"]), (bay[0], G, bay[2] + 2), bay]))
+    mgr.add(spaces)
+    q = Node("ParkingLotQueueLine", e, components=[comp("ParkingLotQueueLine")])
+    aisle_in = (e[0] - 4, G, L["aisle"])
+    q.add(Node("exit", x, [points("ExitDoor_Path1", [(x[0] + 4, G, L["aisle"]), x]),
+                           points("ExitDoor_Path2", [add(x, (-3, 0, 0)), add(x, (-10, 0, 12)), add(x, (-30, 0, 40))])]))
+    q.add(Node("enter", e, [points("EnterDoor_Path1", [L["slots"][0], e]),
+                            points("EnterDoor_Path2", [add(e, (-2, 0, 0)), aisle_in])]))
+    q.add(Node("slots", L["slots"][0], [Node("slot%d" % k, p) for k, p in enumerate(L["slots"])]))
+    q.add(points("Enter_DownPath", [aisle_in, add(aisle_in, (0, 0, -10)), add(aisle_in, (-6, (low - G) / 2, -16)),
+                                    add(aisle_in, (-14, low - G, -18))]))
+    q.add(points("Exit_DownPath", [add(x, (10, low - G, -18)), add(x, (6, (low - G) / 2, -14)), add(x, (2, 0, -8)), x]))
+    q.add(points("ExitDoor_Path3", [L["tail"], add(L["tail"], (6, 0, 8)), add(L["tail"], (20, 0, 24)), add(L["tail"], (40, 0, 40))]))
     mgr.add(q)
-    mgr.add(Node("parkingLotLvTab", lot["origin"], [Node("lock%d" % i, lot_space(P, 10 + i)) for i in range(10)]))
-    mgr.add(Node("parkingAnimator", lot["entry"], [Node("entryBarrier", e, components=[comp("Animator")]),
-                                                  Node("exitBarrier", add(e, (3, 0, 0)), components=[comp("Animator")])]))
+    mgr.add(Node("parkingLotLvTab", lot["origin"], [Node("lock%d" % i, lot_space(P, 2 * i)) for i in range(10)]))
+    mgr.add(Node("parkingAnimator", e, [gate("entryBarrier", e, (0, 3, 0)), gate("exitBarrier", x, (0, 3, 0))]))
     lifts = Node("lowerLifts", (0, 0, 0))
     for i, l in enumerate(P["lower_lifts"]):
-        lifts.add(Node("lift%d" % i, l, components=[comp("Animator")] if ch == 2 else []))
+        lifts.add(gate("lift%d" % i, l, (1.5, 0, 0)) if ch == 2 else Node("lift%d" % i, l))
     mgr.add(lifts)
     mgr.add(Node("guide_ai", P["routes"]["in_fountTODoor_Path"][0]))
     return mgr
+
+
+def car_routes(P):
+    """The car and bus roads of the path model follow the car park: the arrival road ends behind
+    the car queue, the bus road in the chapter-1 bus drive ends before the queue's head, the bus
+    passengers walk from the bus bay. The chapter's world-space parking text stands over the
+    entry barrier."""
+    R = P["routes"]
+    L = lot_geometry(P)
+    t, h, bay = L["tail"], L["slots"][0], L["bay"]
+    R["parking2_Entr"] = [add(t, (40, 0, 30)), add(t, (20, 0, 14)), add(t, (8, 0, 4)), t]
+    R["parking2_Exit"] = [L["exit"], add(L["exit"], (-10, 0, 12)), add(L["exit"], (-30, 0, 40))]
+    R["pathIn_bus"] = [add(h, (60, 0, -30)), add(h, (30, 0, -12)), add(h, (8, 0, 0))]
+    door = P["lot"]["door"]
+    start = add(bay, (0, 0, -3))
+    R["in_BusToDoor"] = [start, lerp(start, door, 0.5), door]
+    P["lot"]["entry"] = L["entry"]
+    return P
+
+
+def event_bus():
+    """The tourist bus event: the bus itself comes from the pool; the highlight shown over it."""
+    return Node("Event_Bus", None, [Node("car_eff", None, components=[comp("ParticleSystem", playOnAwake=False)])],
+                components=[comp("SceneEvent_Bus")])
+
+
+def event_investor():
+    """The investor: the figure (first child, its model the figure's second child) and the marker
+    over its head (second child). The event places it beside the mall's way out to the street."""
+    at = (0, 0, 0)
+    figure = Node("investor", at, [Node("uiPos", (0, 3, 0)), Node("model", at)], tag="InvestorRole",
+                  components=[comp("AiCustomer_Move"), comp("BoxCollider", size=[2, 3, 2])])
+    return Node("Event_Investor", None, [figure, Node("headUI", (0, 3.5, 0), active=False)],
+                components=[comp("SceneEvent_Investor")])
 
 
 def scene(P):
@@ -763,13 +839,15 @@ def template(node):
 
 def outputs():
     files = {}
-    for P in (plan_chapter1(), plan_chapter2()):
+    for P in (car_routes(plan_chapter1()), car_routes(plan_chapter2())):
         ch = P["chapter"]
         files["data/Scenes/Chapter_%d.json" % ch] = scene(P)
         for name, node in (("AiPath_%d" % ch, aipath(P)), ("RoomModel_%d" % ch, room_model_template(P)),
                            ("SceneModelEffertPos_%d" % ch, effect_anchors(P)), ("Chapter%dUI" % ch, chapter_ui(ch, P))):
             files["data/Bundles/%s/%s.template.json" % (name, name)] = template(node)
     files["data/Bundles/event_clown1/event_clown1.template.json"] = template(wish_house())
+    files["data/Bundles/Event_Bus/Event_Bus.template.json"] = template(event_bus())
+    files["data/Bundles/Event_Investor/Event_Investor.template.json"] = template(event_investor())
     files["data/Bundles/SpeedUpUI/SpeedUpUI.template.json"] = template(speed_up_ui())
     files["data/Bundles/WaitOpen/WaitOpen.template.json"] = template(wait_open())
     files["data/Bundles/Monster_Basic/Monster_Basic.template.json"] = template(monster_basic())

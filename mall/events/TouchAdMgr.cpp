@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "framework/helpers/DataTimeHelp.h"
 #include "framework/resources/ResMgr.h"
-#include "mall/StandInMall.h"
+#include "mall/events/SceneEvents.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "player/SaveMath.h"

@@ -190,4 +190,8 @@ void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const Layo
 // The facilities' components, staff anchors, effects, seat and litter tables and templates.
 void CheckFacilities(const Ctx& ctx, Mall& m, const LayoutValidator::Sources& src);
 
+// The car park on its scene object, the roads it reads, the cars, the bus and investor events,
+// the thief and the car bubble.
+void CheckCarPark(const Ctx& ctx, Mall& m, const LayoutValidator::Sources& src);
+
 }  // namespace layout_check

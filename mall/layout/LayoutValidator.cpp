@@ -121,18 +121,6 @@ void CheckScene(const Ctx& ctx, Mall& m) {
         NeedCount(ctx, music, 8);
     }
     NeedCount(ctx, Need(ctx, s, "SceneEventMgr"), 6);
-    if (const JNode* lot = Need(ctx, s, "ParkingLotMgr")) {
-        if (const JNode* spaces = At(Need(ctx, lot, "ParkingLot_up"), 0); spaces && NeedCount(ctx, spaces, 21))
-            for (auto& sp : spaces->children) Walkable(ctx, &sp, 4);
-        if (const JNode* q = Need(ctx, lot, "ParkingLotQueueLine"); q && NeedCount(ctx, q, 6)) {
-            NeedCount(ctx, &q->children[0], 2);
-            NeedCount(ctx, &q->children[1], 2);
-            NeedCount(ctx, &q->children[2], 5);
-        }
-        NeedCount(ctx, Need(ctx, lot, "parkingLotLvTab"), 10);
-        NeedCount(ctx, Need(ctx, lot, "parkingAnimator"), 2);
-        if (m.chapter == 2) NeedCount(ctx, Need(ctx, lot, "lowerLifts"), 4);
-    }
 }
 
 // The legs of a customer's journey meet where the next begins.
@@ -260,6 +248,7 @@ std::vector<LayoutIssue> LayoutValidator::ValidateChapter(int chapter, const Sou
         CheckEscalators(ctx, m);
     }
     if (m.paths) CheckPaths(ctx, m);
+    CheckCarPark(ctx, m, src);
     float groundY = 0, upperY = 0;
     if (m.paths) if (auto d = First(m.Route(2))) groundY = d->y;
     upperY = m.tracks.empty() ? groundY : m.tracks[0].second.y;

@@ -1,3 +1,8 @@
+#include "mall/events/SceneEvents.h"
+#include "mall/parking/ParkingLotMgr.h"
+#include "mall/parking/ParkingLotQueueLine.h"
+#include "mall/parking/ParkingLot_down.h"
+#include "mall/parking/ParkingLot_up.h"
 #include "mall/scene/MallSceneTypes.h"
 
 #include <cstdio>
@@ -155,6 +160,13 @@ std::string DescribeMallMap() {
                std::to_string(parking->adsLv) + "\n";
     else
         out += "car park not built\n";
+    if (ParkingLotMgr* lot = ParkingLotMgr::Existing(); lot && lot->parkingLot_up && lot->parkingLot_down) {
+        const auto* q = lot->parkingLot_up->parkingLotQueue;
+        out += "cars admitted " + std::to_string(lot->carCount) + ", parked upper " +
+               std::to_string(lot->parkingLot_up->carList.size()) + ", lower " + std::to_string(lot->parkingLot_down->carCount) +
+               ", queued " + std::to_string(q ? q->inQueueAiList().size() : 0) + ", cars served " +
+               std::to_string(lot->carsServed) + "\n";
+    }
     return out;
 }
 
@@ -236,6 +248,9 @@ void RegisterMallSceneTypes() {
     VendingMgr::Register();
     WordUIMgr::Register();
     ParkingAnimaEvent::Register();
+    ParkingLotMgr::Register();
+    SceneEvent_Bus::Register();
+    SceneEvent_Investor::Register();
     MusicSup::Register();
     WishHouseOpenBtn::Register();
     SpeedUpUI::Register();

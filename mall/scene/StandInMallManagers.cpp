@@ -1,6 +1,5 @@
-// STAND-INS, to be replaced by the car park; the hub's stand-in serves only a scene without a room
-// model (a mall's room model brings the real hub). Each records its calls; the hub's points are
-// looked up by name in the room model.
+// STAND-IN of the routing hub, serving only a scene without a room model (a mall's room model
+// brings the real hub). It records its calls; its points are looked up by name in the room model.
 #include "engine/core/GameObject.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "framework/helpers/StringNameMgr.h"
@@ -85,31 +84,9 @@ public:
     }
 };
 
-class StandInParkingLotMgr : public IParkingLotMgr {
-public:
-    void OnInit() override { StandInCalls::Record("ParkingLotMgr.OnInit"); }
-    void GoOutParkingLot(Ai_Move*) override { StandInCalls::Record("ParkingLotMgr.GoOutParkingLot"); }
-    void GotoWaitElevator(Ai_Move*, int index) override {
-        StandInCalls::Record("ParkingLot_down.GotoWaitElevator " + std::to_string(index));
-    }
-    void Elevator_Enter() override { StandInCalls::Record("ParkingLot_down.Elevator_Enter"); }
-    void GeneratorCar(CarAi*, int state) override {
-        StandInCalls::Record("ParkingLotMgr.GeneratorCar " + std::to_string(state));
-    }
-    void FakeData(CarAi* car) override { StandInCalls::Record(std::string("ParkingLotMgr.FakeData") + (car ? " car" : "")); }
-    void AllotFakeData() override { StandInCalls::Record("ParkingLotMgr.AllotFakeData"); }
-    void FakeData_Guide(CarAi*) override { StandInCalls::Record("ParkingLotMgr.FakeData_Guide"); }
-    void CheckParkingLot() override {}
-};
-
 }  // namespace
 
 IRoomMgrController& RoomMgrControllerStandIn() {
     static StandInRoomMgrController s;
-    return s;
-}
-
-IParkingLotMgr& ParkingLotMgrStandIn() {
-    static StandInParkingLotMgr s;
     return s;
 }

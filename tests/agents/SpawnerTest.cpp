@@ -1,4 +1,5 @@
 #include "AgentsEnv.h"
+#include "support/RecordingParkingLot.h"
 
 #include "mall/events/StandInCalls.h"
 #include "player/MallEventRecords.h"
@@ -35,6 +36,7 @@ TEST_F(Spawner, IntervalsAreSixtyOverTheRateWithTheCustomerFlowBoost) {
 
 TEST_F(Spawner, TheFirstWalkerComesAtOnceAndTheNextAfterTheInterval) {
     ASSERT_TRUE(Enter(1));
+    test_support::RecordingParkingLot lot;
     AIGenerator* g = Gen();
     const size_t before = g->CustomerCount();
     Step(1.0f / 60 + 0.001f);

@@ -77,7 +77,6 @@ inline void UninstallServed() {
     Served<IRoomMgrController>::Install(nullptr);
     Served<IParkingLotMgr>::Install(nullptr);
     Served<IAIGenerator>::Install(nullptr);
-    Served<ICarAgents>::Install(nullptr);
     Served<IEffectMgr>::Install(nullptr);
     Served<ICameraExcursion>::Install(nullptr);
     Served<IAiWalk>::Install(nullptr);

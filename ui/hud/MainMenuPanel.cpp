@@ -372,10 +372,11 @@ void MainMenuPanel::Lazyover(const std::string& worker) {
             return;
         }
 }
-void MainMenuPanel::BeginThief(const std::string& thief) {
+engine::ui::Image* MainMenuPanel::BeginThief(const std::string& thief) {
     const auto& c = Vantor::ConstMgr::Get();
     if (!thiefUI.empty())
-        if (FollowArrowUI* a = thiefUI[0].get()) a->Begin(thief, c.thiefNum * c.thiefTime);
+        if (FollowArrowUI* a = thiefUI[0].get()) return a->Begin(thief, c.thiefNum * c.thiefTime);
+    return nullptr;
 }
 void MainMenuPanel::ThiefUIover() {
     if (!thiefUI.empty())

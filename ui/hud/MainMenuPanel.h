@@ -50,7 +50,8 @@ public:
     void CheckMap();
     void CheckStore();
     // The thief arrow (element 0) follows the named thief.
-    void BeginThief(const std::string& thief);
+    // The marker's fill image (none without an arrow).
+    engine::ui::Image* BeginThief(const std::string& thief);
     void ThiefUIover();
     // Where a flying resource icon of this kind ends; false when the kind has no target.
     bool GetAddResEndPos(RestId id, engine::Vector3& pos);

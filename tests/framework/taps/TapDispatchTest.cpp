@@ -46,7 +46,8 @@ TEST_F(TapTest, DispatchOnEveryTag) {
         {"lazyUI", "Lazy", "AiLazyUI*",
          {"CameraExcursion.MoveCamera none 15", "UIMgr.ShowUI AiLazyPanel AiLazyPanelData=none"}},
         {"lazyUI", "Lazy2", nullptr, {}},
-        {"Thief", "Thief", "AiThief", {"AiThief.OnClick Thief"}},
+        // The thief is the agents' real component (its taps are tested with the thief).
+        {"Thief", "Thief", "AiThief", {}},
         {"Thief", "NotAThief", "RoomCashierGoldUI", {}},
         {"Canteen", "Food", nullptr, {"UIMgr.ShowUI FoodCourtPanel"}},
         {"InvestorRole", "Investor", nullptr, {"UIMgr.ShowUI AdsEventPanel_Left T_Investor"}},

@@ -2,6 +2,7 @@
 #include "mall/StandInMall.h"
 #include "player/MallEventRecords.h"
 #include "player/PlayerRecords.h"
+#include "mall/events/SceneEvents.h"
 #include "mall/events/TouchAdMgr.h"
 #include "tests/mall/events/EventsTestEnv.h"
 
@@ -14,6 +15,8 @@ public:
     void SetUp() override {
         EventsTest::SetUp();
         Data().CurGameGuide = static_cast<int>(GuideStep::guideOver);
+        // The investor's figure and head marker (no bus model: the bus event has no vehicle).
+        WriteTemplate("Event_Investor", R"({"name": "investor"}, {"name": "headUI"})");
     }
     TouchAdMgr* Ads() { return TouchAdMgr::Inst(); }
     Vantor::TouchAdSave& Rec(TouchAdType t) { return *Ads()->Record(t); }
@@ -27,8 +30,9 @@ public:
 TEST_F(TouchAdTest, FirstOffersAfterTheInitialCoolDowns) {
     Ads()->Init();
     ASSERT_TRUE(Ads()->isBegin);
-    EXPECT_EQ(StandInCalls::Count("SceneEvent_Bus.OnInit"), 1u);
-    EXPECT_EQ(StandInCalls::Count("SceneEvent_Investor.OnInit"), 1u);
+    ASSERT_TRUE(Ads()->sceneEvent_Bus && Ads()->sceneEvent_Investor);
+    EXPECT_EQ(Ads()->sceneEvent_Bus->AdSave, Ads()->Record(TouchAdType::T_Bus));
+    EXPECT_EQ(Ads()->sceneEvent_Investor->AdSave, Ads()->Record(TouchAdType::T_Investor));
     Frames(11.5f);
     EXPECT_EQ(Rec(TouchAdType::T_SpeedUp).touchAdState, TouchAdState::Over);  // seen at 3 s with 3 < 10
     Frames(1);
@@ -38,11 +42,12 @@ TEST_F(TouchAdTest, FirstOffersAfterTheInitialCoolDowns) {
     EXPECT_EQ(StandInCalls::Count("MainMenuPanel.StartAdEvent 0"), 1u);
     Frames(3);
     EXPECT_EQ(Rec(TouchAdType::T_Investor).touchAdState, TouchAdState::Start);
-    EXPECT_EQ(StandInCalls::Count("SceneEvent_Investor.BeginEvent"), 1u);
+    ASSERT_TRUE(Ads()->sceneEvent_Investor->headUI);
+    EXPECT_TRUE(Ads()->sceneEvent_Investor->headUI->activeSelf()) << "the investor is shown with its marker";
     Frames(30);
     EXPECT_EQ(Rec(TouchAdType::T_Bus).touchAdState, TouchAdState::Over);
     EXPECT_TRUE(Rec(TouchAdType::T_Bus).frist);
-    EXPECT_EQ(StandInCalls::Count("SceneEvent_Bus.BeginEvent"), 0u);
+    EXPECT_LT(Rec(TouchAdType::T_Bus).OverDownTime, 900) << "no bus drive-in was started";
 }
 
 // After an offer ends the next waits TriggerCooldown, halved for an advert-free player.
@@ -77,7 +82,7 @@ TEST_F(TouchAdTest, StandingOfferLapsesUnlessPaused) {
     EXPECT_EQ(Rec(TouchAdType::T_Investor).touchAdState, TouchAdState::Start);
     Frames(2);
     EXPECT_EQ(Rec(TouchAdType::T_Investor).touchAdState, TouchAdState::Over);
-    EXPECT_EQ(StandInCalls::Count("SceneEvent_Investor.EventOver"), 1u);
+    EXPECT_FALSE(Ads()->sceneEvent_Investor->headUI->activeSelf()) << "the investor's event is over";
     EXPECT_GE(StandInCalls::Count("MainMenuPanel.StopAdEvent 1"), 1u);
     EXPECT_LT(Rec(TouchAdType::T_Investor).OverTime, 1.0f);  // the cool-down restarted
 }
@@ -138,8 +143,10 @@ TEST_F(TouchAdTest, AcceptedOffers) {
     EXPECT_FLOAT_EQ(Rec(TouchAdType::T_Bus).OverDownTime, 1000);
     Ads()->StartEvent_SetState(TouchAdType::T_Bus);  // the bus has parked
     EXPECT_FLOAT_EQ(Rec(TouchAdType::T_Bus).OverDownTime, 20);
+    Rec(TouchAdType::T_Bus).surplusConsumersCount = 2;
     Ads()->BeginDisposeIng(TouchAdType::T_Bus);
-    EXPECT_EQ(StandInCalls::Count("SceneEvent_Bus.BeginDispose"), 1u);
+    Frame();
+    EXPECT_EQ(Rec(TouchAdType::T_Bus).surplusConsumersCount, 1) << "the passengers begin to come out";
     EXPECT_EQ(Rec(TouchAdType::T_Bus).touchAdState, TouchAdState::Over);
 }
 
@@ -149,7 +156,7 @@ TEST_F(TouchAdTest, BusNeedsTheSecondShopRoom) {
     Ads()->Init();
     Frames(9.5f);
     EXPECT_EQ(Rec(TouchAdType::T_Bus).touchAdState, TouchAdState::Start);
-    EXPECT_EQ(StandInCalls::Count("SceneEvent_Bus.BeginEvent"), 1u);
+    EXPECT_GT(Rec(TouchAdType::T_Bus).OverDownTime, 900) << "the bus is driving in";
 }
 
 // Offers begin only after the first tutorial part; a second start while running is refused.

@@ -180,3 +180,56 @@ TEST(LayoutFiles, TheWrittenLayoutsAreWhatTheGeneratorMakes) {
 }
 
 }  // namespace
+
+// Every node, child index and count the car park, the cars, the bus and investor events and the
+// thief read, reported with the node's path.
+TEST_F(LayoutValidatorTest, ReportsEachBrokenCarParkPartWithItsPath) {
+    auto lotOf = [](json& scene) -> json& {
+        for (auto& o : scene["objects"])
+            if (o["name"] == "ParkingLotMgr") return o;
+        throw std::runtime_error("no car park");
+    };
+    struct Case {
+        const char* what;
+        int chapter;
+        std::string file;
+        std::function<void(json&)> edit;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a space path too short", 1, "Chapter_1",
+         [&](json& j) { ChildNamed(ChildNamed(lotOf(j), "spaces"), "space3")["children"].erase(0); },
+         "Chapter_1/ParkingLotMgr/spaces/space3: has 3 children, needs at least 4"},
+        {"a space gone", 2, "Chapter_2", [&](json& j) { ChildNamed(lotOf(j), "spaces")["children"].erase(5); },
+         "Chapter_2/ParkingLotMgr/spaces: has 20 children"},
+        {"a drive path of the queue line gone", 1, "Chapter_1",
+         [&](json& j) { ChildNamed(lotOf(j), "ParkingLotQueueLine")["children"].erase(5); },
+         "Chapter_1/ParkingLotMgr/ParkingLotQueueLine: has 5 children, needs at least 6"},
+        {"the exit barrier's path gone", 1, "Chapter_1",
+         [&](json& j) { ChildNamed(ChildNamed(lotOf(j), "ParkingLotQueueLine"), "exit")["children"].erase(1); },
+         "Chapter_1/ParkingLotMgr/ParkingLotQueueLine/exit: has 1 children, needs at least 2"},
+        {"a floor component gone", 2, "Chapter_2", [&](json& j) { lotOf(j)["components"].erase(2); },
+         "Chapter_2/ParkingLotMgr: has no ParkingLot_down component"},
+        {"a barrier without its animator", 1, "Chapter_1",
+         [&](json& j) { ChildNamed(ChildNamed(lotOf(j), "parkingAnimator"), "exitBarrier").erase("components"); },
+         "Chapter_1/ParkingLotMgr/parkingAnimator/exitBarrier: has no Animator component"},
+        {"a lift gone", 2, "Chapter_2", [&](json& j) { ChildNamed(lotOf(j), "lowerLifts")["children"].erase(3); },
+         "Chapter_2/ParkingLotMgr/lowerLifts: has 3 children, needs at least 4"},
+        {"a locked-space marker gone", 1, "Chapter_1", [&](json& j) { ChildNamed(lotOf(j), "parkingLotLvTab")["children"].erase(0); },
+         "Chapter_1/ParkingLotMgr/parkingLotLvTab: has 9 children"},
+        {"a bus that cannot be tapped", 1, "Car_22", [](json& j) { j["object"].erase("tag"); }, "Chapter_1/Car_22: needs the tag bus"},
+        {"a car without its driver", 2, "Car_7", [](json& j) { j["object"]["components"].erase(0); },
+         "Chapter_2/Car_7: has no CarAi component"},
+        {"the thief without its bar", 1, "AI_Thief", [](json& j) { j["object"]["children"].erase(0); },
+         "Chapter_1/AI_Thief/1: missing child 1 (the model)"},
+        {"an investor that cannot be tapped", 1, "Event_Investor", [](json& j) { j["object"]["children"][0].erase("tag"); },
+         "Chapter_1/Event_Investor/investor: needs the tag InvestorRole"},
+        {"a car model gone", 2, "Car_20", [](json& j) { j = nullptr; }, "Chapter_2/Car_20: template is missing"},
+    };
+    engine::Log::SetEnabled(false);
+    for (const Case& c : cases) {
+        const std::string text = Joined(LayoutValidator::ValidateChapter(c.chapter, Broken(c.file, c.edit)));
+        EXPECT_NE(text.find(c.expected), std::string::npos) << c.what << ":\n" << text;
+    }
+    engine::Log::SetEnabled(true);
+}

@@ -41,7 +41,9 @@ TEST_P(ChapterSetUpBoth, RunsEveryStepInOrderWithTheMallsLayoutAndNoMissingNode)
     // The tutorial of a new mall is unfinished: it starts, and no camera move or offline panel.
     // The room model brings the routing hub, which serves the set-up's step 8 itself.
     EXPECT_FALSE(Vantor::Served<IRoomMgrController>::IsStandIn());
-    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"ParkingLotMgr.OnInit", "EffectMgr.OnInit",
+    // The scene's car park serves step 9 itself.
+    EXPECT_FALSE(Vantor::Served<IParkingLotMgr>::IsStandIn());
+    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"EffectMgr.OnInit",
                                                       "UIMgr.ShowUI TopmostPanel", "UIMgr.ShowUI MainMenuPanel",
                                                       "CameraExcursion.OnInit", "GuideMgr.OnInit"}));
     // The spawner is the real one: set up after the car park, its countdowns switched on.

@@ -1,4 +1,5 @@
 #include "MallSceneEnv.h"
+#include "support/RecordingParkingLot.h"
 #include "support/RecordingAiWalk.h"
 #include "mall/IMallManagers.h"
 
@@ -235,6 +236,7 @@ TEST_F(Routes, OneWalkInInTenStartsAtShop1OnlyWhenShop1IsOpen) {
 
 TEST_F(Routes, ALowerParkingCustomerOfChapter2LeavesByOneOfTheFourLifts) {
     ASSERT_TRUE(Enter(2));
+    test_support::RecordingParkingLot lot;
     std::map<std::string, int> lifts;
     for (int k = 0; k < 800; ++k) {
         Ai_Move* ai = Customer();
