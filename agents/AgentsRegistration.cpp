@@ -7,6 +7,11 @@
 #include "agents/AiStorll.h"
 #include "agents/IAiCustomer.h"
 #include "agents/BodyParts.h"
+#include "agents/camera/CameraExcursion.h"
+#include "agents/effects/EffectMgr.h"
+#include "agents/staff/AiCashier.h"
+#include "agents/staff/AiChef.h"
+#include "agents/staff/AiCashierStateMgr.h"
 #include "engine/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
@@ -32,10 +37,17 @@ void RegisterAgents() {
     r.Register<BodyPartsCol>("BodyPartsCol");
     r.Register<InstanNewBodyItem>("InstanNewBodyItem");
     r.Register<InstanNewBody>("InstanNewBody");
+    r.Register<AiCashier>("AiCashier");
+    AiCashierStateMgr::Register();
+    AiChef::Register();
+    WorkerBase_Col::Register();
+    CameraExcursion::Register();
+    EffectMgr::Register();
     AIGenerator::Register();
     Served<IAiWalk>::Install(&AiMoveWalk());
     Served<IAiCustomer>::Install(&AiCustomerAccess());
     RegisterAgentConsole();
+    RegisterStaffConsole();
     // STAND-IN until the thief agent exists: a tap on its stub is logged and recorded.
     TapHandlers::Register(TagController::Name(TagTypeName::Thief), "agents", [](engine::Transform* hit) {
         engine::GameObject* go = hit->gameObject();
