@@ -37,6 +37,11 @@ struct ICarAgents {
 struct IEffectMgr {
     virtual ~IEffectMgr() = default;
     virtual void OnInit() = 0;
+    // The car park's level sparkles with their camera glides (level n; the upper lot).
+    virtual void UnlockParkingLotEff(int level) = 0;
+    virtual void UnlockParkingLotEff2() = 0;
+    // The offline-earnings screen's manager figure: it has no effect.
+    virtual void GreneAdminiModel() = 0;
 };
 
 struct ICameraExcursion {

@@ -19,6 +19,11 @@ public:
 class StandInEffectMgr : public IEffectMgr {
 public:
     void OnInit() override { StandInCalls::Record("EffectMgr.OnInit"); }
+    void UnlockParkingLotEff(int level) override {
+        StandInCalls::Record("EffectMgr.UnlockParkingLotEff " + std::to_string(level));
+    }
+    void UnlockParkingLotEff2() override { StandInCalls::Record("EffectMgr.UnlockParkingLotEff2"); }
+    void GreneAdminiModel() override { StandInCalls::Record("EffectMgr.GreneAdminiModel"); }
 };
 
 std::string NameOf(engine::Transform* t) { return t ? t->gameObject()->name() : std::string("none"); }

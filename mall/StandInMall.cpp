@@ -1,5 +1,7 @@
 #include "mall/StandInMall.h"
 
+#include "agents/effects/EffectMgr.h"
+
 #include "mall/events/StandInCalls.h"
 #include "mall/events/TouchAdMgr.h"
 #include "player/SaveEnums.h"
@@ -42,3 +44,16 @@ void SceneEvent_Investor::BeginEvent() {
 }
 
 void SceneEvent_Investor::EventOver() { StandInCalls::Record("SceneEvent_Investor.EventOver"); }
+
+engine::Transform* StandInMall::CamTo_Office() {
+    EffectMgr* fx = EffectMgr::Existing();
+    SceneModelEffertPos* a = fx ? fx->ModelEffPos.get() : nullptr;
+    return a ? a->CamTo_Office.get() : nullptr;
+}
+
+engine::Transform* StandInMall::CamTo_parking(int i) {
+    EffectMgr* fx = EffectMgr::Existing();
+    SceneModelEffertPos* a = fx ? fx->ModelEffPos.get() : nullptr;
+    if (!a || i < 0 || static_cast<size_t>(i) >= a->CamTo_parking.size()) return nullptr;
+    return a->CamTo_parking[static_cast<size_t>(i)].get();
+}

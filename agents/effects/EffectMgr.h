@@ -87,9 +87,9 @@ public:
     void UnlockWcProb(int index, const Vantor::ToiletSave& roomSave);
     void UnlockCanteenProb(int index, const Vantor::CanteenSave& roomSave);
     void UnlockCanteenSit(int index);
-    void UnlockParkingLotEff(int level);
-    void UnlockParkingLotEff2();
-    void GreneAdminiModel() {}
+    void UnlockParkingLotEff(int level) override;
+    void UnlockParkingLotEff2() override;
+    void GreneAdminiModel() override {}
 
     void Awake() override;
     void OnDestroy() override;

@@ -187,5 +187,8 @@ struct Mall {
 
 // The rooms of the room model: walls, shops, toilets, food court, vending corner, counters.
 void CheckRooms(const Ctx& ctx, Mall& m, float groundY, float upperY, const LayoutValidator::Sources& src);
+// The staff templates and figures, the camera and effect objects of the scene, the effect
+// templates and the anchor set's groups the effects and camera read.
+void CheckStaffAndEffects(const Ctx& ctx, const Mall& m, const LayoutValidator::Sources& src);
 
 }  // namespace layout_check
