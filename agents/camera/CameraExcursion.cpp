@@ -10,7 +10,7 @@
 namespace {
 
 SceneModelEffertPos* Anchors() {
-    EffectMgr* fx = EffectMgr::Existing();
+    auto* fx = dynamic_cast<EffectMgr*>(&Vantor::Served<IEffectMgr>::Get());
     return fx ? fx->ModelEffPos.get() : nullptr;
 }
 
@@ -27,10 +27,15 @@ void CameraExcursion::Awake() { Vantor::Served<ICameraExcursion>::Install(this);
 void CameraExcursion::OnDestroy() { Vantor::Served<ICameraExcursion>::Uninstall(this); }
 
 void CameraExcursion::OnEnable() {
-    if (!controller) OnInit();
+    if (!controller) Bind();
 }
 
 void CameraExcursion::OnInit() {
+    Inst();  // the scene's one instance, remembered
+    Bind();
+}
+
+void CameraExcursion::Bind() {
     controller = engine::Handle<engine::TouchCameraController>(gameObject()->GetComponent<engine::TouchCameraController>());
     MainCamera = engine::Handle<engine::Camera>(gameObject()->GetComponent<engine::Camera>());
     if (!RoomUpCamera)
@@ -118,7 +123,7 @@ void CameraExcursion::HideRoomUpCamera() {
 }
 
 void CameraExcursion::UpdateChangeCamPos(CamToTrans kind, int r, bool immediate, std::function<void()> done) {
-    if (!controller) OnInit();
+    if (!controller) Bind();
     if (!controller) return;
     SetCamSize(CamSize);
     SceneModelEffertPos* a = Anchors();

@@ -50,6 +50,8 @@ public:
     static void Register();
 
 private:
+    // Finds the controller, the cameras and the overlay camera on this object.
+    void Bind();
     // Glides to the centred (or panel) camera position of `target` over `seconds`.
     void Glide(engine::Transform* target, bool panel, float seconds, std::function<void()> done);
 };
