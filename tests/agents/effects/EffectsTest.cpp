@@ -71,6 +71,7 @@ TEST_F(SceneMovesTest, TheChapterSceneServesTheRealCameraAndEffects) {
 // Each move: the zoom it sets, where it ends (centred or above a panel) and how long it takes.
 TEST_F(SceneMovesTest, EachMoveZoomsAndGlidesToItsTarget) {
     ASSERT_TRUE(EnterMall());
+    Step(1);  // the set-up's own look at the door has ended
     engine::Transform* target = Anchors()->LookFountainPos.get();
     ASSERT_NE(target, nullptr);
     struct Case {
