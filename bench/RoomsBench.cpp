@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "agents/Ai_Move.h"
 #include "agents/IAiCustomer.h"
 #include "agents/IAiWalk.h"
 #include "agents/AIGenerator.h"
