@@ -12,7 +12,7 @@
 
 TEST(StaffScenario, TheFirstShopsCashierServesBuyersAtTheTill) {
     const auto dir = test_support::FreshTestDir("staff-scenario");
-    std::ofstream(dir / "s.txt") << "wait 1\nstaff\nwait 300\nstaff\nmap\n";
+    std::ofstream(dir / "s.txt") << "wait 10\nstaff\nwait 300\nstaff\nmap\n";
     const std::string exe = std::string(IDLEMALL_BINARY_DIR) + "/idlemall";
     int status = 0;
     const std::string out = test_support::Shell("\"" + exe + "\" --debug --awake --seed 5 --save-dir \"" +
