@@ -9,6 +9,11 @@
 #include "agents/CarAi.h"
 #include "agents/IAiCustomer.h"
 #include "agents/BodyParts.h"
+#include "agents/camera/CameraExcursion.h"
+#include "agents/effects/EffectMgr.h"
+#include "agents/staff/AiCashier.h"
+#include "agents/staff/AiChef.h"
+#include "agents/staff/AiCashierStateMgr.h"
 #include "engine/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Transform.h"
@@ -34,12 +39,19 @@ void RegisterAgents() {
     r.Register<BodyPartsCol>("BodyPartsCol");
     r.Register<InstanNewBodyItem>("InstanNewBodyItem");
     r.Register<InstanNewBody>("InstanNewBody");
+    r.Register<AiCashier>("AiCashier");
+    AiCashierStateMgr::Register();
+    AiChef::Register();
+    WorkerBase_Col::Register();
+    CameraExcursion::Register();
+    EffectMgr::Register();
     AIGenerator::Register();
     CarAi::Register();
     AiThief::Register();
     Served<IAiWalk>::Install(&AiMoveWalk());
     Served<IAiCustomer>::Install(&AiCustomerAccess());
     RegisterAgentConsole();
+    RegisterStaffConsole();
     // The thief's collider sits on the thief's object or on a child of it.
     TapHandlers::Register(TagController::Name(TagTypeName::Thief), "agents", [](engine::Transform* hit) {
         if (AiThief* thief = hit->gameObject()->GetComponentInParent<AiThief>()) thief->OnClick();

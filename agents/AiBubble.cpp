@@ -182,7 +182,9 @@ void AiBubble::Update() {
         if (!m_CDing) return;
         PlaceAtAnchor();
         Ai_Move* a = aiLogic.get();
-        const bool frozen = a && a->inRoomType == RoomType::ShopRoom && !beginSales;
+        // Only the browsing time waits for the customer to stand at its spot; the till's
+        // time always runs (the customer is still inside the shop while it pays).
+        const bool frozen = a && a->inRoomType == RoomType::ShopRoom && !beginSales && curCDFill != CdFillType::Cashier;
         if (!frozen) Cur_CDDownTime -= dt;
         if (engine::ui::Button* b = cdFill_btn.get()) b->setInteractable(!SpeedUpRunning());
         fill(static_cast<int>(curCDFill));

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "agents/AIGenerator.h"
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/core/Time.h"
@@ -138,7 +138,7 @@ void AiThief::ClickThiefPlayEff() {
     if (transform()->childCount() > 0) transform()->GetChild(0)->gameObject()->SetActive(false);
     begin = false;
     if (engine::Camera* cam = engine::Camera::main()) _camSize = cam->orthographicSize;
-    StandInCamera::MoveCamera(gameObject(), 15);
+    Vantor::Served<ICameraExcursion>::Get().MoveCamera(transform(), 15);
     if (Vantor::UIMgr* ui = Ui())
         ui->ShowUIByName("AiThiefPanel", std::make_shared<AiThiefPanelData>(thiefGold, this));
     else

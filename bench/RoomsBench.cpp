@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BootedMall.h"
+#include "agents/Ai_Move.h"
 #include "agents/AIGenerator.h"
 #include "agents/IAiWalk.h"
 #include "engine/core/GameObject.h"

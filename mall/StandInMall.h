@@ -23,8 +23,9 @@ public:
     engine::Transform* ShopRoomWaitOpen(int) override { return nullptr; }
     engine::Transform* ToiletsWaitOpen() override { return nullptr; }
     engine::Transform* CanteenWaitOpen() override { return nullptr; }
-    engine::Transform* CamTo_Office() override { return nullptr; }
-    engine::Transform* CamTo_parking(int) override { return nullptr; }
+    // The scene effects' anchor set when the chapter has loaded it, else none.
+    engine::Transform* CamTo_Office() override;
+    engine::Transform* CamTo_parking(int i) override;
     std::optional<engine::Vector3> RoadPathPoint(const std::string&, int) override { return std::nullopt; }
     void Door_To_ShopRoom1(Ai_Move* ai) override;
 

@@ -16,6 +16,10 @@ Usage: python3 tools/gen_agents.py [repo root] [--check]
   data/Bundles/Car_{id}/                        the cars (ids 1-8, 10-20) and the tourist buses (21-24)
   data/Bundles/AI_Thief/                        the thief (overhead bar first, model second)
   data/Bundles/Bubble_car/                      the bubble over a car
+  data/Bundles/{GoldPool_Eff,DoubleEarning}/     the gold amount over a paying customer (EffectPrefab)
+  data/Bundles/{room_eff,GoodsUp_Ui,GoodsUp_Ui_scene}/  unlock and upgrade sparkles
+  data/Bundles/{AiCashier,AiCashier_shopCol}/  the staff shells (a cashier, a shop manager)
+  data/Bundles/{ShopWaiter1,Manager_1..20}/     staff figures (4 facing sub-models by position)
 Every name, child index and count here is one the code reads; `idlemall --validate` checks them.
 --check writes nothing and exits 1 when a file differs from what the generator makes.
 """
@@ -40,6 +44,10 @@ SLOT_BONES = {0: ["Head"], 1: ["Pelvis", "Spine", "L_Arm", "R_Arm"], 2: ["L_Leg"
 # Facing sub-models: (half, name, piece suffix k of InstanNewBody: up 1, down 2, left 3, right 0).
 VIEWS = [("UpAndRight", "Back", 1), ("UpAndRight", "Front", 0), ("DownAndLeft", "Front", 2), ("DownAndLeft", "Back", 3)]
 YOGA_POSES = 3
+STAFF_CLIPS = ["walk", "Idle", "Sit", "cashier", "greet", "sell", "tidy", "mop_the_floor", "clear_table", "nod"]
+# Staff figures are read by position: group 0 holds (Right, Up), group 1 (Down, Left).
+STAFF_VIEWS = [("UpAndRight", ["Right", "Up"]), ("DownAndLeft", ["Down", "Left"])]
+MANAGERS = 20
 YOGA_HEADS = 15
 
 
@@ -180,6 +188,25 @@ def effect(name):
     return node(name, [node("fx")], [comp("AutoDespawn", DespawnTime=2.0)])
 
 
+def gold_effect(name):
+    """The floating amount: label "money" (with its fade group) and particles "fx"; returns itself."""
+    return node(name, [node("money", components=[comp("Text"), comp("CanvasGroup")], rect={"sizeDelta": [200, 40]}),
+                       node("fx", components=[comp("ParticleSystem")])],
+                [comp("EffectPrefab"), comp("Animation", defaultClip="float", clips=["float"]),
+                 comp("AutoDespawn", DespawnTime=1.5)])
+
+
+def staff_shell(name):
+    """A member of staff: bubble anchor first, the staff agent and its timers."""
+    return node(name, [node("uiPos", pos=[0, 3, 0])], [comp("AiCashier"), comp("AiBase_Col")])
+
+
+def staff_figure(name, clips=STAFF_CLIPS):
+    groups = [node(g, [node(v, [node("body")], [comp("Animation", defaultClip="Idle", clips=clips)]) for v in views])
+              for g, views in STAFF_VIEWS]
+    return node(name, groups)
+
+
 def outputs():
     files = {}
     res = "data/Resources/Ai/"
@@ -201,7 +228,9 @@ def outputs():
         files[res + "Student/Man_%d.json" % c] = reference_model("Man_%d" % c)
     for i in range(1, 6):
         files[res + "Student/Twoman00%d.json" % i] = runway_model("Twoman00%d" % i)
-    for e in ("ChangeClothe_eff", "Thief_appear", "upRoomEff1"):
+    for e in ("GoldPool_Eff", "DoubleEarning"):
+        files["data/Bundles/%s/%s.template.json" % (e, e)] = gold_effect(e)
+    for e in ("ChangeClothe_eff", "Thief_appear", "upRoomEff1", "room_eff", "GoodsUp_Ui", "GoodsUp_Ui_scene"):
         files["data/Bundles/%s/%s.template.json" % (e, e)] = effect(e)
     for cid in CAR_IDS + BUS_IDS:
         files["data/Bundles/Car_%d/Car_%d.template.json" % (cid, cid)] = car(cid)
@@ -209,6 +238,10 @@ def outputs():
     b = bubble()
     b["name"] = "Bubble_car"
     files["data/Bundles/Bubble_car/Bubble_car.template.json"] = b
+    for name in ("AiCashier", "AiCashier_shopCol"):
+        files["data/Bundles/%s/%s.template.json" % (name, name)] = staff_shell(name)
+    for name in ["ShopWaiter1"] + ["Manager_%d" % i for i in range(1, MANAGERS + 1)]:
+        files["data/Bundles/%s/%s.template.json" % (name, name)] = staff_figure(name)
     return {k: {"object": v} for k, v in files.items()}
 
 

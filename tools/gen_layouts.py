@@ -734,9 +734,13 @@ def event_investor():
 def scene(P):
     ch = P["chapter"]
     objs = []
-    objs.append(Node("Main Camera", (0, 100, 0), tag="MainCamera", components=[
+    # The camera moves glide this camera; its child is the overlay camera of one layer.
+    overlay = Node("RoomUpCamera", (0, 100, 0), active=False,
+                   components=[comp("Camera", orthographic=True, orthographicSize=35, depth=1)])
+    objs.append(Node("Main Camera", (0, 100, 0), [overlay], tag="MainCamera", components=[
         comp("Camera", orthographic=True, orthographicSize=96, nearClipPlane=0.3, farClipPlane=1000),
-        comp("TouchCameraController"), comp("CameraSetting")]))
+        comp("TouchCameraController"), comp("CameraSetting"), comp("CameraExcursion", CamSize=35)]))
+    objs.append(Node("EffectMgr", None, components=[comp("EffectMgr")]))
     objs.append(Node("ClickRayMgr", None, components=[comp("ClickRayMgr")]))
     objs.append(Node("WordUIMgr", (0, 0, 0), layer=5, components=[comp("Canvas", renderMode=2), comp("WordUIMgr")]))
     sounds = Node("MusicSup", (0, 0, 0))
@@ -762,7 +766,8 @@ def effect_anchors(P):
                                                                   for s in range(10)]) for k, c in enumerate(shops)]))
     root.add(Node("ShopRoomSit", None, [Node("shop%d" % k, c, [Node("lv%d" % s, c, [Node("a", c)]) for s in range(4)])
                                         for k, c in enumerate(shops)]))
-    root.add(Node("upShopRoomLookList", None, [Node("look%d" % k, c) for k, c in enumerate(shops)]))
+    root.add(Node("upShopRoomLookList", None, [Node("look%d" % k, c, [Node("stage%d" % s, c) for s in range(10)])
+                                               for k, c in enumerate(shops)]))
     t = P["toilets"][0]
     root.add(Node("wcEffParent", t, [Node("e%d" % i, t) for i in range(10)]))
     root.add(Node("ToiletsChairList", t, [Node("c%d" % i, t) for i in range(8)]))
@@ -828,8 +833,8 @@ def speed_up_ui():
 
 def effects():
     """The facilities' pooled and loaded effects, and the second mall's food (one look shown)."""
-    return [Node("GoldPool_Eff", None, [Node("gold", None, components=[comp("Text", text="")], rect={"sizeDelta": [2, 1]})]),
-            Node("Water_ground", None), Node("Tap_Water", None), Node("upEff", None),
+    # The gold amount that pops up ("GoldPool_Eff") is the effects' template (tools/gen_agents.py).
+    return [Node("Water_ground", None), Node("Tap_Water", None), Node("upEff", None),
             Node("food", None, [Node("look%d" % i, None, active=(i == 0)) for i in range(3)])]
 
 

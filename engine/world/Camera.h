@@ -18,6 +18,7 @@ public:
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     float depth = 0;
+    int cullingMask = -1;  // the layers drawn, one bit per layer (headless: state only)
 
     // The first enabled camera on an active object tagged "MainCamera", or none.
     static Camera* main();

@@ -15,8 +15,13 @@ public:
     float autoScrollDamping = 300;  // how strongly coasting after a swipe is damped
     float zoomMin = 3, zoomMax = 20;
 
+    // Ignored while panning is off (a camera glide or the tutorial holds the view).
     void Pan(Vector2 screenDelta);
     void Zoom(float amount);
+    // The zoom is the orthographic size of the camera on the same object.
+    void SetZoom(float size);
+    float GetZoom() const;
+    bool canPan = true;
 
     std::vector<Vector2> pans;
     std::vector<float> zooms;

@@ -1,6 +1,7 @@
 #include "mall/events/AiLazyUI.h"
 
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
+#include "agents/staff/AiCashier.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -35,7 +36,7 @@ void AiLazyUI::ShowUI(Ai_Move* _ai) {
 void AiLazyUI::OnClick() {
     GlobalMethod::clickTime = engine::Time::time();
     Ai_Move* worker = ai.get();
-    StandInCamera::MoveCamera(worker ? worker->gameObject() : nullptr, 15);
+    Vantor::Served<ICameraExcursion>::Get().MoveCamera(worker ? worker->transform() : nullptr, 15);
     auto* cashier = dynamic_cast<AiCashier*>(worker);
     Vantor::Served<IScreens>::Get().ShowUI("AiLazyPanel", cashier ? "AiLazyPanelData=" + cashier->name() : "AiLazyPanelData=none");
     gameObject()->SetActive(false);

@@ -1,7 +1,8 @@
 #include "mall/events/MonsterEventItem.h"
 
 #include "agents/AiCustomer_Move.h"
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
+#include "agents/staff/AiCashier.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "framework/pool/PoolMgr.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
+#include "agents/staff/AiCashier.h"
 #include "engine/Log.h"
 #include "framework/pool/PoolMgr.h"
 #include "mall/events/AiLazyUI.h"

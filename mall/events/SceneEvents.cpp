@@ -3,7 +3,7 @@
 #include "agents/AIGenerator.h"
 #include "agents/AiCustomer_Move.h"
 #include "agents/CarAi.h"
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
 #include "engine/Random.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -65,7 +65,7 @@ void SceneEvent_Bus::BeginEvent() {
 
 void SceneEvent_Bus::BeginDispose() {
     SetBusTappable(false);
-    if (CarAi* b = bus.get()) StandInCamera::MoveCamera2(b->transform()->position(), 0.3f);
+    if (CarAi* b = bus.get()) Vantor::Served<ICameraExcursion>::Get().MoveCamera2(b->transform(), 0.3f);
     StartCoroutine(Passengers());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One log of what the game asked of screens, mall objects, agents, the tutorial and
 // debug tools whose real classes are built later. The stand-ins (ui/StandInScreens.h,
-// mall/StandInMall.h, agents/StandInAgents.h, tutorial/IGuideMgr.h,
+// mall/StandInMall.h, agents/IAgentScene.h, tutorial/IGuideMgr.h,
 // debug/IDebugTools.h and the tap handlers of stubs) append "Class.Operation args" here so tests
 // can see each request; the real subsystems replace the stand-ins and this log with them.
 #include <string>

@@ -1,6 +1,6 @@
 #include "mall/events/TaskManager.h"
 
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -154,11 +154,11 @@ void TaskManager::ToComplete() {
         case TaskType::addCusNum:
         case TaskType::addRoomTime:
             place(Served<IMallScene>::Get().ShopRoomWaitOpen(roomNumber - 1));
-            StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_ShopRoom, roomNumber - 1, false);
+            Served<ICameraExcursion>::Get().UpdateChangeCamPos(CamToTrans::CamTo_ShopRoom, roomNumber - 1, false);
             break;
         case TaskType::UpCustomerFlow:
             place(Served<IMallScene>::Get().CamTo_Office());
-            StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_Office, roomNumber - 1, false);
+            Served<ICameraExcursion>::Get().UpdateChangeCamPos(CamToTrans::CamTo_Office, roomNumber - 1, false);
             break;
         case TaskType::mallStar:
         case TaskType::gold:
@@ -166,21 +166,21 @@ void TaskManager::ToComplete() {
             break;
         case TaskType::parkingLot:
             place(Served<IMallScene>::Get().CamTo_parking(1));
-            StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_Parking, roomNumber - 1, false);
+            Served<ICameraExcursion>::Get().UpdateChangeCamPos(CamToTrans::CamTo_Parking, roomNumber - 1, false);
             break;
         case TaskType::unlockWC:
         case TaskType::wc_prob:
         case TaskType::wcNum:
         case TaskType::wcTime:
             place(Served<IMallScene>::Get().ToiletsWaitOpen());
-            StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_Toilets, roomNumber - 1, false);
+            Served<ICameraExcursion>::Get().UpdateChangeCamPos(CamToTrans::CamTo_Toilets, roomNumber - 1, false);
             break;
         case TaskType::unlockCanteen:
         case TaskType::canteen_prob:
         case TaskType::canteenSitNum:
         case TaskType::canteenTime:
             place(Served<IMallScene>::Get().CanteenWaitOpen());
-            StandInCamera::UpdateChangeCamPos(CamToTrans::CamTo_Canteen, roomNumber - 1, false);
+            Served<ICameraExcursion>::Get().UpdateChangeCamPos(CamToTrans::CamTo_Canteen, roomNumber - 1, false);
             break;
         default:
             break;  // live-room categories and unknown values: the marker stays where the pool put it

@@ -193,5 +193,8 @@ void CheckFacilities(const Ctx& ctx, Mall& m, const LayoutValidator::Sources& sr
 // The car park on its scene object, the roads it reads, the cars, the bus and investor events,
 // the thief and the car bubble.
 void CheckCarPark(const Ctx& ctx, Mall& m, const LayoutValidator::Sources& src);
+// The staff templates and figures, the camera and effect objects of the scene, the effect
+// templates and the anchor set's groups the effects and camera read.
+void CheckStaffAndEffects(const Ctx& ctx, const Mall& m, const LayoutValidator::Sources& src);
 
 }  // namespace layout_check

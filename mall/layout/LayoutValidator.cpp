@@ -200,6 +200,7 @@ LayoutValidator::Sources LayoutValidator::FromDataFolder(const std::string& data
     };
     // The shops' capacities, read from the folder's own tables once.
     auto capacities = std::make_shared<std::map<std::pair<int, int>, int>>();
+    auto models = std::make_shared<std::vector<std::string>>();
     {
         const std::string previousPath = engine::Application::DataPath();
         const ExcleLoadMode previousMode = TableLoadSettings::GetExcleLoadMode();
@@ -211,6 +212,7 @@ LayoutValidator::Sources LayoutValidator::FromDataFolder(const std::string& data
                 int& most = (*capacities)[{ch, row.StoreID}];
                 most = std::max(most, row.VisitorCapacity);
             }
+        for (const auto& row : Worker_DataGetter::GetArray()) models->push_back(row.ModelNae);
         TableRegistry::ResetAll();
         TableLoadSettings::SetExcleLoadMode(previousMode);
         engine::Application::SetDataPath(previousPath);
@@ -220,6 +222,7 @@ LayoutValidator::Sources LayoutValidator::FromDataFolder(const std::string& data
         if (it == capacities->end()) return std::nullopt;
         return it->second;
     };
+    s.managerModels = [models] { return *models; };
     return s;
 }
 
@@ -254,6 +257,7 @@ std::vector<LayoutIssue> LayoutValidator::ValidateChapter(int chapter, const Sou
     upperY = m.tracks.empty() ? groundY : m.tracks[0].second.y;
     if (m.rooms) CheckRooms(ctx, m, groundY, upperY, src);
     CheckJoins(ctx, m);
+    CheckStaffAndEffects(ctx, m, src);
     // The other templates the set-up and the routing hub create.
     const std::string ui = "Chapter" + std::to_string(chapter) + "UI";
     if (auto t = LoadTemplate(ctx, src, ui, keep)) {

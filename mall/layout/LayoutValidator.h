@@ -27,6 +27,8 @@ public:
         // The most customers shop `shopId` of `chapter` admits (its largest visitor capacity);
         // none: not checked.
         std::function<std::optional<int>(int chapter, int shopId)> maxVisitors;
+        // The figures of the shop managers (the Worker rows' model names); none: not checked.
+        std::function<std::vector<std::string>()> managerModels;
     };
     static Sources FromDataFolder(const std::string& dataDir);
 

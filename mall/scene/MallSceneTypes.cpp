@@ -223,7 +223,9 @@ Vantor::ConsoleResult BuildCommand(const std::vector<std::string>& args) {
     sign->RefreshState();
     const std::string look = sign->look;
     sign->OnClickWaitOpen();
-    if (shop->roomState == RoomState::_open) return Vantor::ConsoleResult{"built shop " + std::to_string(n), true, 0};
+    // A paid build has its record at once; the shop opens when the unlock effect's camera arrives.
+    const bool paid = n < static_cast<int>(Vantor::PlayerDataMgr::Inst()->GetAllShopRoomData(-1).size());
+    if (shop->roomState == RoomState::_open || paid) return Vantor::ConsoleResult{"built shop " + std::to_string(n), true, 0};
     return Vantor::ConsoleResult::Fail("build: shop " + std::to_string(n) + " not built (" +
                                        (look == "stars" ? "stars short" : look == "gold" ? "gold short" : look) + ")");
 }

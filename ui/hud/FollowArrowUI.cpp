@@ -1,6 +1,6 @@
 #include "ui/hud/FollowArrowUI.h"
 
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -53,7 +53,7 @@ void FollowArrowUI::Update() {
 void FollowArrowUI::Click() {
     engine::GameObject* t = target.get();
     if (!t) return;
-    StandInCamera::MoveCamera(t, 20);
+    Vantor::Served<ICameraExcursion>::Get().MoveCamera1(t->transform(), 0.3f);
     if (engine::Transform* marker = Vantor::PoolMgr::Inst()->Spawn("FollowArrowUI")) marker->setPosition(t->transform()->position());
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
 #include "engine/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -264,7 +264,7 @@ void MainMenuPanel::ParkingLot() {
     SetActive("parkLot_btn", false);
     parkingLotTipsTime = engine::Time::time();
     if (engine::Transform* point = Vantor::Served<IMallScene>::Get().CamTo_parking(0))
-        StandInCamera::MoveCamera(point->gameObject(), -1);
+        Vantor::Served<ICameraExcursion>::Get().MoveCameOnPanel(point, -1);
     if (static_cast<int>(Mgr()->GetCurGuideRate()) > 4) Vantor::Served<IGuideMgr>::Get().CheckTriggerGuide(GuideStep::UpParking);
 }
 

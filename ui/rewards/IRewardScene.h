@@ -1,11 +1,11 @@
 #pragma once
-// What the reward and boost screens ask of the mall's effects, camera and customer generator,
-// which are built by the agents' work: EffectMgr.GreneAdminiModel / UnlockParkingLotEff(2),
-// CameraExcursion.SetCamSize, AIGenerator.UpParkingLot / UpPerMinute, ParkingLotMgr.GetCurAllCarNum.
-// Until then a stand-in
-// records each call in StandInCalls.
+// What the reward and boost screens ask of the mall's effects, camera and customer generator:
+// EffectMgr.GreneAdminiModel / UnlockParkingLotEff(2) and CameraExcursion.SetCamSize reach the
+// scene's effects and camera (agents/IAgentScene.h); AIGenerator.UpParkingLot / UpPerMinute,
+// the wish-house flag and ParkingLotMgr.GetCurAllCarNum are still recorded in StandInCalls.
 #include <string>
 
+#include "agents/IAgentScene.h"
 #include "framework/startup/StandIns.h"
 #include "mall/events/StandInCalls.h"
 
@@ -23,15 +23,13 @@ struct IRewardScene {
     virtual void SetWishHouseGold() = 0;
 };
 
-// STAND-IN, to be replaced by the agents' effect manager, camera and generator.
+// STAND-IN for the generator's and the car park's parts; the effects and the camera are real.
 class StandInRewardScene : public IRewardScene {
 public:
-    void GreneAdminiModel() override { StandInCalls::Record("EffectMgr.GreneAdminiModel"); }
-    void UnlockParkingLotEff(int level) override {
-        StandInCalls::Record("EffectMgr.UnlockParkingLotEff " + std::to_string(level));
-    }
-    void UnlockParkingLotEff2() override { StandInCalls::Record("EffectMgr.UnlockParkingLotEff2"); }
-    void SetCamSize(float size) override { StandInCalls::Record("CameraExcursion.SetCamSize " + std::to_string(size)); }
+    void GreneAdminiModel() override { Vantor::Served<IEffectMgr>::Get().GreneAdminiModel(); }
+    void UnlockParkingLotEff(int level) override { Vantor::Served<IEffectMgr>::Get().UnlockParkingLotEff(level); }
+    void UnlockParkingLotEff2() override { Vantor::Served<IEffectMgr>::Get().UnlockParkingLotEff2(); }
+    void SetCamSize(float size) override { Vantor::Served<ICameraExcursion>::Get().SetCamSize(size); }
     void UpParkingLot() override { StandInCalls::Record("AIGenerator.UpParkingLot"); }
     void UpPerMinute() override { StandInCalls::Record("AIGenerator.UpPerMinute"); }
     int GetCurAllCarNum() override { return 0; }

@@ -1,8 +1,12 @@
 #include "mall/rooms/shop/ShopRoom.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "agents/IAiCustomer.h"
+#include "agents/staff/AiCashier.h"
+#include "framework/resources/ResMgr.h"
+#include "tables/Worker.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/ComponentRegistry.h"
@@ -15,6 +19,7 @@
 #include "mall/events/RoomCashierGoldUIMgr.h"
 #include "mall/rooms/RoomChance.h"
 #include "mall/rooms/RoomModelLvCol.h"
+#include "mall/rooms/UpRoomUICamera.h"
 #include "mall/rooms/shop/ShopDisplays.h"
 #include "mall/rooms/shop/ShopRoomMgr.h"
 #include "mall/rooms/shop/ShopRoomPath.h"
@@ -137,12 +142,122 @@ void ShopRoom::UpCustomersNum() {
 }
 
 void ShopRoom::UnlockWorker() {
-    // The staff figures are the agents'; the shop keeps what serving needs of them.
     if (!shopRoomSave) return;
-    hasShopManager = shopRoomSave->shopMgrId > 0;
-    cashierCount = static_cast<int>(shopRoomSave->cashierLv.size());
+    if (!workerCol && shopRoomSave->shopMgrId > 0) CreateManager(false);
+    ShopRoomPath* path = roomPath.get() ? roomPath.get() : dynamic_cast<ShopRoomPath*>(roomPathArr.get());
+    engine::Transform* posts = path ? path->workerPos.get() : nullptr;
+    for (size_t i = aiCashier.size(); i < shopRoomSave->cashierLv.size(); ++i) {
+        engine::Transform* t = ResMgr::Inst()->LoadGameobj(StringNameMgr::AiCashier);
+        AiCashier* c = t ? t->gameObject()->GetComponent<AiCashier>() : nullptr;
+        if (!c) {
+            engine::Log::Error("找不到收银员：" + std::string(StringNameMgr::AiCashier));
+            break;
+        }
+        aiCashier.emplace_back(c);
+        engine::Transform* post = posts && i < posts->childCount() ? posts->GetChild(i) : posts;
+        if (!post) engine::Log::Error("layout: missing node WorkerPos/" + std::to_string(i));
+        t->SetParent(post, false);
+        t->setLocalPosition({});
+        t->setLocalScale({1.2f, 1.2f, 1.2f});
+        engine::Transform* model = ResMgr::Inst()->LoadGameobj("ShopWaiter1");
+        if (model) {
+            model->SetParent(t, false);
+            model->setLocalPosition({});
+        }
+        c->Init(WorkerType::cashier, model, nullptr);
+        c->Init(static_cast<int>(i), this);
+        if (model) {
+            model->setLocalRotation(engine::Quaternion::Euler(0, -45, 0));
+            model->setLocalScale({0.85f, 1, 0.85f});
+        }
+    }
+    hasShopManager = static_cast<bool>(workerCol);
+    cashierCount = static_cast<int>(aiCashier.size());
     goldisMax.resize(static_cast<size_t>(cashierCount), false);
     MaxQuqueLine_check = cashierCount > 0 ? cashierCount : 1;
+}
+
+void ShopRoom::CreateManager(bool keepObjectScale) {
+    ShopRoomPath* path = roomPath.get() ? roomPath.get() : dynamic_cast<ShopRoomPath*>(roomPathArr.get());
+    engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn("AiCashier_shopCol");
+    AiCashier* m = t ? t->gameObject()->GetComponent<AiCashier>() : nullptr;
+    if (!m) {
+        engine::Log::Error("找不到店长：AiCashier_shopCol");
+        return;
+    }
+    t->SetParent(path ? path->workerPos.get() : nullptr, false);
+    t->setLocalPosition({});
+    if (!keepObjectScale) t->setLocalScale({1, 1, 1});
+    const std::string modelName = Worker_DataGetter::GetDataByID(shopRoomSave->shopMgrId).ModelNae;
+    engine::Transform* model = Vantor::PoolMgr::Inst()->Spawn(modelName);
+    if (model) {
+        model->SetParent(t, false);
+        model->setLocalPosition({});
+    }
+    workerCol = engine::Handle<AiCashier>(m);
+    managerId_ = shopRoomSave->shopMgrId;
+    m->Init(WorkerType::shopColl, model, nullptr);
+    m->Init(0, this);
+    if (model) {
+        model->setLocalRotation(engine::Quaternion::Euler(0, -45, 0));
+        model->setLocalScale(StringNameMgr::workerScale);
+    }
+    hasShopManager = true;
+}
+
+void ShopRoom::RemoveManager() {
+    AiCashier* m = workerCol.get();
+    if (!m) return;
+    m->ChangeShopCol();
+    if (engine::Transform* model = m->m_modelTrans.get()) Vantor::PoolMgr::Inst()->Despawn(model);
+    Vantor::PoolMgr::Inst()->Despawn(m->transform());
+    workerCol = nullptr;
+    managerId_ = 0;
+    hasShopManager = false;
+}
+
+void ShopRoom::ChangeShopCol() {
+    if (!shopRoomSave) return;
+    const int want = shopRoomSave->shopMgrId;
+    if (want > 0 && !workerCol) {
+        CreateManager(true);
+    } else if (workerCol && want > 0 && managerId_ != want) {
+        RemoveManager();
+        CreateManager(true);
+        UpRoomUICamera::Inst()->ShowRoomUpCamera(id, static_cast<int>(RoomType::ShopRoom));
+    } else if (want <= 0 && workerCol) {
+        RemoveManager();
+        return;
+    } else {
+        return;
+    }
+    if (AiCashier* m = workerCol.get()) {
+        m->SetAiDir(AiDir::Down);
+        m->SetAiAnimator(AiState::stop);
+        if (engine::Transform* model = m->m_modelTrans.get()) model->setLocalScale({1, 1.2f, 1});
+    }
+}
+
+void ShopRoom::ChangeShopCol_CashierIng() {
+    if (cashierCount > 1 || !workerCol || MaxQuqueLine_check != cashierCount + 1) return;
+    MaxQuqueLine_check = cashierCount;
+    ShopRoomPath* path = roomPath.get();
+    if (Ai_Move* at = path ? path->GetCheckCashList(1) : nullptr) {
+        Walk().StandStill(at);
+        Customer().HideCountdown(at);
+        path->ExitDoor2_CheckCash(at);
+    }
+    if (checkoutQueue.size() < 2) return;
+    CheckoutQueue* line1 = checkoutQueue[1].get();
+    CheckoutQueue* line0 = checkoutQueue[0].get();
+    if (!line1) return;
+    const std::vector<Ai_Move*> waiting = line1->GetInQueueLineAiList();
+    for (Ai_Move* ai : waiting) {
+        Walk().SetQueueIndex(ai, -1);
+        Customer().Shop(ai).arrivedCheckPos = false;
+        if (line0) line0->GoToQueuePos(ai);
+    }
+    line1->ShopMgrCheckCashEnd();
 }
 
 void ShopRoom::CheckQueueLine(Ai_Move* ai) {
@@ -191,8 +306,9 @@ void ShopRoom::EndofCD_shop(Ai_Move* ai) {
         AiShopState& s = Customer().Shop(a);
         if (r && path) {
             if (s.ShoppingisSucc) {
-                r->EndCD_CheckCash(a);
+                // A buyer pays at a till when the shop has someone to serve it there.
                 path->ExitStroll(a);
+                if (!r->QueueAtCheckout(a)) r->EndCD_CheckCash(a);
             } else {
                 if (!Customer().beginSales(a)) Customer().VisitedAllStoresFaill(a);
                 path->ExitDoor(a, false);
@@ -256,6 +372,26 @@ void ShopRoom::EndCashier_new(Ai_Move* ai) {
     }
 }
 
+bool ShopRoom::QueueAtCheckout(Ai_Move* ai) {
+    ShopRoomPath* path = roomPath.get();
+    if (!path || (cashierCount <= 0 && !workerCol)) return false;
+    // The open line with the fewest waiting and served customers; a later one only when fewer.
+    const int lines = std::min(MaxQuqueLine_check, static_cast<int>(checkoutQueue.size()));
+    int best = -1, fewest = 100;
+    for (int i = 0; i < lines; ++i) {
+        CheckoutQueue* q = checkoutQueue[static_cast<size_t>(i)].get();
+        if (!q) continue;
+        const int n = q->GetQueueCount() + path->GetCurCheckCount(i);
+        if (n < fewest) {
+            fewest = n;
+            best = i;
+        }
+    }
+    if (best < 0) return false;
+    checkoutQueue[static_cast<size_t>(best)]->GoToQueuePos(ai);
+    return true;
+}
+
 void ShopRoom::BeginCd_CheckCash(Ai_Move* ai) {
     const int ch = PlayerSettingsSource::CurChapter();
     if (ch == 2) Walk().Face(ai, (index == 0 || index == 3 || index == 4 || index == 5 || index == 7) ? AiDir::Left : AiDir::Up);
@@ -268,8 +404,12 @@ void ShopRoom::BeginCd_CheckCash(Ai_Move* ai) {
         t = SkillBonusMgr::Inst()->GetShopRoomTime2(*shopRoomSave, ci);
         if (RoomCashierGoldUI::PileIsMax(index)) {
             goldisMax[static_cast<size_t>(ci)] = true;
+            if (AiCashier* c = aiCashier[static_cast<size_t>(ci)].get()) c->goldisMax = true;
             return;
         }
+        // The cashier plays its till clip from now on; a lazy cashier would keep the customer
+        // waiting, which shop cashiers never are.
+        if (AiCashier* c = aiCashier[static_cast<size_t>(ci)].get()) c->BeginCd_CheckCash(nullptr);
     } else if (hasShopManager && shopRoomSave) {
         const auto m = SkillBonusMgr::ManagerOf(*shopRoomSave);
         const float cd = m ? m.save->cashierTimeCd : 0.0f;
@@ -288,6 +428,8 @@ void ShopRoom::Begin_cashier() {
     for (size_t i = 0; i < goldisMax.size(); ++i) {
         if (!goldisMax[i]) continue;
         goldisMax[i] = false;
+        if (i < aiCashier.size())
+            if (AiCashier* c = aiCashier[i].get()) c->goldisMax = false;
         Ai_Move* at = path ? path->GetCheckCashList(static_cast<int>(i)) : nullptr;
         if (!at || !shopRoomSave) continue;
         const float t = SkillBonusMgr::Inst()->GetShopRoomTime2(*shopRoomSave, static_cast<int>(i));

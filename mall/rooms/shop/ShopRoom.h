@@ -12,6 +12,7 @@
 #include "mall/rooms/RoomBase.h"
 
 class Ai_Move;
+class AiCashier;
 class ShopRoomPath;
 class ShopRoomLvCol;
 class WaitOpen;
@@ -26,6 +27,11 @@ public:
     int cashierCount = 0;          // aiCashier count: one per cashier slot of the record
     bool hasShopManager = false;   // workerCol present
     std::vector<bool> goldisMax;   // per cashier: held by a full gold pile
+    // The staff: one cashier per till (same order as the record's cashierLv), the manager or
+    // none; a shop employs no clerks, so aiSales stays empty.
+    std::vector<engine::Handle<AiCashier>> aiCashier;
+    std::vector<engine::Handle<AiCashier>> aiSales;
+    engine::Handle<AiCashier> workerCol;
     engine::Handle<ShopRoomPath> roomPath;
     float wastersTime = 0;
     int wastersNum = 0;
@@ -46,6 +52,10 @@ public:
     void CheckQueueLine(Ai_Move* ai) override;
     void UpCustomersNum();
     void UnlockWorker();
+    // The player assigned, changed or removed the shop's manager.
+    void ChangeShopCol();
+    // The manager leaves the till of checkout line 1: its queue goes to line 0.
+    void ChangeShopCol_CashierIng();
     void ShopMgrToCashier() { MaxQuqueLine_check = cashierCount + 1; }
     void ShopMgrToCashierOver() { MaxQuqueLine_check = cashierCount; }
 
@@ -53,6 +63,9 @@ public:
     void EndofCD_shop(Ai_Move* ai);
     void EndCashier_new(Ai_Move* ai) override;
     void BeginCd_CheckCash(Ai_Move* ai);
+    // A buyer queues at the checkout line with the fewest customers; false when the shop has
+    // nobody at a till (the buyer then leaves at once).
+    bool QueueAtCheckout(Ai_Move* ai);
     void Begin_cashier();
     void EndCD_CheckCash(Ai_Move* ai);
     void FakeData(Ai_Move* ai);
@@ -92,4 +105,7 @@ private:
     void TakeYogaPlace(Ai_Move* ai);
     void OpenGroup(const std::string& name);
     bool DrawShoppingSucc() const;
+    void CreateManager(bool keepObjectScale);
+    int managerId_ = 0;  // the worker id of the manager in place
+    void RemoveManager();
 };

@@ -1,7 +1,8 @@
 #include "mall/rooms/shop/WaitOpen.h"
 
 #include "agents/IAiCustomer.h"
-#include "agents/StandInAgents.h"
+#include "agents/IAgentScene.h"
+#include "agents/staff/AiCashier.h"
 #include "engine/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"

@@ -2,6 +2,8 @@
 // and the customer counter, on the shipped malls driven through the recording stand-ins.
 #include "ShopEnv.h"
 
+#include "framework/pool/PoolMgr.h"
+
 #include "mall/rooms/shop/ShopDisplays.h"
 #include "mall/rooms/shop/WaitOpen.h"
 #include "framework/taps/TapHandlers.h"
@@ -255,10 +257,15 @@ TEST_F(BuildSign, ShowsTheStarLookThenTheGoldLookThenReadyAndBuildsTheShop) {
     EXPECT_EQ(sign->look, "ready");
     sign->OnClickWaitOpen();
     EXPECT_EQ(Mgr()->GetGold(-1), before);
-    EXPECT_EQ(next->roomState, RoomState::_open);
     EXPECT_EQ(Mgr()->GetAllShopRoomData(-1).size(), 2u);
+    // The unlock effect: the camera glides to the shop first, then the room opens.
+    EXPECT_EQ(next->roomState, RoomState::_waitUnlock);
+    for (int i = 0; i < 40; ++i) engine::World::Get().Step(1.0f / 60);
+    EXPECT_EQ(next->roomState, RoomState::_open);
     EXPECT_EQ(Shop(2)->roomState, RoomState::_waitUnlock);
-    EXPECT_EQ(StandInCalls::Last("EffectMgr.PlayUnlockRoomEff"), "EffectMgr.PlayUnlockRoomEff 1 2 0");
+    const auto* fx = Vantor::PoolMgr::Inst()->FindPool("room_eff");
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->spwanedList.size(), 1u);
 }
 
 TEST_F(BuildSign, ARefusedUnlockSpendsNoGold) {

@@ -1,6 +1,9 @@
 #include "MallSceneEnv.h"
 
 #include "agents/AIGenerator.h"
+#include "agents/camera/CameraExcursion.h"
+#include "agents/effects/EffectMgr.h"
+#include "framework/globalmethod/GlobalMethod.h"
 
 #include "engine/ui/Graphic.h"
 #include "mall/paths/RoadPathMgr.h"
@@ -43,9 +46,16 @@ TEST_P(ChapterSetUpBoth, RunsEveryStepInOrderWithTheMallsLayoutAndNoMissingNode)
     EXPECT_FALSE(Vantor::Served<IRoomMgrController>::IsStandIn());
     // The scene's car park serves step 9 itself.
     EXPECT_FALSE(Vantor::Served<IParkingLotMgr>::IsStandIn());
-    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"EffectMgr.OnInit",
-                                                      "UIMgr.ShowUI TopmostPanel", "UIMgr.ShowUI MainMenuPanel",
-                                                      "CameraExcursion.OnInit", "GuideMgr.OnInit"}));
+    EXPECT_EQ(SetUpCalls(), (std::vector<std::string>{"UIMgr.ShowUI TopmostPanel", "UIMgr.ShowUI MainMenuPanel",
+                                                      "GuideMgr.OnInit"}));
+    // The scene effects and the camera moves are the scene's own: the anchor set is loaded.
+    EXPECT_FALSE(Vantor::Served<IEffectMgr>::IsStandIn());
+    EXPECT_FALSE(Vantor::Served<ICameraExcursion>::IsStandIn());
+    ASSERT_NE(EffectMgr::Existing(), nullptr);
+    ASSERT_TRUE(EffectMgr::Existing()->ModelEffPos);
+    EXPECT_EQ(EffectMgr::Existing()->ModelEffPos->gameObject()->name(), "SceneModelEffertPos_" + std::to_string(ch));
+    ASSERT_NE(CameraExcursion::Existing(), nullptr);
+    EXPECT_TRUE(CameraExcursion::Existing()->controller);
     // The spawner is the real one: set up after the car park, its countdowns switched on.
     ASSERT_NE(AIGenerator::Existing(), nullptr);
     EXPECT_TRUE(AIGenerator::Existing()->CreateAi);
@@ -69,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Malls, ChapterSetUpBoth, ::testing::Values(1, 2));
 TEST_F(ChapterSetUp, AFinishedTutorialMovesTheCameraToTheDoorOrTheLastShop) {
     struct Case {
         int chapter, shops;
-        std::string camera;
+        const char* anchor;  // the look point of the door or of the last shop
+        bool immediate;
     };
-    for (const Case& c : {Case{1, 1, "CameraExcursion.UpdateChangeCamPos 3 0"},
-                          Case{1, 3, "CameraExcursion.UpdateChangeCamPos 0 2 immediate"},
-                          Case{2, 1, "CameraExcursion.UpdateChangeCamPos 0 0 immediate"}}) {
+    for (const Case& c : {Case{1, 1, "LookDoorPos", false}, Case{1, 3, "LookShopRoomPos/shop2", true},
+                          Case{2, 1, "LookShopRoomPos/shop0", true}}) {
         TearDown();
         SetUp();
         MakeCurrent(c.chapter);
@@ -83,8 +93,15 @@ TEST_F(ChapterSetUp, AFinishedTutorialMovesTheCameraToTheDoorOrTheLastShop) {
         StandInCalls::Reset();
         ASSERT_TRUE(engine::World::Get().LoadSceneNow("Chapter_" + std::to_string(c.chapter)));
         EXPECT_EQ(StandInCalls::Count("GuideMgr.OnInit"), 0u);
-        EXPECT_EQ(StandInCalls::Last("CameraExcursion.UpdateChangeCamPos"), c.camera)
+        engine::Transform* anchor = EffectMgr::Existing()->ModelEffPos->transform()->Find(c.anchor);
+        ASSERT_NE(anchor, nullptr) << c.anchor;
+        CameraExcursion* cam = CameraExcursion::Existing();
+        const engine::Vector3 want = GlobalMethod::Inst()->GetCameraMovePos(anchor);
+        // An immediate look takes a hundredth of a second, the door's glide half a second.
+        for (int i = 0; i < (c.immediate ? 3 : 40); ++i) engine::World::Get().Step(1.0f / 60);
+        EXPECT_LT(engine::Vector3::Distance(cam->transform()->position(), want), 1e-3f)
             << "chapter " << c.chapter << ", " << c.shops << " shops";
+        EXPECT_FLOAT_EQ(cam->GetCamSize(), cam->CamSize);
     }
 }
 

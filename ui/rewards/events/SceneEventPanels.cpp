@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "agents/staff/AiCashier.h"
 #include "engine/Log.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/SkeletonGraphic.h"
@@ -161,9 +163,35 @@ void AiLazyPanel::OnInit() {
     anim_ = engine::Handle<ui::SkeletonGraphic>(bind.Get<ui::SkeletonGraphic>("anim_obj"));
 }
 
+namespace {
+
+// The lazy worker the marker names in its text record ("AiLazyPanelData=<object name>").
+class NamedLazyCashier : public ILazyCashier {
+public:
+    engine::Handle<AiCashier> ai;
+    engine::Transform* CashierTransform() override { return ai ? ai->transform() : nullptr; }
+    void LazyOver() override {
+        if (AiCashier* a = ai.get()) a->LazyOver();
+    }
+};
+
+NamedLazyCashier& Named() {
+    static NamedLazyCashier s;
+    return s;
+}
+
+}  // namespace
+
 void AiLazyPanel::OnShow(UIDataPtr data) {
     auto* d = dynamic_cast<AiLazyPanelData*>(data.get());
     witer_ = d ? d->witer : nullptr;
+    if (auto* t = !d ? dynamic_cast<PanelTextData*>(data.get()) : nullptr) {
+        const std::string who = t->Field("AiLazyPanelData");
+        Named().ai = nullptr;
+        for (AiCashier* a : engine::World::Get().FindObjectsOfType<AiCashier>())
+            if (!who.empty() && a->name() == who) Named().ai = engine::Handle<AiCashier>(a);
+        if (Named().ai) witer_ = &Named();
+    }
     if (auto* a = anim_.get()) a->animationState().SetAnimation(0, "po1", false);
     curTime = 2.5f;
 }
