@@ -49,6 +49,7 @@
 #include "ui/store/StoreScreens.h"
 #include "ui/StandInScreens.h"
 #include "ui/rewards/IRewardScene.h"
+#include "ui/rooms/IRoomScene.h"
 
 namespace test_support {
 
@@ -84,6 +85,7 @@ inline void UninstallServed() {
     Served<IAiCustomer>::Install(nullptr);
     Served<IShopEffects>::Install(nullptr);
     Served<IFacilityMgrs>::Install(nullptr);
+    Served<IRoomScene>::Install(nullptr);
 }
 
 // A new process's state: an empty world and input, no settings, tables, languages or assets
