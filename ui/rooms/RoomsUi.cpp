@@ -2,6 +2,7 @@
 
 #include "engine/text/Format.h"
 #include "framework/audio/AudioMgr.h"
+#include "framework/helpers/ImageExtension.h"
 #include "framework/language/LanguageMgr.h"
 #include "player/PlayerDataMgr.h"
 
@@ -15,7 +16,16 @@ void SetLook(const ComButtonH& b, Look look) {
     switch (look) {
         case Look::Normal: c->SetNormal(); break;
         case Look::Gray: c->SetGray(); break;
-        case Look::Yellow: c->SetYellowBtn(); break;
+        case Look::Yellow:
+            c->SetYellowBtn();
+            // A button without its own orange sprite still takes the look (normal colours), so
+            // that it never keeps the grey of an earlier refresh.
+            if (!c->m_orangSprite) {
+                c->gameObject()->SetActive(true);
+                ImageExtension::SetNormal(c->image());
+                c->imgState = ImgState::ornge;
+            }
+            break;
         case Look::Max: c->SetMaxLevSprite(); break;
     }
 }
