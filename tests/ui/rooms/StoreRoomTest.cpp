@@ -156,7 +156,9 @@ TEST_F(StoreRoomTest, HoldingTheLevelButtonRepeatsUntilTheGoldOrTheLevelsRunOut)
         Run("hold StoreRoomPanel UpRoom_Nbtn 6");
         EXPECT_EQ(room->roomLevel, c.expectLevel);
         EXPECT_GE(Gold(), BigInteger(0));
-        if (c.affordable >= 0) EXPECT_EQ(Gold(), BigInteger(0)) << "every upgrade the gold paid for was bought";
+        if (c.affordable >= 0) {
+            EXPECT_EQ(Gold(), BigInteger(0)) << "every upgrade the gold paid for was bought";
+        }
         EXPECT_FALSE(log.Contains("金币少于0"));
         Vantor::UIMgr::Inst()->HideUI<StoreRoomPanel>();
     }
