@@ -126,7 +126,7 @@ std::vector<Vantor::WidgetDecl> FacilityPanelBase::Widgets() {
         Widget<ui::Button>("title4_btn"), Widget<ui::Image>("icon_img"), Widget<ui::Image>("chapter1Icon_img"),
         Widget<ComButton>("UpSit_Nbtn"), Node("UpSit_max"), Node("starGroup"), Widget<ComButton>("UnlockSit_Nbtn"),
         Node("UnlockSit_max"), Widget<ComButton>("UpTime_Nbtn"), Node("UpTime_max"), Widget<ui::Image>("TimeFilled_img"),
-        Vantor::Nodes("sitGroup/SitIconLayout_trans", kSeatIcons), Vantor::Nodes("IconLayout_trans", kItems),
+        Vantor::Nodes("sitGroup/SitIconLayout_trans", kSeatIcons), Node("sitGroup/SitIconLayout_trans"), Vantor::Nodes("IconLayout_trans", kItems),
         Widget<AutoShow>("AutoShow_workerUiParent"), Node("AutoShow_workerUiParent/salesGroup1"),
         Node("AutoShow_workerUiParent/salesGroup2"), Widget<ui::UIParticleSystem>("unlockSitEff"), Node("upTimeEffHolder"),
         Widget<ui::UIParticleSystem>("upTimeEffHolder/upTimeEff"), Widget<ui::UIParticleSystem>("unlockEff"),

@@ -100,6 +100,7 @@ std::vector<Vantor::WidgetDecl> StoreRoomPanel::Widgets() {
             Node(L + "incomeUp_obj/incomeArrowDown_obj"),
             Widget<ui::Text>(L + "sitName_Text"),
             Vantor::List<ui::Button>(L + "sitGridLayout", kSeats),
+            Node(L + "sitGridLayout"),
             Widget<ComButton>(L + "customersNum_Nbtn"),
             Widget<ui::Text>(L + "customersNum_Nbtn/customersNum_text"),
             Widget<ui::Text>(L + "customersNum_Nbtn/customersNumUpGoldNum_text"),

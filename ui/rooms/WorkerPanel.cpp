@@ -139,7 +139,8 @@ std::vector<Vantor::WidgetDecl> WorkerPanel::Widgets() {
     std::vector<Vantor::WidgetDecl> w{Widget<ui::Button>("Title_btn"), Widget<ui::Text>("Title_btn/Title_Text"),
                                       Widget<ui::Text>("Title1_Text"), Node("carTips_obj"), Node("item_"),
                                       Node("Content_trans"), Widget<ui::Text>("Content_trans/ItemHead1_text"),
-                                      Vantor::Nodes("Content_trans/ItemParent1_trans", kRows), Node("Content_trans/ItemHead2_trans"),
+                                      Vantor::Nodes("Content_trans/ItemParent1_trans", kRows), Node("Content_trans/ItemParent1_trans"),
+                                      Node("Content_trans/ItemHead2_trans"),
                                       Widget<ui::Text>("Content_trans/ItemHead2_trans/ItemHead2_text"),
                                       Node("Content_trans/ItemParent2_trans"), Node("ItemHead3_obj"),
                                       Widget<ui::Text>("ItemHead3_obj/ItemHead3_text")};

@@ -5,7 +5,9 @@
 
 #include "engine/Log.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/core/World.h"
 #include "framework/globalmethod/GlobalMethod.h"
+#include "framework/taps/TapHandlers.h"
 #include "framework/ui/ComButton.h"
 #include "tables/ShelfUnlock.h"
 #include "tables/StoreAreaBasic.h"
@@ -189,6 +191,21 @@ TEST_F(StoreRoomTest, EveryServiceTimeMilestoneCrossedIsPaidOnce) {
         ASSERT_TRUE(save.upTimeAddStar.has_value());
         EXPECT_EQ(StoreRoomPanel::GrantTimeMilestones(save, 20, 1), 0) << "a milestone is paid once";
     }
+}
+
+TEST_F(StoreRoomTest, TappingAShopOpensItsPanelAndAShopNotBuiltShowsNothing) {
+    const auto* tap = TapHandlers::Find("ShopRoom");
+    ASSERT_NE(tap, nullptr);
+    engine::GameObject* first = engine::World::Get().Find("ShopRoom0");
+    ASSERT_NE(first, nullptr);
+    tap->handler(first->transform());
+    Run("wait 0.1");
+    ASSERT_TRUE(Vantor::UIMgr::Inst()->CheckUIisShow<StoreRoomPanel>());
+    EXPECT_EQ(TextOf("Level_Text"), "Lv." + std::to_string(Room(0)->roomLevel));
+    Vantor::UIMgr::Inst()->HideUI<StoreRoomPanel>();
+    engine::LogCapture log;
+    tap->handler(engine::World::Get().Find("ShopRoom9")->transform());
+    EXPECT_TRUE(log.Contains("当前升级的商店不存在9"));
 }
 
 TEST_F(StoreRoomTest, ManagerControlsNeedASecondShopAndAssigningKeepsTheFirstManager) {
