@@ -65,7 +65,8 @@ TEST_F(StoreRoomTest, LevelAndTimePricesCarryTheTechDiscountAndTheCapacityPriceD
         EXPECT_TRUE(p->UpRoomTime());
         EXPECT_EQ(Gold(), BigInteger(1000000000) - time);
 
-        // Capacity (room level 6 reaches the next tier's 1) costs the full expense.
+        // Capacity (the next tier asks room level 20) costs the full expense.
+        SetRoomLevel(0, 25);
         room->customersLv = 1;
         SetGold(BigInteger(1000000000));
         const BigInteger expense = ShelfUnlock_DataGetter::GetDataBySameID(room->id, 0).UpgradeExpense;
