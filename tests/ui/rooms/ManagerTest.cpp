@@ -3,7 +3,9 @@
 // indicators; and the skill value texts.
 #include <gtest/gtest.h>
 
+#include "battle/IBattleMainPanel.h"
 #include "engine/ui/UiDriver.h"
+#include "ui/IScreens.h"
 #include "framework/ui/ComButton.h"
 #include "tables/Worker.h"
 #include "tables/WorkerLevel.h"
@@ -158,6 +160,32 @@ TEST_F(ManagerTest, TheListPutsHiredManagersFirstByValueThenWaitingThenLocked) {
     Run("wait 0.1");
     EXPECT_FALSE(list->Row(3)->CanUpLevel());
     EXPECT_FALSE(list->Row(3)->CanUpStar());
+}
+
+TEST_F(ManagerTest, OpenedByNameFromTheBattleScreenItReportsEveryChangeToIt) {
+    struct Battle : IBattleMainPanel {
+        int levelUps = 0;
+        bool Exists() override { return true; }
+        bool IsShow() override { return true; }
+        void FlashOfflineProgress(float) override {}
+        void FlashJoinState() override {}
+        void ShowJoinCountDown(bool) override {}
+        void FlashJoinCountDown() override {}
+        void FlashLevelInfo() override {}
+        bool IsBossRequestUnmet() override { return false; }
+        void OnMgrLevelUp() override { ++levelUps; }
+    } battle;
+    Vantor::Served<IBattleMainPanel>::Install(&battle);
+    Mgr().AddWorker(2, 1, -1);
+    SetBooks(BigInteger(1000000));
+    Vantor::Served<IScreens>::Get().ShowUI("StoreManagerInfoPanel", "mgrID=2");
+    auto* p = Vantor::UIMgr::Inst()->GetUIByAllUIDic<StoreManagerInfoPanel>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->mPanelData->id, 2);
+    Run("press StoreManagerInfoPanel Up_NBtn");
+    EXPECT_EQ(Mgr().GetWorkerSave(2)->lv, 2);
+    EXPECT_EQ(battle.levelUps, 1);
+    Vantor::Served<IBattleMainPanel>::Install(nullptr);
 }
 
 TEST(GetWorkerSkillSignTest, TextsBySkill) {

@@ -237,4 +237,23 @@ TEST_F(StoreRoomTest, ManagerControlsNeedASecondShopAndAssigningKeepsTheFirstMan
     EXPECT_EQ(room->shopMgrId, 1) << "a room run by manager 1 keeps it";
 }
 
+TEST_F(StoreRoomTest, AShopNoManagerBelongsToOffersNoManagerControls) {
+    if (!Mgr().GetShopRoomData_toIndex(1, 1)) Mgr().UnlockShopRoomSave(1, -1);
+    StoreRoomPanel* p = OpenShop();
+    ASSERT_NE(p, nullptr);
+    auto visible = [](const char* w) {
+        engine::GameObject* go = engine::ui::UiDriver::FindWidget("StoreRoomPanel", w);
+        return go && go->activeSelf();
+    };
+    ASSERT_TRUE(visible("ClickWorker_btn"));
+    auto room = Room(0);
+    const int id = room->id;
+    room->id = 99;  // no manager row names this shop
+    room->shopMgrId = 0;
+    p->ShowUI();
+    EXPECT_FALSE(visible("ClickWorker_btn")) << "no button that would open another shop's manager";
+    EXPECT_FALSE(visible("workerAutoShow"));
+    room->id = id;
+}
+
 }  // namespace
