@@ -269,6 +269,7 @@ void FacilityPanelBase::OnShow(UIDataPtr) {
     hintIn_ = 0.2f;
     Vantor::Served<IScreens>::Get().HideUI("MainMenuPanel");
     if (TopmostPanel* top = TopmostPanel::Live()) top->ShowGoldBrick();
+    coversHud_ = true;
     if (AutoShow* a = AutoShow_workerUiParent.get()) a->OnShow();
 }
 
@@ -281,6 +282,9 @@ void FacilityPanelBase::OnHide() {
         TipsMgr::Inst()->HideTaskTipsUi();
     }
     hintIn_ = -1;
+    // Only a show that got as far as covering the HUD gives it back.
+    if (!coversHud_) return;
+    coversHud_ = false;
     Vantor::Served<IScreens>::Get().ShowUI("MainMenuPanel");
     if (TopmostPanel* top = TopmostPanel::Live()) top->HideGoldBrick();
 }

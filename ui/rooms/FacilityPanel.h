@@ -86,6 +86,7 @@ protected:
 private:
     bool Canteen() const { return kind_ == RoomType::canteen; }
     void FadeStaff();
+    bool coversHud_ = false;
 
     RoomType kind_;
     float hintIn_ = -1;

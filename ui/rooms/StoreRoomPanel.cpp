@@ -285,9 +285,13 @@ void StoreRoomPanel::OnShow(UIDataPtr data) {
     }
     Vantor::Served<IScreens>::Get().HideUI("MainMenuPanel");
     if (TopmostPanel* top = TopmostPanel::Live()) top->ShowGoldBrick();
+    coversHud_ = true;
 }
 
 void StoreRoomPanel::OnHide() {
+    // Only a show that got as far as covering the HUD gives it back.
+    if (!coversHud_) return;
+    coversHud_ = false;
     Vantor::Served<IScreens>::Get().ShowUI("MainMenuPanel");
     if (TopmostPanel* top = TopmostPanel::Live()) top->HideGoldBrick();
 }

@@ -90,6 +90,7 @@ private:
     void ToggleWorkerArea();
     void ShowDetails();
     void OpenWorker();
+    bool coversHud_ = false;
 
     RoomsUi::TextH shopName3_Text, shopLvName_Text, shopLvDec_Text, Level_Text, income_Text, price_text, successRate_text,
         sitName_Text, time_Text, UpTimeNum_text, UpRoom_text, UpRoomGold_text, customersNumUpGoldNum_text, star_Text,
