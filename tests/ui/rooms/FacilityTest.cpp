@@ -17,6 +17,7 @@
 #include "tables/VendingPropsLevel.h"
 #include "tables/VendingTabUnlock.h"
 #include "tests/ui/rooms/RoomsFixture.h"
+#include "mall/events/TaskManager.h"
 #include "ui/rooms/FacilityPanel.h"
 #include "ui/rooms/FacilityRules.h"
 #include "ui/rooms/RoomsUi.h"
@@ -250,6 +251,27 @@ TEST_F(FacilityTest, TheVendingMarkerPaysItsPileOnceThroughTheTap) {
     EXPECT_FALSE(marker->activeSelf());
     tap->handler(marker->transform());
     EXPECT_EQ(Gold(), g + BigInteger(500)) << "an empty pile pays nothing";
+}
+
+TEST_F(FacilityTest, AStallQuestPointsAtTheFirstLockedStallUntilItIsTapped) {
+    Vantor::TaskManager::taskTipsType = TaskType::canteen_prob;
+    FacilityPanelBase* p = Open<FoodCourtPanel>();
+    ASSERT_NE(p, nullptr);
+    Vantor::TaskManager::taskTipsType = TaskType::canteen_prob;  // the show of another panel clears it
+    p->SetTaskTips();
+    int first = -1;
+    for (int i = 0; i < FacilityPanelBase::kItems && first < 0; ++i)
+        if (FR::LevelOf(p->roomSave, i) == 0) first = i;
+    ASSERT_GE(first, 1);
+    EXPECT_TRUE(p->propList[first].guide);
+    p->propList[first].Tap();
+    EXPECT_EQ(Vantor::TaskManager::taskTipsType, TaskType::None) << "tapping the pointed stall takes the hint away";
+    // Stall 0 is owned and may not be pointed at; another quest kind points at nothing here.
+    EXPECT_FALSE(p->propList[0].guide);
+    Vantor::TaskManager::taskTipsType = TaskType::canteenTime;
+    p->ShowUI();
+    p->SetTaskTips();
+    EXPECT_EQ(Vantor::TaskManager::taskTipsType, TaskType::None);
 }
 
 }  // namespace
