@@ -43,3 +43,7 @@ bool BattleMainAccess::IsBossRequestUnmet() {
     Battle_Main_Panel* p = Panel();
     return p && p->IsBossRequestUnmet();
 }
+
+void BattleMainAccess::OnMgrLevelUp() {
+    if (Battle_Main_Panel* p = Panel()) p->OnMgrLevelUp();
+}

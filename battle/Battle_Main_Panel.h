@@ -42,7 +42,7 @@ public:
     void FlashLevelRequest();
     void OnJoinClick();
     void OnMgrDrop(Battle_MgrLayout_Item* card);
-    void OnMgrLevelUp();
+    void OnMgrLevelUp() override;
     void FlashTeamOrder();
     void OnSlotMgrOn(int mgrID);
     void OnSlotMgrOff(int mgrID);

@@ -21,6 +21,8 @@ struct IBattleMainPanel {
     virtual void FlashLevelInfo() = 0;
     // A boss level whose requests the team does not meet (the fight reduces every hit).
     virtual bool IsBossRequestUnmet() = 0;
+    // A manager was levelled, advanced or unlocked (the manager info panel's change report).
+    virtual void OnMgrLevelUp() {}
 };
 
 // Forwards to the created panel; answers "not there" before it.
@@ -35,6 +37,7 @@ public:
     void FlashJoinCountDown() override;
     void FlashLevelInfo() override;
     bool IsBossRequestUnmet() override;
+    void OnMgrLevelUp() override;
 };
 
 namespace Vantor {

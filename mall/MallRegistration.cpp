@@ -11,6 +11,7 @@
 #include "mall/events/MonsterEventItem.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/rooms/shop/ShopDisplays.h"
+#include "mall/rooms/shop/ShopRoom.h"
 #include "mall/rooms/shop/WaitOpen.h"
 #include "mall/rooms/vending/VendingMachine.h"
 #include "mall/scene/MallSceneTypes.h"
@@ -41,7 +42,12 @@ void Tag(TagTypeName tag, TapHandlers::Handler handler) {
 
 void RegisterTaps() {
     using T = TagTypeName;
-    Tag(T::ShopRoom, [](engine::Transform* hit) { Show("StoreRoomPanel", "index=" + std::to_string(hit->GetSiblingIndex())); });
+    Tag(T::ShopRoom, [](engine::Transform* hit) {
+        // The shop's own place in the chapter's list; the layout may keep other objects beside
+        // the shops, so the position among siblings is only the fallback.
+        const ShopRoom* shop = hit->gameObject()->GetComponent<ShopRoom>();
+        Show("StoreRoomPanel", "index=" + std::to_string(shop ? shop->index : hit->GetSiblingIndex()));
+    });
     Tag(T::ToiletsRoom, [](engine::Transform*) { Show("ToiletsPanel"); });
     Tag(T::WaitOpen, [](engine::Transform* hit) {
         engine::GameObject* go = hit->gameObject();

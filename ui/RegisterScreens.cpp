@@ -6,6 +6,7 @@
 #include "ui/mall/TipsPanel.h"
 #include "ui/store/UiStore.h"
 #include "ui/rewards/RewardsRegistration.h"
+#include "ui/rooms/UiRooms.h"
 
 namespace UiScreens {
 
@@ -15,6 +16,7 @@ void Register() {
     UiStore::Register();
     UiRewards::Register();
     UiHud::Register();
+    UiRooms::Register();
 }
 
 }  // namespace UiScreens

@@ -50,6 +50,7 @@
 #include "ui/store/StoreScreens.h"
 #include "ui/StandInScreens.h"
 #include "ui/rewards/IRewardScene.h"
+#include "ui/rooms/IRoomScene.h"
 
 namespace test_support {
 
@@ -85,6 +86,7 @@ inline void UninstallServed() {
     Served<IShopEffects>::Install(nullptr);
     Served<IFacilityMgrs>::Install(nullptr);
     Served<IFacilityStaff>::Install(nullptr);
+    Served<IRoomScene>::Install(nullptr);
 }
 
 // A new process's state: an empty world and input, no settings, tables, languages or assets

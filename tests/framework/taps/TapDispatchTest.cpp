@@ -36,7 +36,9 @@ TEST_F(TapTest, DispatchOnEveryTag) {
         {"buildList", "buildList2", nullptr, {"UIMgr.ShowUI MallManagtPanel index=1"}},
         {"buildList", "vipRoom", nullptr, {"UIMgr.ShowUI MallManagtPanel index=0"}},
         {"buildList", "buildList", nullptr, {"UIMgr.ShowUI MallManagtPanel index=2"}},
-        {"vendingUI", "Gold", nullptr, {"VendingMgr.goldUI.ReceiveGold"}},
+        // The vending gold marker is the screens' real component (its payout is tested with the
+        // vending panel): with no chapter record there is no pile, and nothing is recorded.
+        {"vendingUI", "Gold", nullptr, {}},
         {"fountain", "Fountain", nullptr, {}},
         {"office", "Office", nullptr, {}},
         {"Monster", "Monster_1", "MonsterEventItem*", {"UIMgr.ShowUI SuperCustomerPanel monsterItem=Monster_1"}},
