@@ -19,6 +19,7 @@
 #include "player/BattleRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "player/TipsMgr.h"
+#include "ui/IScreens.h"
 
 namespace {
 using engine::ui::Button;
@@ -165,9 +166,10 @@ void Battle_Main_Panel::OnShow(UIDataPtr) {
     FlashJoinState();
     FlashOfflineProgress(GM() ? GM()->GetOfflinePencen() : 0);
     FlashJoinCountDown();
+    Vantor::Served<ITopmostPanel>::Get().ShowGoldBrick();
 }
 
-void Battle_Main_Panel::OnHide() {}
+void Battle_Main_Panel::OnHide() { Vantor::Served<ITopmostPanel>::Get().HideGoldBrick(); }
 
 void Battle_Main_Panel::OnDestroy() {}
 
