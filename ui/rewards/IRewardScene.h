@@ -5,6 +5,11 @@
 // Until then a stand-in
 // records each call in StandInCalls.
 #include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 #include "framework/startup/StandIns.h"
 #include "mall/events/StandInCalls.h"
@@ -21,6 +26,9 @@ struct IRewardScene {
     virtual int GetCurAllCarNum() = 0;
     // The mall's wish-house gold flag (the generator's).
     virtual void SetWishHouseGold() = 0;
+    // AIGenerator.parkingLotLvTab: the car park's locked-space markers, one per pair of upper
+    // spaces, in order.
+    virtual std::vector<engine::GameObject*> ParkingLotLvTab() = 0;
 };
 
 // STAND-IN, to be replaced by the agents' effect manager, camera and generator.
@@ -36,6 +44,14 @@ public:
     void UpPerMinute() override { StandInCalls::Record("AIGenerator.UpPerMinute"); }
     int GetCurAllCarNum() override { return 0; }
     void SetWishHouseGold() override { StandInCalls::Record("AIGenerator.wishHouseGold"); }
+    // The markers as the chapter scene lays them out (the car park's "parkingLotLvTab" node).
+    std::vector<engine::GameObject*> ParkingLotLvTab() override {
+        std::vector<engine::GameObject*> out;
+        if (engine::GameObject* tab = engine::World::Get().Find("parkingLotLvTab"))
+            for (size_t i = 0; i < tab->transform()->childCount(); ++i)
+                out.push_back(tab->transform()->GetChild(i)->gameObject());
+        return out;
+    }
 };
 
 template <>

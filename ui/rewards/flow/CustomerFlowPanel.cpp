@@ -4,7 +4,9 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
+#include "mall/events/TaskManager.h"
 #include "player/MallEventRecords.h"
+#include "player/TipsMgr.h"
 #include "player/PlayerDataMgr.h"
 #include "services/RewardedAdMgr.h"
 #include "tables/CustomerFlow.h"
@@ -93,6 +95,8 @@ void CustomerFlowPanel::OnShow(UIDataPtr) {
     RefreshBoost();
     Display(Info_obj, false);
     GlobalMethod::GameGoldChangeEvent = this;
+    if (Vantor::TaskManager::taskTipsType == TaskType::UpCustomerFlow) Vantor::TipsMgr::Inst()->SetTaskTipsUiPos(Up_Nbtn.get());
+    else Vantor::TipsMgr::Inst()->HideTaskTipsUi();
 }
 
 void CustomerFlowPanel::OnHide() {
@@ -206,6 +210,7 @@ void CustomerFlowPanel::BuyBoost() {
 }
 
 void CustomerFlowPanel::UpgradeFlow() {
+    if (Vantor::TaskManager::taskTipsType == TaskType::UpCustomerFlow) Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     if (FlowRules::UpgradeFlow()) {
         AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Up);
         RefreshFlow();

@@ -16,6 +16,8 @@
 #include "tables/CustomerFlowAds.h"
 #include "tables/ParkingLot1F.h"
 #include "ui/PanelScreens.h"
+#include "mall/events/TaskManager.h"
+#include "player/TipsMgr.h"
 #include "ui/rewards/IRewardScene.h"
 #include "ui/rewards/flow/FlowRules.h"
 
@@ -138,9 +140,12 @@ void ParkingLotPanel::OnShow(UIDataPtr data) {
     RefreshPublicity();
     RefreshBoost();
     GlobalMethod::GameGoldChangeEvent = this;
+    SetTaskTips();
 }
 
 void ParkingLotPanel::OnHide() {
+    if (Vantor::TaskManager::taskTipsType == TaskType::UpCustomerFlow || Vantor::TaskManager::taskTipsType == TaskType::parkingLot)
+        Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     if (GlobalMethod::GameGoldChangeEvent == this) GlobalMethod::GameGoldChangeEvent = nullptr;
     if (adRequest_) RewardedAdMgr::Inst()->CancelRewardedAd(adRequest_);
     adRequest_ = 0;
@@ -217,15 +222,35 @@ void ParkingLotPanel::RefreshBoost() {
 }
 
 void ParkingLotPanel::UpgradeParking() {
+    if (Vantor::TaskManager::taskTipsType == TaskType::parkingLot) Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Up);
     if (!FlowRules::UpgradeParking()) return;
     RefreshParking();
     RefreshParkingButton();
     RefreshPublicity();
     RefreshBoost();
+    ApplyParkingMarkers();
+}
+
+void ParkingLotPanel::ApplyParkingMarkers() {
+    auto save = PlayerDataMgr::Inst()->GetParkingLotSave(-1);
+    if (!save) return;
+    const int open = save->parkingSpacNum_2F / 2;
+    const std::vector<engine::GameObject*> markers = Vantor::Served<IRewardScene>::Get().ParkingLotLvTab();
+    for (size_t i = 0; i < markers.size(); ++i)
+        if (markers[i]) markers[i]->SetActive(static_cast<int>(i) >= open);
+}
+
+void ParkingLotPanel::SetTaskTips() {
+    Vantor::TipsMgr* tips = Vantor::TipsMgr::Inst();
+    const TaskType t = Vantor::TaskManager::taskTipsType;
+    if (t == TaskType::UpCustomerFlow && publicity) tips->SetTaskTipsUiPos(UpFlow_Nbtn.get());
+    else if (t == TaskType::parkingLot && !publicity) tips->SetTaskTipsUiPos(UpParking_Nbtn.get());
+    else tips->HideTaskTipsUi();
 }
 
 void ParkingLotPanel::UpgradeFlow() {
+    if (Vantor::TaskManager::taskTipsType == TaskType::UpCustomerFlow) Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     if (!FlowRules::UpgradeFlow()) return;
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Up);
     Vantor::Served<IRewardScene>::Get().UpPerMinute();

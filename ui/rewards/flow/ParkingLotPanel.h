@@ -37,6 +37,10 @@ public:
     void UpgradeParking();
     void UpgradeFlow();
     void BuyBoost();
+    // The car park's locked-space markers after an upgrade: the pairs not yet open show theirs.
+    void ApplyParkingMarkers();
+    // The quest hint on the upgrade button of this view when the active quest asks for it.
+    void SetTaskTips();
     ComButton* GetUpgradeParkingButton() { return UpParking_Nbtn.get(); }
     ComButton* GetUpgradeFlowButton() { return UpFlow_Nbtn.get(); }
     ComButton* GetBoostButton() { return Boost_Nbtn.get(); }
