@@ -26,6 +26,9 @@
 #include "ui/hud/FollowArrowUI.h"
 #include "ui/hud/HudRules.h"
 #include "ui/hud/TopmostPanel.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 
@@ -33,8 +36,6 @@ using engine::ui::Button;
 using engine::ui::Image;
 using engine::ui::Text;
 
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-void Sound(MusicEffType t) { AudioMgr::Inst()->PlayMusicEff(t); }
 constexpr int kNoSound = -1;
 
 // Every button with the indicators that sit on it (red marks beside it in the layout).

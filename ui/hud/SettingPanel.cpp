@@ -18,13 +18,14 @@
 #include "services/DeviceMgrs.h"
 #include "services/StoreSDkMgr.h"
 #include "tables/AllTables.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Button;
 using engine::ui::Image;
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-void Sound(MusicEffType t) { AudioMgr::Inst()->PlayMusicEff(t); }
 
 const char* const kButtons[] = {"SettingClose_Btn", "BgCloseBtn", "feedBackBtn", "restoreBtn", "ManSaveBtn", "ManLoadBtn",
                                 "AccountOnBtn", "AccountOffBtn", "MusicIsOn_Btn", "SoundIsOn_Btn", "currentLanguageBtn"};

@@ -14,14 +14,13 @@
 #include "tutorial/IGuideMgr.h"
 #include "ui/hud/HudRules.h"
 #include "ui/hud/MainMenuPanel.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Button;
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-void SetText(const engine::Handle<Text>& t, const std::string& s) {
-    if (Text* x = t.get()) x->text = s;
-}
 }  // namespace
 
 TopmostPanel::TopmostPanel() {
