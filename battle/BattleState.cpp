@@ -117,18 +117,6 @@ void Grant(int id, const engine::BigInteger& amount) {
     }
 }
 
-void Sound(MusicEffType type) {
-    if (AudioMgr* a = AudioMgr::Existing()) a->PlayMusicEff(type);
-}
-
-void SetActive(engine::GameObject* go, bool active) {
-    if (go) go->SetActive(active);
-}
-
-void SetText(engine::ui::Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
-
 std::string Lang(int group, int line) { return LanguageMgr::GetTranstionStr(group, line); }
 
 void OnClick(engine::ui::Button* button, std::function<void()> fn) {

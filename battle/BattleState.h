@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/BigInteger.h"
+#include "ui/PanelHelpers.h"
 
 namespace engine {
 class GameObject;
@@ -50,10 +51,10 @@ int OfflineAmount(float ratePerMinute);
 // Pays `amount` of reward kind `id` (1 gold, 2 gold bricks, 3 gems; 0 nothing), with the effect.
 void Grant(int id, const engine::BigInteger& amount);
 
-// The main screen's tap sound and the others.
-void Sound(MusicEffType type);
-void SetActive(engine::GameObject* go, bool active);
-void SetText(engine::ui::Text* t, const std::string& s);
+// The screens' sounds, visibility and texts: the shared panel helpers.
+using PanelUi::Active;
+using PanelUi::SetText;
+using PanelUi::Sound;
 std::string Lang(int group, int line);
 // A button's click plays the return sound, then runs fn.
 void OnClick(engine::ui::Button* button, std::function<void()> fn);

@@ -19,6 +19,10 @@
 #include "player/PlayerRecords.h"
 #include "tables/AppConst.h"
 #include "ui/IScreens.h"
+#include "ui/PanelHelpers.h"
+
+// Sprites are named by atlas and name only: the battle art is not part of the headless data.
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Button;
@@ -29,9 +33,6 @@ constexpr float kDefaultSellSeconds = 1.0f;
 constexpr float kJumpHintSeconds = 2.0f;
 constexpr float kScrollSpeed = 1000.0f;
 
-// The sprite by its atlas and name (the battle art is not part of the headless data set, so
-// nothing is loaded: the name is what a renderer and the console read).
-engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) { return engine::ui::Sprite(name, atlas); }
 }  // namespace
 
 Battle_Fight_Panel::Battle_Fight_Panel() { SetFrameHooks(true, false, false); }
@@ -149,7 +150,7 @@ void Battle_Fight_Panel::OnInit() {
     click(Time2On_Btn.get(), [this] { SwitchSpeed(true); });
     click(JumpOn_Btn.get(), [this] { JumpFight(); });
     click(JumpOff_Btn.get(), [this] {
-        battle::SetActive(JumpOff_img.get(), true);
+        battle::Active(JumpOff_img.get(), true);
         jumpHintLeft_ = kJumpHintSeconds;
     });
 }
@@ -221,8 +222,8 @@ void Battle_Fight_Panel::OnShow(UIDataPtr) {
         if (auto* im = item.icon.get()) im->sprite = Sprite("BattleGoodsIcon", g->icon);
         if (auto* im = item.typeIcon.get()) im->sprite = Sprite("WorkerSkill", t->GoodTypeIcon);
         if (auto* f = item.fill.get()) f->setFillAmount(1);
-        battle::SetActive(item.backBG.get(), true);
-        battle::SetActive(item.frontBG.get(), false);
+        battle::Active(item.backBG.get(), true);
+        battle::Active(item.frontBG.get(), false);
         item.goodType = g->GoodTypeID;
         item.cur = item.total = fight.goods[i].amount;
         battle::SetText(item.amount.get(), std::to_string(item.cur));
@@ -230,11 +231,11 @@ void Battle_Fight_Panel::OnShow(UIDataPtr) {
     for (size_t i = 0; i < cards_.size() && i < fight.team.size(); ++i) {
         const battle::FightMember& m = fight.team[i];
         Card& c = cards_[i];
-        battle::SetActive(c.root.get(), m.used);
+        battle::Active(c.root.get(), m.used);
         if (!m.used) continue;
-        battle::SetActive(c.bgOn.get(), true);
-        battle::SetActive(c.bgOff.get(), false);
-        battle::SetActive(c.mask.get(), false);
+        battle::Active(c.bgOn.get(), true);
+        battle::Active(c.bgOff.get(), false);
+        battle::Active(c.mask.get(), false);
         if (const Worker_PropertyBase* w = battle::FindRow<Worker_DataGetter>(m.mgrID))
             if (auto* im = c.mgrImg.get()) im->sprite = Sprite("BattleMgrIcon", w->battleMgrFull);
         battle::SetText(c.power.get(), std::to_string(m.power));
@@ -248,11 +249,11 @@ void Battle_Fight_Panel::OnShow(UIDataPtr) {
     battle::SetText(TargetAmount_Text.get(), battle::Lang(74, 10) + " " + std::to_string(fight.totalGoodsAmount));
     battle::SetText(SelledAmount_Text.get(), battle::Lang(74, 9) + " 0");
     if (auto* f = ProgramFill_img.get()) f->setFillAmount(0);
-    battle::SetActive(FlyCash.get(), false);
+    battle::Active(FlyCash.get(), false);
     const bool admin = battle::HasAdministrator();
     if (auto* x = JumpOn_Btn.get()) x->gameObject()->SetActive(admin);
     if (auto* x = JumpOff_Btn.get()) x->gameObject()->SetActive(!admin);
-    battle::SetActive(JumpOff_img.get(), false);
+    battle::Active(JumpOff_img.get(), false);
     jumpHintLeft_ = 0;
     if (auto* x = Time2On_Btn.get()) x->gameObject()->SetActive(speed == 2);
     if (auto* x = Time2Off_Btn.get()) x->gameObject()->SetActive(speed != 2);
@@ -269,7 +270,7 @@ void Battle_Fight_Panel::Update() {
     const float dt = engine::Time::deltaTime();
     if (jumpHintLeft_ > 0) {
         jumpHintLeft_ -= engine::Time::unscaledDeltaTime();
-        if (jumpHintLeft_ <= 0) battle::SetActive(JumpOff_img.get(), false);
+        if (jumpHintLeft_ <= 0) battle::Active(JumpOff_img.get(), false);
     }
     if (paused_) return;
     if (scrolling_) {
@@ -317,18 +318,18 @@ void Battle_Fight_Panel::JumpFight() {
 // ---- the steps of the fight -------------------------------------------------------------------
 
 void Battle_Fight_Panel::ShowBanner(bool show) {
-    battle::SetActive(StartSellObj.get(), show);
+    battle::Active(StartSellObj.get(), show);
     if (show) {
-        battle::SetActive(animImg1.get() ? animImg1->gameObject() : nullptr, false);
-        battle::SetActive(animImg2.get() ? animImg2->gameObject() : nullptr, false);
+        battle::Active(animImg1.get() ? animImg1->gameObject() : nullptr, false);
+        battle::Active(animImg2.get() ? animImg2->gameObject() : nullptr, false);
     }
 }
 
 void Battle_Fight_Panel::EnterFighter(int slot, bool first, float seconds) {
     const battle::FightMember& m = fight.team[static_cast<size_t>(slot)];
     if (const Worker_PropertyBase* w = battle::FindRow<Worker_DataGetter>(m.mgrID)) curSpine = w->spineName;
-    battle::SetActive(StartSellObj.get(), false);
-    if (static_cast<size_t>(slot) < cards_.size()) battle::SetActive(cards_[static_cast<size_t>(slot)].mask.get(), true);
+    battle::Active(StartSellObj.get(), false);
+    if (static_cast<size_t>(slot) < cards_.size()) battle::Active(cards_[static_cast<size_t>(slot)].mask.get(), true);
     if (auto* sk = BigMgr.get()) {
         sk->animationState().SetAnimation(0, "idle", true);
         engine::GameObject* at = first ? MgrPosUp.get() : MgrPosDown.get();
@@ -342,7 +343,7 @@ void Battle_Fight_Panel::EnterFighter(int slot, bool first, float seconds) {
 }
 
 void Battle_Fight_Panel::ShowFighterInfo(int slot) {
-    battle::SetActive(CurMgrProperty.get(), true);
+    battle::Active(CurMgrProperty.get(), true);
     FlashCurMgr(slot);
     scrolling_ = true;
     if (auto* a = animImg1.get()) {
@@ -399,8 +400,8 @@ void Battle_Fight_Panel::UpdateGoodAmount(GoodsItem& item, int sold) {
         p->Play();
     }
     if (item.cur <= 0) {
-        battle::SetActive(item.backBG.get(), false);
-        battle::SetActive(item.frontBG.get(), true);
+        battle::Active(item.backBG.get(), false);
+        battle::Active(item.frontBG.get(), true);
         if (auto* o = item.out.get()) {
             o->gameObject()->SetActive(true);
             o->timeScale = 0.5f;
@@ -434,8 +435,8 @@ void Battle_Fight_Panel::FlyCashUp(int sold) {
 }
 
 void Battle_Fight_Panel::EndTurn(int slot) {
-    if (static_cast<size_t>(slot) < cards_.size()) battle::SetActive(cards_[static_cast<size_t>(slot)].mask.get(), false);
-    battle::SetActive(CurMgrProperty.get(), false);
+    if (static_cast<size_t>(slot) < cards_.size()) battle::Active(cards_[static_cast<size_t>(slot)].mask.get(), false);
+    battle::Active(CurMgrProperty.get(), false);
     scrolling_ = false;
     if (auto* a = animImg1.get()) a->gameObject()->SetActive(false);
     if (auto* a = animImg2.get()) a->gameObject()->SetActive(false);

@@ -19,6 +19,11 @@
 #include "player/BattleRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "player/TipsMgr.h"
+#include "ui/IScreens.h"
+#include "ui/PanelHelpers.h"
+
+// Sprites are named by atlas and name only: the battle art is not part of the headless data.
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Button;
@@ -27,18 +32,6 @@ using engine::ui::Text;
 constexpr int kNodes = 9;
 constexpr int kLevelsPerMap = 50;
 
-// The sprite by its atlas and name (the battle art is not part of the headless data set, so
-// nothing is loaded: the name is what a renderer and the console read).
-engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) { return engine::ui::Sprite(name, atlas); }
-template <class T>
-engine::Handle<T> Child(engine::GameObject* root, const std::string& path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return engine::Handle<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
-engine::Handle<engine::GameObject> ChildObject(engine::GameObject* root, const std::string& path) {
-    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
-    return engine::Handle<engine::GameObject>(t ? t->gameObject() : nullptr);
-}
 GlobalMethod* GM() { return GlobalMethod::Existing(); }
 int TotalLevel() { return GM() ? GM()->totalLevel : 1; }
 }  // namespace
@@ -165,9 +158,10 @@ void Battle_Main_Panel::OnShow(UIDataPtr) {
     FlashJoinState();
     FlashOfflineProgress(GM() ? GM()->GetOfflinePencen() : 0);
     FlashJoinCountDown();
+    Vantor::Served<ITopmostPanel>::Get().ShowGoldBrick();
 }
 
-void Battle_Main_Panel::OnHide() {}
+void Battle_Main_Panel::OnHide() { Vantor::Served<ITopmostPanel>::Get().HideGoldBrick(); }
 
 void Battle_Main_Panel::OnDestroy() {}
 
@@ -194,7 +188,7 @@ void Battle_Main_Panel::FlashLevelPath() {
     const int T = TotalLevel();
     const int map = b->battleMap;
     auto look = [](LevelNode& n, int which) {
-        for (int k = 0; k < 5; ++k) battle::SetActive(n.looks[k].get(), k == which);
+        for (int k = 0; k < 5; ++k) battle::Active(n.looks[k].get(), k == which);
     };
     for (size_t idx = 0; idx < levels_.size() && idx < static_cast<size_t>(kNodes); ++idx) {
         LevelNode& n = levels_[idx];
@@ -287,7 +281,7 @@ void Battle_Main_Panel::FlashLevelRequest() {
     const int T = TotalLevel();
     const BattleLevel_PropertyBase& row = BattleLevel_DataGetter::GetDataByID(T);
     isBossLevel = T % 5 == 0;
-    battle::SetActive(BossRequest_obj.get(), isBossLevel);
+    battle::Active(BossRequest_obj.get(), isBossLevel);
     bossRequestList.clear();
     if (isBossLevel) {
         const int amounts[2] = {row.BossPropertyAmount1, row.BossPropertyAmount2};
@@ -384,7 +378,7 @@ void Battle_Main_Panel::FlashJoinState() {
     battle::SetText(JoinCount_Text.get(), battle::JoinCountText(chances));
 }
 
-void Battle_Main_Panel::ShowJoinCountDown(bool show) { battle::SetActive(DownTime_obj.get(), show); }
+void Battle_Main_Panel::ShowJoinCountDown(bool show) { battle::Active(DownTime_obj.get(), show); }
 
 void Battle_Main_Panel::FlashJoinCountDown() {
     const int n = battle::JoinCountdownSeconds();
@@ -399,8 +393,8 @@ void Battle_Main_Panel::FlashOfflineProgress(float rate) {
     const float fill = std::min(rate, 1.0f);
     if (auto* f = OfflineFill_img.get()) f->setFillAmount(fill);
     const int stage = fill < 0.01f ? 0 : fill < 0.33f ? 1 : fill < 0.66f ? 2 : 3;
-    for (size_t k = 0; k < stages_.size(); ++k) battle::SetActive(stages_[k].get(), static_cast<int>(k) == stage);
-    battle::SetActive(TurnLine.get(), fill >= 0.999f);
+    for (size_t k = 0; k < stages_.size(); ++k) battle::Active(stages_[k].get(), static_cast<int>(k) == stage);
+    battle::Active(TurnLine.get(), fill >= 0.999f);
     FlashOfflineAmount();
 }
 

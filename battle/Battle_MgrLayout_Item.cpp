@@ -16,6 +16,10 @@
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerRecords.h"
 #include "ui/IScreens.h"
+#include "ui/PanelHelpers.h"
+
+// Sprites are named by atlas and name only: the battle art is not part of the headless data.
+using namespace PanelUi;
 
 namespace {
 Battle_Main_Panel* MainPanel() {
@@ -25,18 +29,6 @@ Battle_Main_Panel* MainPanel() {
 Battle_TeamUp_Panel* Editor() {
     Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
     return ui ? ui->GetUIByAllUIDic<Battle_TeamUp_Panel>() : nullptr;
-}
-// The sprite by its atlas and name (the battle art is not part of the headless data set, so
-// nothing is loaded: the name is what a renderer and the console read).
-engine::ui::Sprite Sprite(const std::string& atlas, const std::string& name) { return engine::ui::Sprite(name, atlas); }
-template <class T>
-engine::Handle<T> Child(engine::GameObject* root, const char* path) {
-    engine::Transform* t = root->transform()->Find(path);
-    return engine::Handle<T>(t ? t->gameObject()->GetComponent<T>() : nullptr);
-}
-engine::Handle<engine::GameObject> ChildObject(engine::GameObject* root, const char* path) {
-    engine::Transform* t = root->transform()->Find(path);
-    return engine::Handle<engine::GameObject>(t ? t->gameObject() : nullptr);
 }
 }  // namespace
 
@@ -166,14 +158,14 @@ void Battle_MgrLayout_Item::Init(int id) {
 
 void Battle_MgrLayout_Item::ShowMgr() {
     Bind();
-    battle::SetActive(bg_on.get(), true);
-    battle::SetActive(bg_off.get(), false);
+    battle::Active(bg_on.get(), true);
+    battle::Active(bg_off.get(), false);
 }
 
 void Battle_MgrLayout_Item::HideMgr() {
     Bind();
-    battle::SetActive(bg_on.get(), false);
-    battle::SetActive(bg_off.get(), true);
+    battle::Active(bg_on.get(), false);
+    battle::Active(bg_off.get(), true);
 }
 
 void Battle_MgrLayout_Item::SetMgrIcon(bool editorStyle) {
@@ -219,7 +211,7 @@ void Battle_MgrLayout_Item::FlashMgrDetail_Type3() {
             }
 }
 
-void Battle_MgrLayout_Item::ShowMaskObj_Type3(bool show) { battle::SetActive(selectMaskObj.get(), show); }
+void Battle_MgrLayout_Item::ShowMaskObj_Type3(bool show) { battle::Active(selectMaskObj.get(), show); }
 
 void Battle_MgrLayout_Item::FlashMgrPower(int usedPower) {
     orgFirePower = std::max(0, orgFirePower - usedPower);

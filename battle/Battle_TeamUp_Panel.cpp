@@ -77,7 +77,7 @@ void Battle_TeamUp_Panel::OnInit() {
     }
     ownedLayout_ = bind.Object("OwnedLayout");
     template_ = bind.Object("OwnedLayout/Owned");
-    battle::SetActive(template_.get(), false);
+    battle::Active(template_.get(), false);
 }
 
 void Battle_TeamUp_Panel::FlashFirePower() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/SpriteField.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/helpers/ImageExtension.h"
@@ -61,6 +62,9 @@ void RegisterUiComponents() {
         .Field("MatchWidth", &Vantor::ScreenAdita::MatchWidth)
         .Field("MatchHeight", &Vantor::ScreenAdita::MatchHeight);
     r.Register<ComButton>("ComButton")
+        .Field("m_NormalSprite", &ComButton::m_NormalSprite)
+        .Field("m_orangSprite", &ComButton::m_orangSprite)
+        .Field("m_GraySprite", &ComButton::m_GraySprite)
         .Field("m_MaxLevSprite", &ComButton::m_MaxLevSprite)
         .Field("m_IsLinking", &ComButton::m_IsLinking)
         .Field("durationThreshold", &ComButton::durationThreshold);

@@ -6,7 +6,8 @@
 Reads data/panels/*.yaml (or the files given) and writes, for each, the template JSON the scene
 loader builds (engine/core/SceneLoader.h):
     out: bundle      (default) data/Bundles/<Panel>/<panel in lower case>.template.json
-    out: prefab      a pooled prefab: data/Bundles/<Panel>/<Panel>.template.json (exact name)
+    out: prefab      a pooled prefab: data/Bundles/<Name>/<Name>.template.json (exact name; Name is
+                     `name` when given, else the class)
     out: ModulesAssets/LogPanel   a built-in resource: data/Resources/ModulesAssets/LogPanel.json
 --check writes nothing and exits 1 when a written file differs from what it would write.
 
@@ -139,6 +140,24 @@ def comp(type_, **fields):
     if f:
         c["fields"] = f
     return c
+
+
+def relative_refs(fields, path, where):
+    # A reference written {ref: "./Child"} or {ref: "../Sibling"} is taken from the widget that
+    # holds the field; any other reference is a path from the root, as the loader reads it.
+    out = {}
+    for k, v in fields.items():
+        if isinstance(v, dict) and isinstance(v.get("ref"), str) and v["ref"].startswith(("./", "../")):
+            base, rel = path, v["ref"]
+            while rel.startswith("../"):
+                if base.count("/") < 2:
+                    raise Fail("%s: reference '%s' leaves the template" % (where, v["ref"]))
+                base, rel = base.rsplit("/", 1)[0], rel[3:]
+            if rel.startswith("./"):
+                rel = rel[2:]
+            v = {"ref": (base + "/" + rel).lstrip("/")}
+        out[k] = v
+    return out
 
 
 def obj(name, rect=None, components=None, children=None, active=True):
@@ -283,11 +302,13 @@ class Builder:
             # Extra fields of the widget's main component (the last one added).
             if not comps:
                 raise Fail("%s: a node has no component to take fields" % where)
-            comps[-1].setdefault("fields", {}).update(p["fields"])
+            comps[-1].setdefault("fields", {}).update(relative_refs(p["fields"], path, where))
+        elif kind not in KINDS and comps and "fields" in comps[-1]:
+            comps[-1]["fields"] = relative_refs(comps[-1]["fields"], path, where)
         for extra in p.get("components") or []:
             if not isinstance(extra, dict) or "type" not in extra:
                 raise Fail("%s: components are {type, fields}" % where)
-            comps.append(comp(extra["type"], **(extra.get("fields") or {})))
+            comps.append(comp(extra["type"], **relative_refs(extra.get("fields") or {}, path, where)))
         kids += self.widgets(p.get("children"), path, where)
         o = obj(name, rect, comps, kids, bool(p.get("active", True)))
         if "tag" in p:
@@ -334,8 +355,10 @@ def out_path(root, desc):
     if out == "bundle":
         return os.path.join(root, "data", "Bundles", desc["panel"], desc["panel"].lower() + ".template.json")
     if out == "prefab":
-        # A pooled prefab: its bundle and asset both carry the exact name.
-        return os.path.join(root, "data", "Bundles", desc["panel"], desc["panel"] + ".template.json")
+        # A pooled prefab: its bundle and asset both carry the exact name (the root's name when
+        # it differs from the class).
+        name = str(desc.get("name", desc["panel"]))
+        return os.path.join(root, "data", "Bundles", name, name + ".template.json")
     if not re.fullmatch(r"[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*", out):
         raise Fail("%s: out is 'bundle', 'prefab' or a resource path like ModulesAssets/LogPanel" % desc["panel"])
     return os.path.join(root, "data", "Resources", *out.split("/")) + ".json"

@@ -51,6 +51,9 @@ struct ITopmostPanel {
     virtual void SetJewel() = 0;
     virtual void SetgoldBrick() = 0;
     virtual void SetStar() = 0;
+    // The counted slide of the gold-brick counter, for the screens that spend bricks.
+    virtual void ShowGoldBrick() = 0;
+    virtual void HideGoldBrick() = 0;
 };
 
 // The quest list (QuestPanel) rebuilds its buttons.

@@ -97,6 +97,8 @@ void StandInTopmostPanel::SetGold() { StandInCalls::Record("TopmostPanel.SetGold
 void StandInTopmostPanel::SetJewel() { StandInCalls::Record("TopmostPanel.SetJewel"); }
 void StandInTopmostPanel::SetgoldBrick() { StandInCalls::Record("TopmostPanel.SetgoldBrick"); }
 void StandInTopmostPanel::SetStar() { StandInCalls::Record("TopmostPanel.SetStar"); }
+void StandInTopmostPanel::ShowGoldBrick() { StandInCalls::Record("TopmostPanel.ShowGoldBrick"); }
+void StandInTopmostPanel::HideGoldBrick() { StandInCalls::Record("TopmostPanel.HideGoldBrick"); }
 
 void StandInQuestPanel::InitBtn() { StandInCalls::Record("QuestPanel.InitBtn"); }
 

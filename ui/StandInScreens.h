@@ -48,6 +48,8 @@ public:
     void SetJewel() override;
     void SetgoldBrick() override;
     void SetStar() override;
+    void ShowGoldBrick() override;
+    void HideGoldBrick() override;
 };
 
 class StandInQuestPanel : public IQuestPanel {

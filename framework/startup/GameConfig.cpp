@@ -48,6 +48,7 @@ bool GameConfig::ReadFrom(const std::string& text) {
     ReadIf(j, "KeyStorePassWord", KeyStorePassWord);
     ReadIf(j, "AliasName", AliasName);
     ReadIf(j, "AliasPassWord", AliasPassWord);
+    ReadIf(j, "supportEmail", supportEmail);
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     std::string KeyStorePassWord;
     std::string AliasName = "tessora";
     std::string AliasPassWord;
+    // Where the settings screen's feedback e-mail goes.
+    std::string supportEmail;
     engine::Handle<engine::GameObject> recordUIPanelObj;
 
     static constexpr const char* kResourcePath = "ModulesAssets/GameSetting";

@@ -44,4 +44,14 @@ protected:
     std::unique_ptr<GameApp> app;
 };
 
+// The booted game after its first ten seconds of play: the chapter set up, the HUD shown.
+class PlayingGame : public BootedGame {
+protected:
+    void SetUp() override {
+        BootedGame::SetUp();
+        if (HasFatalFailure()) return;
+        Run("wait 10");
+    }
+};
+
 }  // namespace test_support

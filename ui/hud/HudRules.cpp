@@ -11,11 +11,13 @@
 #include "player/PlayerRecords.h"
 #include "player/RankingSave.h"
 #include "tables/AllTables.h"
+#include "ui/PanelHelpers.h"
 
 namespace HudRules {
+using namespace PanelUi;
+
 namespace {
 
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
 
 int ChapterCount() {
     auto data = Mgr()->data;

@@ -26,6 +26,9 @@
 #include "ui/hud/FollowArrowUI.h"
 #include "ui/hud/HudRules.h"
 #include "ui/hud/TopmostPanel.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 
@@ -33,8 +36,6 @@ using engine::ui::Button;
 using engine::ui::Image;
 using engine::ui::Text;
 
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-void Sound(MusicEffType t) { AudioMgr::Inst()->PlayMusicEff(t); }
 constexpr int kNoSound = -1;
 
 // Every button with the indicators that sit on it (red marks beside it in the layout).
@@ -383,14 +384,19 @@ void MainMenuPanel::ThiefUIover() {
         if (FollowArrowUI* a = thiefUI[0].get()) a->End();
 }
 
-bool MainMenuPanel::GetAddResEndPos(RestId id, engine::Vector3& pos) {
+engine::Transform* MainMenuPanel::GetAddResEndTrans(RestId id) {
     if (id == RestId::gold || id == RestId::jewel || id == RestId::book || id == RestId::star) {
         TopmostPanel* top = TopmostPanel::Live();
-        return top && top->GetAddResEndPos(id, pos);
+        return top ? top->GetAddResEndTrans(id) : nullptr;
     }
     const char* name = id == RestId::advance ? "Card_Btn" : id == RestId::balloon ? "UpSpeed_obj" : nullptr;
     engine::GameObject* go = name ? Obj(name) : nullptr;
-    if (!go) return false;
-    pos = go->transform()->position();
+    return go ? go->transform() : nullptr;
+}
+
+bool MainMenuPanel::GetAddResEndPos(RestId id, engine::Vector3& pos) {
+    engine::Transform* t = GetAddResEndTrans(id);
+    if (!t) return false;
+    pos = t->position();
     return true;
 }

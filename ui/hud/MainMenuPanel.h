@@ -55,6 +55,7 @@ public:
     void ThiefUIover();
     // Where a flying resource icon of this kind ends; false when the kind has no target.
     bool GetAddResEndPos(RestId id, engine::Vector3& pos);
+    engine::Transform* GetAddResEndTrans(RestId id);
     void ComputeTechTreeUp() {}
 
     float refresTime = 0;

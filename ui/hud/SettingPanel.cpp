@@ -18,16 +18,14 @@
 #include "services/DeviceMgrs.h"
 #include "services/StoreSDkMgr.h"
 #include "tables/AllTables.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Button;
 using engine::ui::Image;
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-void Sound(MusicEffType t) { AudioMgr::Inst()->PlayMusicEff(t); }
-
-// The support address of the feedback mail (a setting; the value the game ships with).
-constexpr const char* kSupportEmail = "support@vantor-games.com";
 
 const char* const kButtons[] = {"SettingClose_Btn", "BgCloseBtn", "feedBackBtn", "restoreBtn", "ManSaveBtn", "ManLoadBtn",
                                 "AccountOnBtn", "AccountOffBtn", "MusicIsOn_Btn", "SoundIsOn_Btn", "currentLanguageBtn"};
@@ -121,7 +119,15 @@ void SettingPanel::OnInit() {
                     if (self) f(*self);
                 });
     };
-    wire("feedBackBtn", [](SettingPanel&) { TessoraSDKUtilsMgr::Inst()->EmailFeed(kSupportEmail); });
+    wire("feedBackBtn", [](SettingPanel&) {
+        // The address is a setting of the game's settings asset; without one there is no mail to open.
+        const std::string& to = Vantor::GameConfig::GameSetting()->supportEmail;
+        if (to.empty()) {
+            engine::Log::Error("设置中没有客服邮箱");
+            return;
+        }
+        TessoraSDKUtilsMgr::Inst()->EmailFeed(to);
+    });
     wire("restoreBtn", [](SettingPanel&) { StoreSDkMgr::RestorePurchases(); });
     wire("SettingClose_Btn", [](SettingPanel& p) { p.Close(); });
     // The backdrop fires the close button's click.

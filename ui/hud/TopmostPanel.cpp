@@ -13,14 +13,14 @@
 #include "tables/AllTables.h"
 #include "tutorial/IGuideMgr.h"
 #include "ui/hud/HudRules.h"
+#include "ui/hud/MainMenuPanel.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Button;
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-void SetText(const engine::Handle<Text>& t, const std::string& s) {
-    if (Text* x = t.get()) x->text = s;
-}
 }  // namespace
 
 TopmostPanel::TopmostPanel() {
@@ -42,6 +42,7 @@ std::vector<Vantor::WidgetDecl> TopmostPanel::Widgets() {
 
 void TopmostPanel::OnInit() {
     Vantor::Served<ITopmostPanel>::Install(this);
+    Vantor::Served<IStoreHud>::Install(this);
     Vantor::PanelBinder bind(*this, Widgets());
     GoldCount_Text = engine::Handle<Text>(bind.Get<Text>("GoldBG_btn/GoldCount_Text"));
     StarCount_Text = engine::Handle<Text>(bind.Get<Text>("StarBg_btn/StarCount_Text"));
@@ -79,7 +80,14 @@ void TopmostPanel::OnInit() {
     wire("StarBg_btn", [](TopmostPanel&) { Vantor::Served<IScreens>::Get().ShowUI("MallStarPanel"); });
 }
 
-void TopmostPanel::OnDestroy() { Vantor::Served<ITopmostPanel>::Uninstall(this); }
+void TopmostPanel::OnDestroy() {
+    Vantor::Served<ITopmostPanel>::Uninstall(this);
+    Vantor::Served<IStoreHud>::Uninstall(this);
+}
+
+void TopmostPanel::RefresFreeADSButton() {
+    if (auto* menu = Vantor::UIMgr::Inst()->GetUIByAllUIDic<MainMenuPanel>()) menu->RefresFreeADSButton();
+}
 
 void TopmostPanel::Store(const std::string& section) {
     IScreens& s = Vantor::Served<IScreens>::Get();
@@ -117,6 +125,7 @@ void TopmostPanel::SetgoldBrick() {
     const std::string s = GlobalMethod::Inst()->NumberExtension(Mgr()->GetBook());
     SetText(goldBrick_text, s);
     SetText(goldBrick2_text, s);
+    ++goldBrickRefreshes;
 }
 
 void TopmostPanel::SlideBrick(float x, float time) {
@@ -144,7 +153,7 @@ void TopmostPanel::HideGoldBrick_EffPos() {
     if (auto* o = goldBrick2_trans.get()) o->SetActive(false);
 }
 
-bool TopmostPanel::GetAddResEndPos(RestId id, engine::Vector3& pos) {
+engine::Transform* TopmostPanel::GetAddResEndTrans(RestId id) {
     engine::Component* c = nullptr;
     engine::GameObject* o = nullptr;
     switch (id) {
@@ -152,10 +161,15 @@ bool TopmostPanel::GetAddResEndPos(RestId id, engine::Vector3& pos) {
         case RestId::jewel: c = Jewel_text.get(); break;
         case RestId::star: c = StarCount_Text.get(); break;
         case RestId::book: o = showGoldBrickCount <= 0 ? goldBrick2_trans.get() : goldBrick_trans.get(); break;
-        default: return false;
+        default: return nullptr;
     }
     if (c) o = c->gameObject();
-    if (!o) return false;
-    pos = o->transform()->position();
+    return o ? o->transform() : nullptr;
+}
+
+bool TopmostPanel::GetAddResEndPos(RestId id, engine::Vector3& pos) {
+    engine::Transform* t = GetAddResEndTrans(id);
+    if (!t) return false;
+    pos = t->position();
     return true;
 }

@@ -11,8 +11,9 @@
 #include "framework/ui/UIBase.h"
 #include "player/GatewayEnums.h"
 #include "ui/IScreens.h"
+#include "ui/store/IStoreHud.h"
 
-class TopmostPanel : public UIBase, public ITopmostPanel {
+class TopmostPanel : public UIBase, public ITopmostPanel, public IStoreHud {
 public:
     TopmostPanel();
 
@@ -23,8 +24,13 @@ public:
     void SetStar() override;
 
     bool GetAddResEndPos(RestId id, engine::Vector3& pos);
-    void ShowGoldBrick();
-    void HideGoldBrick();
+    // The display a flying icon of this kind ends on; none for kinds the bar does not show.
+    engine::Transform* GetAddResEndTrans(RestId id);
+    // ITopmostPanel and IStoreHud
+    void ShowGoldBrick() override;
+    void HideGoldBrick() override;
+    // IStoreHud: the main menu's advert-free button, when the menu exists.
+    void RefresFreeADSButton() override;
     void ShowGoldBrick_EffPos();
     void HideGoldBrick_EffPos();
 
@@ -32,7 +38,8 @@ public:
     static TopmostPanel* Live();
 
     int showGoldBrickCount = 0;
-    int starEffPlays = 0;  // times the star particle was asked to play
+    int starEffPlays = 0;        // times the star particle was asked to play
+    int goldBrickRefreshes = 0;  // times the brick counters were written
 
     static std::vector<Vantor::WidgetDecl> Widgets();
     void OnDestroy() override;

@@ -1,6 +1,6 @@
 #pragma once
-// The tip panel: text toasts, the quest-complete banner and the room-unlock tip. It keeps what it
-// was last asked to show so that screens, the console and tests can read it back.
+// The tip panel: pop-up tips, the quest-finished banner and the room-unlocked card. It also keeps
+// what it was last asked to show so that screens, the console and tests can read it back.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,8 @@
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "player/GatewayEnums.h"
+
+class TipsPanelData : public UIDataBase {};
 
 class TipsPanel : public UIBase {
 public:
@@ -23,25 +25,29 @@ public:
         std::string tipsText;
     };
 
-    // Restarts the quest-complete banner.
+    // Restarts the quest-finished banner.
     void TaskFinish();
     void ShowRoomUI(TagTypeName roomTypeName, const std::string& iconName, const std::string& roomName,
                     const std::string& tipsText);
-    // CommonTips shows a toast carrying dec; every other kind shows nothing.
+    // CommonTips pops up a tip carrying dec; every other kind shows nothing.
     void OpenTips(TipsType tipsType, const std::string& dec);
 
     int taskFinishCount = 0;
     std::vector<std::string> toasts;
     RoomTip roomTip;
     bool roomTipShown = false;
+    std::shared_ptr<TipsPanelData> mPanelData;
 
     // Its template: data/panels/TipsPanel.yaml.
     static std::vector<Vantor::WidgetDecl> Widgets();
 
 protected:
     void OnInit() override;
+    void OnShow(UIDataPtr uiDataBase) override;
 
 private:
-    engine::Handle<engine::ui::Text> tips_text;
-    engine::Handle<engine::ui::Text> room_name;
+    engine::Handle<engine::GameObject> TaskTipsBg_obj, roomUnlockTips_obj, unlockAvatar_obj;
+    engine::Handle<engine::Transform> tipsParent_trans;
+    engine::Handle<engine::ui::Image> roomIcon_img;
+    engine::Handle<engine::ui::Text> TaskTipsDec_Text, roomName_Text, roomUnlockTips_Text, avatarTips_Text;
 };

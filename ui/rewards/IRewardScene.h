@@ -4,6 +4,11 @@
 // scene's effects and camera (agents/IAgentScene.h); AIGenerator.UpParkingLot / UpPerMinute,
 // the wish-house flag and ParkingLotMgr.GetCurAllCarNum are still recorded in StandInCalls.
 #include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 #include "agents/IAgentScene.h"
 #include "framework/startup/StandIns.h"
@@ -21,6 +26,9 @@ struct IRewardScene {
     virtual int GetCurAllCarNum() = 0;
     // The mall's wish-house gold flag (the generator's).
     virtual void SetWishHouseGold() = 0;
+    // AIGenerator.parkingLotLvTab: the car park's locked-space markers, one per pair of upper
+    // spaces, in order.
+    virtual std::vector<engine::GameObject*> ParkingLotLvTab() = 0;
 };
 
 // STAND-IN for the generator's and the car park's parts; the effects and the camera are real.
@@ -34,6 +42,14 @@ public:
     void UpPerMinute() override { StandInCalls::Record("AIGenerator.UpPerMinute"); }
     int GetCurAllCarNum() override { return 0; }
     void SetWishHouseGold() override { StandInCalls::Record("AIGenerator.wishHouseGold"); }
+    // The markers as the chapter scene lays them out (the car park's "parkingLotLvTab" node).
+    std::vector<engine::GameObject*> ParkingLotLvTab() override {
+        std::vector<engine::GameObject*> out;
+        if (engine::GameObject* tab = engine::World::Get().Find("parkingLotLvTab"))
+            for (size_t i = 0; i < tab->transform()->childCount(); ++i)
+                out.push_back(tab->transform()->GetChild(i)->gameObject());
+        return out;
+    }
 };
 
 template <>

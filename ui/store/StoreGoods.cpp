@@ -5,15 +5,15 @@
 #include "player/PlayerRecords.h"
 #include "tables/GiftPack.h"
 #include "tables/StoreGem.h"
+#include "ui/PanelHelpers.h"
 
 namespace StoreGoods {
 
-namespace {
-Vantor::PlayerDataMgr& Mgr() { return *Vantor::PlayerDataMgr::Inst(); }
-}  // namespace
+using namespace PanelUi;
+
 
 engine::BigInteger GiftGold(const GiftPack_PropertyBase& row) {
-    return GlobalMethod::Multiplication(Mgr().GetShoppingMallRevenue(-1), row.GoldEarningTime);
+    return GlobalMethod::Multiplication(Mgr()->GetShoppingMallRevenue(-1), row.GoldEarningTime);
 }
 
 engine::BigInteger GiftBooks(const GiftPack_PropertyBase& row) {
@@ -27,7 +27,7 @@ int64_t GiftGems(const GiftPack_PropertyBase& row, bool thirdPack, bool ownsAdsF
 int64_t GemPackGems(int pack) {
     const StoreGem_PropertyBase& row = StoreGem_DataGetter::GetDataByIndex(pack);
     int64_t gems = row.DiamondAmount;
-    auto store = Mgr().GetStoreData();
+    auto store = Mgr()->GetStoreData();
     const bool first = !store || pack < 0 || pack >= static_cast<int>(store->jewel_Frist.size()) ||
                        !store->jewel_Frist[static_cast<size_t>(pack)];
     if (first && row.BonusDiamond > 0) gems += row.BonusDiamond;
@@ -35,7 +35,7 @@ int64_t GemPackGems(int pack) {
 }
 
 bool GrantGiftPack(int flag, bool playEff) {
-    auto store = Mgr().GetStoreData();
+    auto store = Mgr()->GetStoreData();
     if (!store || flag < 0 || flag > 2) return false;
     if (store->gift.size() < 3) store->gift.resize(3, false);
     if (store->gift[static_cast<size_t>(flag)]) return false;
@@ -43,9 +43,9 @@ bool GrantGiftPack(int flag, bool playEff) {
     const GiftPack_PropertyBase& row = GiftPack_DataGetter::GetDataByID(flag + 1);
     const bool third = flag == 2;
     const int64_t gems = GiftGems(row, third, store->buyAdsFree);
-    Mgr().SetGold(GiftGold(row), playEff, -1);
-    Mgr().SetBook(GiftBooks(row), playEff);
-    Mgr().SetJewel(gems, playEff);
+    Mgr()->SetGold(GiftGold(row), playEff, -1);
+    Mgr()->SetBook(GiftBooks(row), playEff);
+    Mgr()->SetJewel(gems, playEff);
     if (third) {
         store->buyAdsFree = true;
         store->buyAdministrator = true;
@@ -54,13 +54,13 @@ bool GrantGiftPack(int flag, bool playEff) {
 }
 
 void GrantGemPack(int pack, bool playEff) {
-    auto store = Mgr().GetStoreData();
+    auto store = Mgr()->GetStoreData();
     const int64_t gems = GemPackGems(pack);
     if (store) {
         if (store->jewel_Frist.size() < 5) store->jewel_Frist.resize(5, false);
         if (pack >= 0 && pack < 5) store->jewel_Frist[static_cast<size_t>(pack)] = true;
     }
-    Mgr().SetJewel(gems, playEff);
+    Mgr()->SetJewel(gems, playEff);
 }
 
 }  // namespace StoreGoods

@@ -37,6 +37,7 @@
 #include "ui/store/StoreGoods.h"
 #include "ui/store/StoreRows.h"
 #include "ui/store/StoreTime.h"
+#include "ui/PanelHelpers.h"
 
 using engine::GameObject;
 using engine::ui::Button;
@@ -45,23 +46,14 @@ using engine::ui::Text;
 using Vantor::PlayerDataMgr;
 using Vantor::WidgetDecl;
 
+using namespace PanelUi;
+
 namespace {
 
 constexpr int kWeekSeconds = 604800;
 constexpr float kScrollGap = 0.7f;
 constexpr float kScrollTime = 0.5f;
 
-PlayerDataMgr& Mgr() { return *PlayerDataMgr::Inst(); }
-void Click() { AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click); }
-void Set(Text* t, int group, int line, const LanguageArgs& args = {}) {
-    if (t) LanguageMgr::SetTranstionStr(t, group, line, args);
-}
-void SetRaw(Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
-void Active(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 // The developer switches, with their release values when there is no developer tool.
 bool HaveStore() {
@@ -206,16 +198,16 @@ void StorePanel::OnInit() {
     if (dailyGiftPack) dailyGiftPack->Bind(this);
 
     haveFreeAds_Week = false;
-    Set(Head_Text, 32, 2);
-    Set(bind.Get<Text>(kList + "gift1_obj/gift1Head_Text"), 32, 3);
-    Set(bind.Get<Text>(kList + "gift2_obj/gift2Head_Text"), 32, 6);
-    Set(bind.Get<Text>(kList + "jewel_obj/jewelHead_Text"), 32, 15);
-    Set(bind.Get<Text>(kList + "gold_obj/goldHead_Text"), 32, 28);
-    Set(bind.Get<Text>(kList + "fruit_obj/fruitHead_Text"), 32, 29);
-    Set(bind.Get<Text>(kList + "box_obj/boxHead_Text"), 72, 1);
-    Set(bind.Get<Text>("Store1_obj/Buy1_Nbtn/Buy1Sub_Text"), 32, 41);
-    Set(bind.Get<Text>("Store1_obj/Buy2_Nbtn/Buy2Sub_Text"), 32, 12);
-    Set(bind.Get<Text>(kList + "vip_obj/vipHead_Text"), 32, 44);
+    SetLang(Head_Text, 32, 2);
+    SetLang(bind.Get<Text>(kList + "gift1_obj/gift1Head_Text"), 32, 3);
+    SetLang(bind.Get<Text>(kList + "gift2_obj/gift2Head_Text"), 32, 6);
+    SetLang(bind.Get<Text>(kList + "jewel_obj/jewelHead_Text"), 32, 15);
+    SetLang(bind.Get<Text>(kList + "gold_obj/goldHead_Text"), 32, 28);
+    SetLang(bind.Get<Text>(kList + "fruit_obj/fruitHead_Text"), 32, 29);
+    SetLang(bind.Get<Text>(kList + "box_obj/boxHead_Text"), 72, 1);
+    SetLang(bind.Get<Text>("Store1_obj/Buy1_Nbtn/Buy1Sub_Text"), 32, 41);
+    SetLang(bind.Get<Text>("Store1_obj/Buy2_Nbtn/Buy2Sub_Text"), 32, 12);
+    SetLang(bind.Get<Text>(kList + "vip_obj/vipHead_Text"), 32, 44);
 
     if (Close_btn) Close_btn->onClick().AddListener([this] { OnClose(); });
     if (Buy1_Nbtn) Buy1_Nbtn->onClick().AddListener([this] { OnBuy1(); });
@@ -276,7 +268,7 @@ void StorePanel::ScrollTo(GameObject* section) {
 }
 
 bool StorePanel::GiftBought(int flag) {
-    std::vector<bool>& g = Mgr().GetBuyGift();
+    std::vector<bool>& g = Mgr()->GetBuyGift();
     return flag >= 0 && flag < static_cast<int>(g.size()) && g[static_cast<size_t>(flag)];
 }
 
@@ -298,10 +290,10 @@ void StorePanel::ShowStoreUI(StoreType t) {
         Active(offline_obj, v == 1);
         if (haveFreeAds_Week && Buy1_Nbtn) {
             Buy1_Nbtn->gameObject()->SetActive(false);
-            if (v == 0 && !Mgr().GetFreeOfAds_perpetual()) Buy1_Nbtn->gameObject()->SetActive(true);
+            if (v == 0 && !Mgr()->GetFreeOfAds_perpetual()) Buy1_Nbtn->gameObject()->SetActive(true);
         }
         if (v == 1 && Buy2_Nbtn) {
-            if (Mgr().GetAdministrator()) Buy2_Nbtn->SetMaxLevSprite();
+            if (Mgr()->GetAdministrator()) Buy2_Nbtn->SetMaxLevSprite();
             else Buy2_Nbtn->SetNormal();
         }
     } else {
@@ -341,7 +333,7 @@ void StorePanel::ShowStoreUI(StoreType t) {
 }
 
 int StorePanel::WeekSecondsLeft() {
-    auto store = Mgr().GetStoreData();
+    auto store = Mgr()->GetStoreData();
     if (!store) return -1;
     const int since = StoreTime::SecondsSince(store->buyAdsFree_weekTime);
     return since < 0 ? kWeekSeconds : kWeekSeconds - since;
@@ -358,9 +350,9 @@ std::string StorePanel::WeekTimeText(int r) {
 void StorePanel::FillWeekTime() {
     // A look change shows the button, so the weekly button is restyled only while it is on sale.
     if (Buy1_Nbtn && haveFreeAds_Week) Buy1_Nbtn->SetGray();
-    Set(Buy1_Text, 32, 42);
+    SetLang(Buy1_Text, 32, 42);
     Active(Buy1BtnDes1_obj, true);
-    SetRaw(BuyBtnDes1_Text, WeekTimeText(WeekSecondsLeft()));
+    PanelUi::SetText(BuyBtnDes1_Text, WeekTimeText(WeekSecondsLeft()));
 }
 
 void StorePanel::SetText() {
@@ -368,48 +360,48 @@ void StorePanel::SetText() {
     const int v = static_cast<int>(storeType);
     if (v == 0 || v == 13) {
         Active(Buy1BtnDes1_obj, false);
-        auto store = Mgr().GetStoreData();
+        auto store = Mgr()->GetStoreData();
         if (store && store->buyAdsFree) {
             if (haveFreeAds_Week && Buy1_Nbtn) Buy1_Nbtn->gameObject()->SetActive(false);
             if (Buy2_Nbtn) Buy2_Nbtn->SetGray();
             Active(Discount_obj, false);
-            Set(Buy2_Text, 32, 43);
+            SetLang(Buy2_Text, 32, 43);
         } else {
             if (haveFreeAds_Week && Buy1_Nbtn) Buy1_Nbtn->gameObject()->SetActive(true);
             // Asking the gateway clears an expired week, so an old flag cannot restart the countdown.
-            if (Mgr().GetFreeOfAds_week()) {
+            if (Mgr()->GetFreeOfAds_week()) {
                 beginDownTime = true;
                 FillWeekTime();
             } else {
                 if (Buy1_Nbtn && haveFreeAds_Week) Buy1_Nbtn->SetNormal();
-                SetRaw(Buy1_Text, StoreSDkMgr::GetPriceString(StoreType::S_FreeAds_week));
+                PanelUi::SetText(Buy1_Text, StoreSDkMgr::GetPriceString(StoreType::S_FreeAds_week));
             }
             if (Buy2_Nbtn) Buy2_Nbtn->SetNormal();
-            SetRaw(Buy2_Text, StoreSDkMgr::GetPriceString(StoreType::S_FreeAds));
+            PanelUi::SetText(Buy2_Text, StoreSDkMgr::GetPriceString(StoreType::S_FreeAds));
             Active(Discount_obj, true);
         }
-        Set(Head_Text, 32, 1);
-        Set(DesHead_Text, 32, 8);
-        Set(Des1_Text, 32, 9);
-        SetRaw(Des2_Text, "");
-        Set(Des3_Text, 32, 31);
+        SetLang(Head_Text, 32, 1);
+        SetLang(DesHead_Text, 32, 8);
+        SetLang(Des1_Text, 32, 9);
+        PanelUi::SetText(Des2_Text, "");
+        SetLang(Des3_Text, 32, 31);
         Active(freeAdsIcon_obj, true);
         Active(TimeIcon_obj, false);
         Active(moneyIcon_obj, false);
     } else if (v == 1) {
         const StoreMgr_PropertyBase& admin = StoreMgr_DataGetter::GetDataByIndex(0);
         const int hours = admin.IncomeInterval.size() > 1 ? admin.IncomeInterval[1] : 0;
-        Set(Head_Text, 32, 5);
-        Set(DesHead_Text, 32, 7, {hours});
-        Set(Des2_Text, 32, 32);
-        SetRaw(Des3_Text, engine::Format(" +{0}H", hours));
-        Set(Des1_Text, 32, 13);
-        SetRaw(Buy2_Text, StoreSDkMgr::GetPriceString(storeType));
+        SetLang(Head_Text, 32, 5);
+        SetLang(DesHead_Text, 32, 7, {hours});
+        SetLang(Des2_Text, 32, 32);
+        PanelUi::SetText(Des3_Text, engine::Format(" +{0}H", hours));
+        SetLang(Des1_Text, 32, 13);
+        PanelUi::SetText(Buy2_Text, StoreSDkMgr::GetPriceString(storeType));
         Active(freeAdsIcon_obj, false);
         Active(TimeIcon_obj, true);
         Active(moneyIcon_obj, false);
     } else {
-        Set(Head_Text, 32, 2);
+        SetLang(Head_Text, 32, 2);
     }
 }
 
@@ -435,7 +427,7 @@ void StorePanel::OnClose() {
 void StorePanel::OnBuy1() {
     Click();
     storeType = StoreType::S_FreeAds_week;
-    if (Mgr().GetFreeOfAds_week()) return;
+    if (Mgr()->GetFreeOfAds_week()) return;
     StoreSDkMgr::BuyGoods(StoreType::S_FreeAds_week, SuccessCallback(), FailCallback());
 }
 
@@ -443,7 +435,7 @@ void StorePanel::OnBuy2() {
     Click();
     const int v = static_cast<int>(storeType);
     if (v == 0 || v == 13) {
-        if (Mgr().GetFreeOfAds()) return;
+        if (Mgr()->GetFreeOfAds()) return;
         storeType = StoreType::S_FreeAds;
         StoreSDkMgr::BuyGoods(StoreType::S_FreeAds, SuccessCallback(), FailCallback());
     } else if (v == 1) {
@@ -511,14 +503,14 @@ bool StorePanel::BuyGoods_succed(const PurchaseEventArgs& e) {
         case 0:
         case 13:
             engine::Log::Info("免广告购买成功");
-            Mgr().BuyFreeOfAds(static_cast<StoreType>(index));
+            Mgr()->BuyFreeOfAds(static_cast<StoreType>(index));
             ShowGetGoods(StoreType::S_FreeAds);
             engine::Log::Info("免广告处理成功");
             Vantor::Served<IStoreHud>::Get().RefresFreeADSButton();
             break;
         case 1:
             engine::Log::Info("离线购买成功");
-            Mgr().BuyAdministrator();
+            Mgr()->BuyAdministrator();
             ShowGetGoods(StoreType::S_Offline);
             engine::Log::Info("离线购买处理成功");
             break;
@@ -561,15 +553,15 @@ void StorePanel::SetWorkerMsgName_Text(int) {
     const GiftPack_PropertyBase& row = GiftPack_DataGetter::GetDataByIndex(1);
     if (row.ShopManagerID.empty()) return;
     const Worker_PropertyBase& w = Worker_DataGetter::GetDataByID(row.ShopManagerID[0]);
-    const int room = Mgr().GetGameChaperId() == 1 ? w.roomId1 : w.roomId2;
+    const int room = Mgr()->GetGameChaperId() == 1 ? w.roomId1 : w.roomId2;
     if (room <= 0) return;
     const auto& area = StoreAreaBasic_DataGetter::GetDataByID(room, -1);
-    Set(WorkerMsgName_Text, 32, 52, {LanguageArg(area.OutletNameID)});
+    SetLang(WorkerMsgName_Text, 32, 52, {LanguageArg(area.OutletNameID)});
 }
 
 void StorePanel::OpenGiftBagMsg(int index) {
     Active(Gift2Msg_obj, true);
-    Set(gift2Title_Text, 32, index == 1 ? 30 : 26);
+    SetLang(gift2Title_Text, 32, index == 1 ? 30 : 26);
     const GiftPack_PropertyBase& row = GiftPack_DataGetter::GetDataByIndex(index);
     auto name = [&](size_t i) {
         return i < row.ShopManagerID.size() ? LanguageMgr::GetTranstionStr(Worker_DataGetter::GetDataByID(row.ShopManagerID[i]).Name)
@@ -582,27 +574,27 @@ void StorePanel::OpenGiftBagMsg(int index) {
     };
     auto line = [&](size_t i) { return i < gift2Skill_Text.size() ? gift2Skill_Text[i] : nullptr; };
     if (index == 1) {
-        Set(line(2), 32, 45, {name(0)});
+        SetLang(line(2), 32, 45, {name(0)});
         icon(2, 0);
         if (line(2)) line(2)->gameObject()->SetActive(true);
         if (line(0)) line(0)->gameObject()->SetActive(false);
         if (line(1)) line(1)->gameObject()->SetActive(false);
     } else {
-        Set(line(0), 32, 46, {name(0)});
-        Set(line(1), 32, 46, {name(1)});
+        SetLang(line(0), 32, 46, {name(0)});
+        SetLang(line(1), 32, 46, {name(1)});
         icon(0, 0);
         icon(1, 1);
         if (line(0)) line(0)->gameObject()->SetActive(true);
         if (line(1)) line(1)->gameObject()->SetActive(true);
         if (line(2)) line(2)->gameObject()->SetActive(false);
     }
-    Set(line(3), 32, 47, {row.GoldEarningTime});
-    Set(line(4), 32, 48, {GlobalMethod::Inst()->NumberExtension(engine::BigInteger(row.PrimaryDiamond))});
-    Set(line(5), 32, 49, {GlobalMethod::Inst()->NumberExtension(StoreGoods::GiftBooks(row))});
+    SetLang(line(3), 32, 47, {row.GoldEarningTime});
+    SetLang(line(4), 32, 48, {GlobalMethod::Inst()->NumberExtension(engine::BigInteger(row.PrimaryDiamond))});
+    SetLang(line(5), 32, 49, {GlobalMethod::Inst()->NumberExtension(StoreGoods::GiftBooks(row))});
 }
 
 void StorePanel::OnHide() {
-    PlayerDataMgr& m = Mgr();
+    PlayerDataMgr& m = *Mgr();
     if (m.CheckGuideRate(GuideStep::UnlockWorker) && !m.CheckGuideRate(GuideStep::UseWorker) &&
         m.GetAllWorkerSave().size() > 0)
         Vantor::Served<IGuideMgr>::Get().CheckTriggerGuide(GuideStep::UseWorker);

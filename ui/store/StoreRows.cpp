@@ -29,6 +29,7 @@
 #include "ui/store/StoreGoods.h"
 #include "ui/store/StorePanel.h"
 #include "ui/store/StoreTime.h"
+#include "ui/PanelHelpers.h"
 
 using engine::GameObject;
 using engine::ui::Button;
@@ -37,19 +38,10 @@ using engine::ui::Text;
 using Vantor::PlayerDataMgr;
 using Vantor::WidgetDecl;
 
+using namespace PanelUi;
+
 namespace {
 
-PlayerDataMgr& Mgr() { return *PlayerDataMgr::Inst(); }
-void Click() { AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click); }
-void Set(Text* t, int group, int line, const LanguageArgs& args = {}) {
-    if (t) LanguageMgr::SetTranstionStr(t, group, line, args);
-}
-void SetRaw(Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
-void Active(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 std::string Big(const engine::BigInteger& v) { return GlobalMethod::Inst()->NumberExtension(v); }
 std::string White(int price) { return engine::Format("<color=#FFFFFF>{0}</color>", price); }
 double SecondsSince(const engine::DateTime& t) { return StoreTime::SecondsSince(t); }
@@ -98,19 +90,19 @@ void StoreItem::SetUp() {
     switch (Kind()) {
         case 0: {
             const StoreGem_PropertyBase& row = StoreGem_DataGetter::GetDataByID(v - 4);
-            SetRaw(dec_text, std::to_string(row.DiamondAmount));
-            SetRaw(shoutongNum_text, std::to_string(row.BonusDiamond));
-            Set(first_text, 32, 40);
+            SetText(dec_text, std::to_string(row.DiamondAmount));
+            SetText(shoutongNum_text, std::to_string(row.BonusDiamond));
+            SetLang(first_text, 32, 40);
             break;
         }
         case 1: {
             const StoreGold_PropertyBase& row = StoreGold_DataGetter::GetDataByIndex(v - 10);
-            SetRaw(dec_text, std::to_string(row.UpgradeItem) + "Min");
+            SetText(dec_text, std::to_string(row.UpgradeItem) + "Min");
             break;
         }
         case 2: {
             const StoreGold_PropertyBase& row = StoreGold_DataGetter::GetDataByIndex(v - 14);
-            SetRaw(dec_text, std::to_string(row.GoldDuration) + "Min");
+            SetText(dec_text, std::to_string(row.GoldDuration) + "Min");
             break;
         }
         default: break;
@@ -124,25 +116,25 @@ void StoreItem::FlashItem() {
     switch (Kind()) {
         case 0: {
             const StoreGem_PropertyBase& row = StoreGem_DataGetter::GetDataByID(v - 4);
-            auto store = Mgr().GetStoreData();
+            auto store = Mgr()->GetStoreData();
             const size_t pack = static_cast<size_t>(v - 5);
             const bool bought = store && pack < store->jewel_Frist.size() && store->jewel_Frist[pack];
             if (shouchong_text && shouchong_text->transform()->parent())
                 shouchong_text->transform()->parent()->gameObject()->SetActive(row.BonusDiamond >= 0 && !bought);
-            SetRaw(Click_text, StoreSDkMgr::GetPriceString(storeType));
+            SetText(Click_text, StoreSDkMgr::GetPriceString(storeType));
             break;
         }
         case 1:
         case 2: {
             const StoreGold_PropertyBase& row = StoreGold_DataGetter::GetDataByIndex(v - (Kind() == 1 ? 10 : 14));
-            if (Kind() == 1) SetRaw(boxName_text, Big(engine::BigInteger(row.UpgradeItem)));
-            else SetRaw(boxName_text, Big(engine::BigInteger(row.GoldDuration) * Mgr().GetShoppingMallRevenue(-1)));
-            const bool enough = Mgr().CheckJewel(row.GemPrice, false);
+            if (Kind() == 1) SetText(boxName_text, Big(engine::BigInteger(row.UpgradeItem)));
+            else SetText(boxName_text, Big(engine::BigInteger(row.GoldDuration) * Mgr()->GetShoppingMallRevenue(-1)));
+            const bool enough = Mgr()->CheckJewel(row.GemPrice, false);
             if (open_btn) open_btn->setInteractable(enough);
-            SetRaw(Click_text, enough ? std::to_string(row.GemPrice) : White(row.GemPrice));
+            SetText(Click_text, enough ? std::to_string(row.GemPrice) : White(row.GemPrice));
             break;
         }
-        default: SetRaw(Click_text, StoreSDkMgr::GetPriceString(storeType)); break;
+        default: SetText(Click_text, StoreSDkMgr::GetPriceString(storeType)); break;
     }
 }
 
@@ -156,16 +148,16 @@ void StoreItem::OnClick() {
         case 1: {
             const StoreGold_PropertyBase& row = StoreGold_DataGetter::GetDataByIndex(v - 10);
             // The purchase is reported only when the gems were actually spent.
-            if (Mgr().CheckJewel(row.GemPrice, true)) {
-                Mgr().SetBook(engine::BigInteger(row.UpgradeItem), true);
+            if (Mgr()->CheckJewel(row.GemPrice, true)) {
+                Mgr()->SetBook(engine::BigInteger(row.UpgradeItem), true);
                 EventAnalyticsMgr::SendEvent("event_purchase", "purchase_id", engine::Format("purchase_bullion_{0}", v - 9));
             }
             break;
         }
         case 2: {
             const StoreGold_PropertyBase& row = StoreGold_DataGetter::GetDataByIndex(v - 14);
-            if (!Mgr().CheckJewel(row.GemPrice, true)) break;
-            Mgr().SetGold(engine::BigInteger(row.GoldDuration) * Mgr().GetShoppingMallRevenue(-1), true, -1);
+            if (!Mgr()->CheckJewel(row.GemPrice, true)) break;
+            Mgr()->SetGold(engine::BigInteger(row.GoldDuration) * Mgr()->GetShoppingMallRevenue(-1), true, -1);
             const std::string id = engine::Format("money_{0}", v - 13);
             engine::Log::Info("购买金币打点-" + id);
             EventAnalyticsMgr::SendEvent("event_money", "money_id", id);
@@ -194,11 +186,11 @@ void StoreVIPItem::Bind(StorePanel* panel) {
     weekTime_obj = bind.Object("weekTime_obj");
     weekTime_text = bind.Get<Text>("weekTime_obj/weekTime_text");
     if (storeType == StoreType::S_Offline) {
-        Set(name_text, 32, 5);
-        Set(dec2_text, 32, 7, {std::string("<color=#18FC4D>10</color>")});
+        SetLang(name_text, 32, 5);
+        SetLang(dec2_text, 32, 7, {std::string("<color=#18FC4D>10</color>")});
     } else {
-        Set(name_text, 32, 1);
-        Set(dec2_text, 32, 8);
+        SetLang(name_text, 32, 1);
+        SetLang(dec2_text, 32, 8);
     }
     if (Click_btn) Click_btn->onClick().AddListener([this] {
             Click();
@@ -208,15 +200,15 @@ void StoreVIPItem::Bind(StorePanel* panel) {
 }
 
 void StoreVIPItem::FlashItem() {
-    const bool owned = storeType == StoreType::S_Offline ? Mgr().GetAdministrator() : Mgr().GetFreeOfAds_perpetual();
+    const bool owned = storeType == StoreType::S_Offline ? Mgr()->GetAdministrator() : Mgr()->GetFreeOfAds_perpetual();
     if (Click_btn) {
         if (owned) Click_btn->SetMaxLevSprite();
         else Click_btn->SetNormal();
     }
-    beginDownTime = storeType == StoreType::S_FreeAds && Mgr().GetFreeOfAds_week() && !Mgr().GetFreeOfAds_perpetual();
+    beginDownTime = storeType == StoreType::S_FreeAds && Mgr()->GetFreeOfAds_week() && !Mgr()->GetFreeOfAds_perpetual();
     Active(weekTime_obj, beginDownTime);
-    if (beginDownTime) SetRaw(weekTime_text, StorePanel::WeekTimeText(StorePanel::WeekSecondsLeft()));
-    SetRaw(price_text, StoreSDkMgr::GetPriceString(storeType));
+    if (beginDownTime) SetText(weekTime_text, StorePanel::WeekTimeText(StorePanel::WeekSecondsLeft()));
+    SetText(price_text, StoreSDkMgr::GetPriceString(storeType));
 }
 
 void StoreVIPItem::Update() {
@@ -227,7 +219,7 @@ void StoreVIPItem::Update() {
         Active(weekTime_obj, false);
         return;
     }
-    SetRaw(weekTime_text, StorePanel::WeekTimeText(r));
+    SetText(weekTime_text, StorePanel::WeekTimeText(r));
 }
 
 // ---- HolidayGiftPack -------------------------------------------------------------------------
@@ -266,8 +258,8 @@ void HolidayGiftPack::Bind(StorePanel* panel) {
         const std::string suffix = tag;
         LanguageMgr::SetTranstionStr(t, [t, suffix] { t->text = LanguageMgr::GetTranstionStr(32, 39) + suffix; });
     }
-    SetRaw(price2_text, StoreSDkMgr::GetDiscountPrice(storeType, discount));
-    SetRaw(price1_text, StoreSDkMgr::GetPriceString(storeType));
+    SetText(price2_text, StoreSDkMgr::GetDiscountPrice(storeType, discount));
+    SetText(price1_text, StoreSDkMgr::GetPriceString(storeType));
     if (openBtn) openBtn->onClick().AddListener([this] { OnClick(); });
 }
 
@@ -277,25 +269,25 @@ void HolidayGiftPack::FlashItem() {
     auto line = [this](int i) { return i < static_cast<int>(award_text.size()) ? award_text[static_cast<size_t>(i)] : nullptr; };
     const std::string gold = Big(StoreGoods::GiftGold(row));
     const std::string books = Big(StoreGoods::GiftBooks(row));
-    const bool adsFree = Mgr().GetFreeOfAds_perpetual();
+    const bool adsFree = Mgr()->GetFreeOfAds_perpetual();
     if (v == 2) {
-        Set(starterKit_text, 32, 22);
-        SetRaw(line(1), gold);
-        SetRaw(line(0), std::to_string(row.PrimaryDiamond));
-        SetRaw(line(2), books);
+        SetLang(starterKit_text, 32, 22);
+        SetText(line(1), gold);
+        SetText(line(0), std::to_string(row.PrimaryDiamond));
+        SetText(line(2), books);
     } else if (v == 3) {
-        Set(starterKit_text, 32, 30);
-        SetRaw(line(1), gold);
-        SetRaw(line(3), books);
-        SetRaw(line(0), std::to_string(row.PrimaryDiamond));
+        SetLang(starterKit_text, 32, 30);
+        SetText(line(1), gold);
+        SetText(line(3), books);
+        SetText(line(0), std::to_string(row.PrimaryDiamond));
     } else {
-        Set(starterKit_text, 32, 26);
-        SetRaw(line(0), gold);
-        SetRaw(line(4), books);
-        Set(line(3), 40, 1);
-        Set(line(2), 32, 27);
+        SetLang(starterKit_text, 32, 26);
+        SetText(line(0), gold);
+        SetText(line(4), books);
+        SetLang(line(3), 40, 1);
+        SetLang(line(2), 32, 27);
         if (Text* t = line(2); t && t->transform()->parent()) t->transform()->parent()->gameObject()->SetActive(!adsFree);
-        SetRaw(line(1), Big(engine::BigInteger(StoreGoods::GiftGems(row, true, adsFree))));
+        SetText(line(1), Big(engine::BigInteger(StoreGoods::GiftGems(row, true, adsFree))));
     }
 }
 
@@ -304,15 +296,15 @@ void HolidayGiftPack::GetGoldString(Text* first, Text* second, Text* third) cons
         return i < static_cast<int>(award_text.size()) && award_text[static_cast<size_t>(i)] ? award_text[static_cast<size_t>(i)]->text
                                                                                               : std::string();
     };
-    SetRaw(first, text(0));
-    SetRaw(second, text(1));
-    if (third) SetRaw(third, text(storeType == StoreType::S_Gift2 ? 3 : storeType == StoreType::S_Gift3 ? 4 : 2));
+    SetText(first, text(0));
+    SetText(second, text(1));
+    if (third) SetText(third, text(storeType == StoreType::S_Gift2 ? 3 : storeType == StoreType::S_Gift3 ? 4 : 2));
 }
 
 void HolidayGiftPack::OnClick() {
     Click();
     const size_t flag = static_cast<size_t>(static_cast<int>(storeType) - 2);
-    std::vector<bool>& gifts = Mgr().GetBuyGift();
+    std::vector<bool>& gifts = Mgr()->GetBuyGift();
     if (flag < gifts.size() && gifts[flag]) return;
     if (!storePanel) return;
     storePanel->storeType = storeType;
@@ -341,43 +333,43 @@ void BoxItem::Bind(StorePanel* panel) {
     openBtn2_click = bind.Get<Button>("openBtn2");
     openBtn2_text = bind.Get<Text>("openBtn2/openBtn2_text");
     const Box_PropertyBase& box = Box_DataGetter::GetDataByIndex(index);
-    Set(headText, box.name[0], box.name.size() > 1 ? box.name[1] : 0);
+    SetLang(headText, box.name[0], box.name.size() > 1 ? box.name[1] : 0);
     if (openBtn_click) openBtn_click->onClick().AddListener([this] { OnClick(); });
     if (openBtn2_click) openBtn2_click->onClick().AddListener([this] { OnClick(); });
 }
 
 int BoxItem::FreeCycleSeconds() {
-    const int hours = Mgr().GetFreeOfAds() ? 2 : Const_DataGetter::Data().freeBoxTime;
+    const int hours = Mgr()->GetFreeOfAds() ? 2 : Const_DataGetter::Data().freeBoxTime;
     return hours * 3600;
 }
 
 int BoxItem::RankingTickets() const {
-    auto r = Mgr().GetRankingSave();
+    auto r = Mgr()->GetRankingSave();
     if (!r) return 0;
     return index == 0 ? r->boxAward_6 : index == 1 ? r->boxAward_5 : index == 2 ? r->boxAward_4 : 0;
 }
 
 bool BoxItem::FreeReset() {
-    Vantor::PlayerData* d = Mgr().data.get();
+    Vantor::PlayerData* d = Mgr()->data.get();
     if (!d) return false;
     if (d->openBoxNum.size() < 3) d->openBoxNum.resize(3, 0);
     Active(ads_obj, false);
     Active(jewel_obj, false);
     if (openBtn_click) openBtn_click->setInteractable(true);
-    Set(decText, 72, 9, {Const_DataGetter::Data().freeBoxTime});
+    SetLang(decText, 72, 9, {Const_DataGetter::Data().freeBoxTime});
     if (SecondsSince(d->openBox1FeeTime) > FreeCycleSeconds()) {
         d->openBox1FeeTime = DataTimeHelp::Now();
         d->openBoxNum[0] = 0;
     }
     const int state = d->openBoxNum[0];
     if (state == 0) {
-        Set(btnText, 1, 19);
+        SetLang(btnText, 1, 19);
         return false;
     }
-    if (!Mgr().GetFreeOfAds()) {
+    if (!Mgr()->GetFreeOfAds()) {
         if (state == 1 || (state == 2 && SecondsSince(d->openBox1NextTime) >= 7201)) {
             Active(ads_obj, true);
-            Set(btnText, 72, 4);
+            SetLang(btnText, 72, 4);
             d->openBoxNum[0] = 1;
             return false;
         }
@@ -390,28 +382,28 @@ void BoxItem::FlashItem(int i) {
     index = i;
     const int tickets = RankingTickets();
     if (openBtn2_click) openBtn2_click->gameObject()->SetActive(tickets > 0);
-    SetRaw(openBtn2_text, "x" + std::to_string(tickets));
+    SetText(openBtn2_text, "x" + std::to_string(tickets));
     beginDown = false;
     if (index == 0) {
         beginDown = FreeReset();
         if (beginDown) Update();
     } else {
-        SetRaw(btnText, std::to_string(Box_DataGetter::GetDataByIndex(index).price));
+        SetText(btnText, std::to_string(Box_DataGetter::GetDataByIndex(index).price));
     }
 }
 
 void BoxItem::Update() {
     if (!beginDown) return;
-    Vantor::PlayerData* d = Mgr().data.get();
+    Vantor::PlayerData* d = Mgr()->data.get();
     if (!d || d->openBoxNum.empty()) return;
     if (d->openBoxNum[0] == 2) {
         const double since = SecondsSince(d->openBox1NextTime);
-        SetRaw(btnText, GlobalMethod::TimeToString(StoreTime::ToInt(7200 - since)));
+        SetText(btnText, GlobalMethod::TimeToString(StoreTime::ToInt(7200 - since)));
         if (since > 7200) FlashItem(index);
         return;
     }
     const double left = FreeCycleSeconds() - SecondsSince(d->openBox1FeeTime);
-    SetRaw(btnText, GlobalMethod::TimeToString(StoreTime::ToInt(left)));
+    SetText(btnText, GlobalMethod::TimeToString(StoreTime::ToInt(left)));
     if (left <= 0) FlashItem(index);
 }
 
@@ -428,12 +420,12 @@ void BoxItem::OnClick() {
         OpenBox();
         return;
     }
-    Vantor::PlayerData* d = Mgr().data.get();
+    Vantor::PlayerData* d = Mgr()->data.get();
     if (!d) return;
     FreeReset();
     d->openBox1NextTime = DataTimeHelp::Now();
     const int state = d->openBoxNum.empty() ? 0 : d->openBoxNum[0];
-    const bool adsFree = Mgr().GetFreeOfAds();
+    const bool adsFree = Mgr()->GetFreeOfAds();
     if (state == 0 || (adsFree && state <= 0) ||
         (!adsFree && (state == 1 || (state == 2 && SecondsSince(d->openBox1FeeTime) > 7200))))
         OpenBox();
@@ -458,26 +450,26 @@ void DailyGiftPack::Bind(StorePanel*) {
 
 bool DailyGiftPack::IsAvailable() {
     // Whole dates: a claim on the 5th of one month does not block the 5th of the next.
-    return Mgr().GetDailyGiftPack().Date() != DataTimeHelp::Now().Date();
+    return Mgr()->GetDailyGiftPack().Date() != DataTimeHelp::Now().Date();
 }
 
 void DailyGiftPack::FlashItem() {
     const std::vector<float>& gift = Const_DataGetter::Data().DailyGiftPack;
     if (!init) {
         init = true;
-        SetRaw(name_text, std::to_string(gift.empty() ? 0 : StoreTime::ToInt(gift[0])));
+        SetText(name_text, std::to_string(gift.empty() ? 0 : StoreTime::ToInt(gift[0])));
         if (shopbtn) shopbtn->onClick().AddListener([this] { OnClick(); });
     }
     Active(ad_obj, false);
     if (transform()->parent() && transform()->parent()->parent())
         transform()->parent()->parent()->gameObject()->SetActive(true);
     if (IsAvailable()) {
-        Active(ad_obj, !Mgr().GetFreeOfAds());
+        Active(ad_obj, !Mgr()->GetFreeOfAds());
         if (openBtn) openBtn->SetNormal();
-        Set(btn_text, 33, 3);
+        SetLang(btn_text, 33, 3);
     } else {
         Active(ad_obj, false);
-        Set(btn_text, 32, 20);
+        SetLang(btn_text, 32, 20);
         if (openBtn) openBtn->SetGray();
     }
 }
@@ -492,10 +484,10 @@ void DailyGiftPack::OnClick() {
             const std::vector<float>& gift = Const_DataGetter::Data().DailyGiftPack;
             const float gems = gift.empty() ? 0.f : gift[0];
             const float factor = gift.size() > 1 ? gift[1] : 0.f;
-            Mgr().SetDailyGiftPack();
-            Mgr().SetDailyGiftPack_adsNum(1);
-            Mgr().SetGold(GlobalMethod::Multiplication(Mgr().CalculatingTuitionBenefits(-1), factor), true, -1);
-            Mgr().SetJewel(StoreTime::ToInt(gems), true);
+            Mgr()->SetDailyGiftPack();
+            Mgr()->SetDailyGiftPack_adsNum(1);
+            Mgr()->SetGold(GlobalMethod::Multiplication(Mgr()->CalculatingTuitionBenefits(-1), factor), true, -1);
+            Mgr()->SetJewel(StoreTime::ToInt(gems), true);
             if (self) self->FlashItem();
         },
         nullptr, AdPlacement::ad_dailyGift, this);

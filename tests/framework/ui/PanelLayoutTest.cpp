@@ -92,10 +92,11 @@ TEST_F(PanelLayout, BrokenCopiesAreReportedByPanelAndPath) {
         const char* expected;
     };
     const Case cases[] = {
-        {"TipsPanel", [](json& d) { (*At(d, "tips_text"))["name"] = "tipsText"; },
-         "TipsPanel/tips_text: no widget 'tips_text' under the root"},
-        {"TipsPanel", [](json& d) { (*At(d, "room_name"))["components"] = json::array({{{"type", "Image"}}}); },
-         "TipsPanel/room_name: has no Text component"},
+        {"TipsPanel", [](json& d) { (*At(d, "TaskTipsBg_obj"))["name"] = "taskTips"; },
+         "TipsPanel/TaskTipsBg_obj: no widget 'TaskTipsBg_obj' under the root"},
+        {"TipsPanel",
+         [](json& d) { (*At(d, "roomUnlockTips_obj/roomName_Text"))["components"] = json::array({{{"type", "Image"}}}); },
+         "TipsPanel/roomUnlockTips_obj/roomName_Text: has no Text component"},
         {"TipsPanel", [](json& d) { d["object"]["components"] = json::array(); },
          "TipsPanel: the root object carries no TipsPanel component"},
         {"LogPanelMgr", [](json& d) { (*At(d, "FullPanel/Pages"))["children"].erase(3); },

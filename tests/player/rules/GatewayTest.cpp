@@ -20,6 +20,8 @@ struct Journal : ITopmostPanel, GoldChangeListener {
     void SetJewel() override { calls.push_back("SetJewel"); }
     void SetgoldBrick() override { calls.push_back("SetgoldBrick"); }
     void SetStar() override { calls.push_back("SetStar"); }
+    void ShowGoldBrick() override { calls.push_back("ShowGoldBrick"); }
+    void HideGoldBrick() override { calls.push_back("HideGoldBrick"); }
     void OnGameGoldChange() override { calls.push_back("gold changed"); }
     void Hook() {
         Served<ITopmostPanel>::Install(this);

@@ -124,7 +124,7 @@ TEST_F(RankingTest, TheRewardListShowsEveryBandInItsLook) {
         EXPECT_EQ(row->Ranking_Text.get()->text, RankingRewards::BandText(rows[i].floos));
         if (i == 0) EXPECT_STREQ(ComButton::StateName(row->Ranking_Nbtn.get()->imgState), "green");
         if (i == 2) EXPECT_STREQ(ComButton::StateName(row->Ranking_Nbtn.get()->imgState), "gray");
-        EXPECT_EQ(RewardUi::Shown(row->award_obj[0]), true) << "every band pays gems";
+        EXPECT_EQ(PanelUi::Shown(row->award_obj[0]), true) << "every band pays gems";
     }
 }
 

@@ -59,7 +59,7 @@ TEST(StoreScenario, BuyGemsWithEachOutcomeOpenABoxAndClaimTheDailyGiftOnce) {
                                                 status);
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("jewelCount_Text: 120"), std::string::npos) << out;  // 60 and the first-purchase bonus
-    EXPECT_NE(out.find("tips_text: Purchase failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("comTips_Text: Purchase failed"), std::string::npos) << out;
     EXPECT_NE(out.find("counter_Text: 1/1"), std::string::npos) << "the first free box holds one manager\n" << out;
     EXPECT_NE(out.find("[button] shopbtn \"No ad available\" (interactable, greyed, gray)"), std::string::npos) << out;
 

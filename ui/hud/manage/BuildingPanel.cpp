@@ -11,11 +11,13 @@
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AllTables.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Image;
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
 const char* const kTexts[] = {"nameText", "decText", "UnlockBtn/UnlockText", "UnlockBtn/UnlockGoldText",
                               "demand/demandText", "demand/starNumText", "lock_obj/lock_text"};
 bool Built(int index) {
@@ -25,10 +27,6 @@ bool Built(int index) {
 bool Queued(int id) {
     const auto& q = Mgr()->GetBackupUnlockID();
     return std::find(q.begin(), q.end(), id) != q.end();
-}
-template <class T>
-engine::Handle<T> H(T* p) {
-    return engine::Handle<T>(p);
 }
 }  // namespace
 

@@ -13,15 +13,13 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AllTables.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Image;
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-template <class T>
-engine::Handle<T> H(T* p) {
-    return engine::Handle<T>(p);
-}
 std::string Row(int i) { return "items/item" + std::to_string(i); }
 }  // namespace
 

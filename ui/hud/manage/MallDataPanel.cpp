@@ -11,14 +11,12 @@
 #include "player/PlayerDataMgr.h"
 #include "player/SkillBonusMgr.h"
 #include "tables/AllTables.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-template <class T>
-engine::Handle<T> H(T* p) {
-    return engine::Handle<T>(p);
-}
 struct Caption {
     const char* path;
     int group, line;

@@ -23,25 +23,17 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AllTables.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-template <class T>
-engine::Handle<T> H(T* p) {
-    return engine::Handle<T>(p);
-}
 std::string Item(int i) { return "items/mapItem" + std::to_string(i); }
 const char* const kTexts[] = {"name_Text", "desc_text", "mallRevenue_text", "star_Text", "starNum_Text", "VIP_text",
                               "VIPCount_text", "Demand_text", "DemandCount_text", "downRow/downTime_text",
                               "green_Btn/greenBtn_text"};
 bool Open(int chapter) { return Mgr()->data && Mgr()->data->Chapter(chapter) != nullptr; }
-void SetText(const engine::Handle<Text>& t, const std::string& s) {
-    if (Text* x = t.get()) x->text = s;
-}
-void Active(const engine::Handle<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
 }  // namespace
 
 void MapUIPanelItem::Bind(Vantor::PanelBinder& b, const std::string& p, bool hasUnlock) {

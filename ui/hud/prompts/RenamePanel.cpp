@@ -12,14 +12,12 @@
 #include "tables/AllTables.h"
 #include "ui/IScreens.h"
 #include "ui/hud/prompts/RenameRules.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-template <class T>
-engine::Handle<T> H(T* p) {
-    return engine::Handle<T>(p);
-}
 int Price() { return Const_DataGetter::Data().changeNameJewel; }
 }  // namespace
 

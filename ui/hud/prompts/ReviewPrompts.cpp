@@ -13,11 +13,13 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "services/DeviceMgrs.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Button;
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
 template <class P>
 void Wire(Vantor::PanelBinder& b, P* panel, const char* name, void (*f)(P&)) {
     engine::Handle<P> self(panel);

@@ -13,15 +13,13 @@
 #include "framework/ui/ComButton.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AllTables.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
 using engine::ui::Image;
 using engine::ui::Text;
-Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
-template <class T>
-engine::Handle<T> H(T* p) {
-    return engine::Handle<T>(p);
-}
 std::string Node(int i) { return "nodes/skillItem" + std::to_string(i); }
 const char* const kTexts[] = {"skillName_text", "skillName2_text", "skillLevel_text", "maxLv_text", "NexLevSkill_text",
                               "probRow/probAndCondText_text", "GreenBtn_Btn/GreenBtn_Text", "GreenBtn_Btn/GreenBtnCount_Text",
@@ -29,16 +27,6 @@ const char* const kTexts[] = {"skillName_text", "skillName2_text", "skillLevel_t
 const char* const kImages[] = {"skillIcon_img", "icon_Bg", "lvRow/LvFilled", "GreenBtn_Btn/GoldIcon_Img"};
 const char* const kNodesOf[] = {"lvRow", "probRow", "needRow", "lock_Obj", "lockIconBG_Obj", "max_obj"};
 
-void Active(const engine::Handle<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
-template <class T>
-void Active(const engine::Handle<T>& c, bool on) {
-    if (auto* x = c.get()) x->gameObject()->SetActive(on);
-}
-void SetText(const engine::Handle<Text>& t, const std::string& s) {
-    if (Text* x = t.get()) x->text = s;
-}
 // Affordable in the currency the flag names: 1 gold of this chapter, 2 jewels.
 bool Affordable(int currency, int cost) {
     if (currency == 1) return Mgr()->GetCurGold(-1) >= engine::BigInteger(cost);

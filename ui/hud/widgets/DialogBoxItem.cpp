@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/language/LanguageMgr.h"
+#include "ui/PanelHelpers.h"
+
+using namespace PanelUi;
 
 namespace {
-void Active(const engine::Handle<engine::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->SetActive(on);
-}
 // The text split into whole UTF-8 characters, so that no letter is cut in half.
 std::vector<std::string> Letters(const std::string& s) {
     std::vector<std::string> out;

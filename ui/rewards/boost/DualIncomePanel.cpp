@@ -18,7 +18,7 @@
 #include "ui/store/StoreScreens.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
@@ -163,12 +163,12 @@ void DualIncomePanel::RefreshView() {
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
     if (auto* b = Buy_Nbtn.get()) storeData->buyAdministrator ? b->SetMaxLevSprite() : b->SetNormal();
     InputTestMgr* itm = InputTestMgr::Instance();
-    Display(RewardGoldbg_obj, !itm || itm->isHaveStore);
+    Active(RewardGoldbg_obj, !itm || itm->isHaveStore);
 
     const bool freeAds = FreeOfAds();
     auto* mid = Mid_trans.get() ? dynamic_cast<engine::RectTransform*>(Mid_trans.get()->transform()) : nullptr;
     ShowParent(AdIcon_obj, !freeAds);
-    Display(Btn2_Text, freeAds);
+    Active(Btn2_Text, freeAds);
     if (freeAds) SetText(Btn2_Text, GlobalMethod::Inst()->NumberExtension(c.haveFreeAdsDoubleUseJewel));
     if (mid) GameObjectExtension::SetSizeHeight(mid, freeAds ? 360 : 530);
     ShowParent(over_obj, !freeAds);
@@ -178,40 +178,40 @@ void DualIncomePanel::RefreshView() {
         ShowTime(t);
         if (freeAds) {
             ShowParent(AdIcon_obj, false);
-            Display(Btn2_Text, true);
+            Active(Btn2_Text, true);
             if (auto* b = Ad_Nbtn.get())
                 mgr->GetJewel() >= c.haveFreeAdsDoubleUseJewel ? b->SetNormal() : b->SetGray();
         } else {
             ShowParent(AdIcon_obj, true);
-            Display(Btn2_Text, false);
+            Active(Btn2_Text, false);
         }
     } else {
         SetFill(TimeFill_img, 1);
         SetText(timeFill_Text, "00:00");
         if (auto* b = Ad_Nbtn.get()) b->SetNormal();
         ShowParent(AdIcon_obj, true);
-        Display(Btn2_Text, false);
+        Active(Btn2_Text, false);
     }
-    for (size_t i = 0; i < tabCount.size(); ++i) Display(tabCount[i], static_cast<int>(i) < storeData->DoubleIncome_Count);
-    Display(over_obj, false);
-    Display(GetJewelNum_Text, true);
+    for (size_t i = 0; i < tabCount.size(); ++i) Active(tabCount[i], static_cast<int>(i) < storeData->DoubleIncome_Count);
+    Active(over_obj, false);
+    Active(GetJewelNum_Text, true);
     SetText(playAdGetJewel_Text, LanguageMgr::GetTranstionStr(35, 6, c.playads5GetJewel));
     if (storeData->isReceive) {
-        Display(over_obj, true);
-        Display(GetJewelNum_Text, false);
+        Active(over_obj, true);
+        Active(GetJewelNum_Text, false);
         SetText(playAdGetJewel_Text, "");
         LanguageMgr::SetTranstionStr(Btn_Text.get(), 8, 3);
     } else if (storeData->DoubleIncome_Count > 5) {
         LanguageMgr::SetTranstionStr(Btn_Text.get(), 33, 3);
-        Display(AdIcon_obj, false);
+        Active(AdIcon_obj, false);
     } else {
         LanguageMgr::SetTranstionStr(Btn_Text.get(), 8, 3);
     }
     if (freeAds || storeData->DoubleIncome_first) {
-        Display(AdIcon_obj, false);
+        Active(AdIcon_obj, false);
         LanguageMgr::SetTranstionStr(Btn_Text.get(), 1, 19);
     } else {
-        Display(AdIcon_obj, true);
+        Active(AdIcon_obj, true);
     }
 }
 
@@ -240,7 +240,7 @@ void DualIncomePanel::OnAdBtn() {
     storeData->isReceive = true;
     mgr->SetJewel(c.playads5GetJewel, true);
     LanguageMgr::SetTranstionStr(Btn_Text.get(), 8, 3);
-    Display(AdIcon_obj, !FreeOfAds());
+    Active(AdIcon_obj, !FreeOfAds());
 }
 
 void DualIncomePanel::AddDoubleTime() {

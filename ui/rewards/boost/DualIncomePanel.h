@@ -9,7 +9,7 @@
 
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 namespace Vantor {
 class StoreDataSave;
@@ -54,13 +54,13 @@ private:
     bool storeVisit_ = false;
     uint64_t adRequest_ = 0;
 
-    RewardUi::TextH title_text, name_text, Desc_text, RewardDesc_Text, leftDownDec_Text, leftDownDec2_Text, Buy_Text,
+    PanelUi::TextH title_text, name_text, Desc_text, RewardDesc_Text, leftDownDec_Text, leftDownDec2_Text, Buy_Text,
         Profit_Text, Profit2_Text, GetJewelNum_Text, playAdGetJewel_Text, Btn_Text, Btn2_Text, timeFill_Text;
-    RewardUi::ImageH TimeFill_img;
+    PanelUi::ImageH TimeFill_img;
     engine::Handle<engine::Animator> doubleTime_Animator;
     engine::Handle<engine::ui::UIParticleSystem> doubleTime_Eff;
-    std::vector<RewardUi::ObjectH> tabCount;
-    RewardUi::ObjectH AdIcon_obj, over_obj, RewardGoldbg_obj, Mid_trans;
-    RewardUi::ButtonH BG_btn, Close_btn;
-    RewardUi::ComButtonH Ad_Nbtn, Buy_Nbtn;
+    std::vector<PanelUi::ObjectH> tabCount;
+    PanelUi::ObjectH AdIcon_obj, over_obj, RewardGoldbg_obj, Mid_trans;
+    PanelUi::ButtonH BG_btn, Close_btn;
+    PanelUi::ComButtonH Ad_Nbtn, Buy_Nbtn;
 };

@@ -21,7 +21,7 @@
 #include "ui/store/StoreScreens.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
@@ -104,7 +104,7 @@ void AdsEventPanel_Left::OnInit() {
 void AdsEventPanel_Left::OnShow(UIDataPtr data) {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_panelClick);
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
-    Display(AdIcon_btn, !mgr->GetFreeOfAds());
+    Active(AdIcon_btn, !mgr->GetFreeOfAds());
     if (auto* d = dynamic_cast<AdsEventPanel_LeftData*>(data.get())) type = d->touchAdType;
     else if (auto* t = dynamic_cast<PanelTextData*>(data.get()))
         type = static_cast<TouchAdType>(std::clamp(std::atoi(t->Field("touchAdType").c_str()), 0, 3));
@@ -116,11 +116,11 @@ void AdsEventPanel_Left::OnShow(UIDataPtr data) {
     if (auto* m = Vantor::TouchAdMgr::Existing()) m->PauseEvent(type, true);
     FillEventView();
     if (touchAdSave && touchAdSave->frist_use && type == TouchAdType::T_Investor) {
-        Display(AdIcon_btn, false);
+        Active(AdIcon_btn, false);
         LanguageMgr::SetTranstionStr(Btn_Text.get(), 1, 19);
     }
     InputTestMgr* itm = InputTestMgr::Instance();
-    Display(freeAds_obj, !itm || itm->isHaveStore);
+    Active(freeAds_obj, !itm || itm->isHaveStore);
 }
 
 void AdsEventPanel_Left::OnHide() {
@@ -148,8 +148,8 @@ void AdsEventPanel_Left::FillEventView() {
             touchAdSave->upSpeedDownTime = Factor0(touchAdRow);
             touchAdSave->AddRevenue_f = touchAdRow.BonusGold;
             SetText(RewardUpDesc_text, LanguageMgr::GetTranstionStr(touchAdRow.IncomeDesc, {touchAdSave->upSpeedDownTime}));
-            Display(RewardDescbg_obj, false);
-            Display(ShopReward_obj, false);
+            Active(RewardDescbg_obj, false);
+            Active(ShopReward_obj, false);
             break;
         case TouchAdType::T_Investor: {
             const double now = engine::Time::timeAsDouble();
@@ -162,8 +162,8 @@ void AdsEventPanel_Left::FillEventView() {
                 touchAdSave->RevenuePer = price;
             }
             SetText(RewardDesc_Text, gm->NumberExtension(touchAdSave->RevenuePer));
-            Display(ShopReward_obj, false);
-            Display(RewardDescbg_obj, true);
+            Active(ShopReward_obj, false);
+            Active(RewardDescbg_obj, true);
             break;
         }
         case TouchAdType::T_Bus: {
@@ -183,8 +183,8 @@ void AdsEventPanel_Left::FillEventView() {
                                         std::max(c.touchAdsCustomerCount[0], c.touchAdsCustomerCount[1]));
             SetText(RewardUpDesc_text, LanguageMgr::GetTranstionStr(touchAdRow.IncomeDesc, {touchAdSave->surplusConsumersCount}));
             SetText(RewardGoldCount_Text, gm->NumberExtension(touchAdSave->RevenuePer));
-            Display(ShopReward_obj, true);
-            Display(RewardDescbg_obj, false);
+            Active(ShopReward_obj, true);
+            Active(RewardDescbg_obj, false);
             break;
         }
         case TouchAdType::T_Down: break;

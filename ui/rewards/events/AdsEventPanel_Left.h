@@ -11,7 +11,7 @@
 #include "framework/ui/UIDataBase.h"
 #include "player/SaveEnums.h"
 #include "tables/AdsEventRight.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 namespace Vantor {
 class TouchAdSave;
@@ -45,10 +45,10 @@ protected:
 private:
     void FillEventView();
     uint64_t adRequest_ = 0;
-    RewardUi::TextH Name_text, Desc_Text, Btn_Text, RewardUpDesc_text, RewardDesc_Text, RewardGoldCount_Text,
+    PanelUi::TextH Name_text, Desc_Text, Btn_Text, RewardUpDesc_text, RewardDesc_Text, RewardGoldCount_Text,
         freeAdsBtn_Text, freeAds_Text, Profit_Text, ProfitGold_Text;
-    RewardUi::ImageH icon_img;
-    RewardUi::ObjectH RewardDescbg_obj, ShopReward_obj, freeAds_obj;
-    RewardUi::ButtonH Close_btn, BgCloseBtn, freeAds_btn, AdIcon_btn;
-    RewardUi::ComButtonH Ad_Nbtn;
+    PanelUi::ImageH icon_img;
+    PanelUi::ObjectH RewardDescbg_obj, ShopReward_obj, freeAds_obj;
+    PanelUi::ButtonH Close_btn, BgCloseBtn, freeAds_btn, AdIcon_btn;
+    PanelUi::ComButtonH Ad_Nbtn;
 };

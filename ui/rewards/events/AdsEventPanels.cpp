@@ -15,7 +15,7 @@
 #include "tables/AppConst.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace AdsEvents {
@@ -133,18 +133,18 @@ void AdsEventPanel_Right::InitText() {
     SetText(RewardDesc_Text, "(" + gm->NumberExtension(GlobalMethod::Multiplication(N, Factor(row, 0))) + "~~" +
                                  gm->NumberExtension(GlobalMethod::Multiplication(N, Factor(row, 1))) + ")");
     const bool running = eventSave->eventState == EventState::ES_SettlementIng;
-    Display(Down_obj, !running);
-    Display(DownTime_obj, running);
+    Active(Down_obj, !running);
+    Active(DownTime_obj, running);
     auto* jewel = jewelCount_Text.get();
     engine::GameObject* jewelParent = jewel ? jewel->transform()->parent()->gameObject() : nullptr;
     if (AdsEvents::FirstIsFree(*eventSave)) {
-        Display(jewelParent, false);
+        Active(jewelParent, false);
         LanguageMgr::SetTranstionStr(Yes_Text.get(), 1, 19);
         if (auto* b = Yes_Nbtn.get()) b->SetNormal();
     } else {
         const int price = Const_DataGetter::Data().spectEventJewel;
         SetText(jewelCount_Text, std::to_string(price));
-        Display(jewelParent, true);
+        Active(jewelParent, true);
         LanguageMgr::SetTranstionStr(Yes_Text.get(), 26, 9);
         if (auto* b = Yes_Nbtn.get()) PlayerDataMgr::Inst()->GetJewel() >= price ? b->SetNormal() : b->SetGray();
     }
@@ -165,8 +165,8 @@ void AdsEventPanel_Right::ReceiveAward() {
     const auto* row = AdsEvents::EventRow(*eventSave);
     eventSave->DisposeDownTime = row ? static_cast<float>(row->SettlementPeriod) : 0.0f;
     if (auto* m = Vantor::SpecialEventMgr::Inst()) m->BeginDispose(false);
-    Display(Down_obj, false);
-    Display(DownTime_obj, true);
+    Active(Down_obj, false);
+    Active(DownTime_obj, true);
 }
 
 void AdsEventPanel_Right::Update() {
@@ -226,7 +226,7 @@ void AdsEventRewardPanel_Right::OnShow(UIDataPtr) {
         eventSave->RewardRand =
             GlobalMethod::Multiplication(Revenue(), Factor(AdsEvents::EventRow(*eventSave), 0) * AdsEvents::GoodReviewShare());
     SetText(RewardDesc_Text, eventSave ? GlobalMethod::Inst()->NumberExtension(eventSave->RewardRand) : std::string("0"));
-    Display(ads_obj, !PlayerDataMgr::Inst()->GetFreeOfAds());
+    Active(ads_obj, !PlayerDataMgr::Inst()->GetFreeOfAds());
 }
 
 void AdsEventRewardPanel_Right::OnHide() {

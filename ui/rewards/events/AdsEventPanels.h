@@ -9,7 +9,7 @@
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "tables/AdsEventLeft2.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 namespace Vantor {
 class SpecialEventSave;
@@ -39,11 +39,11 @@ protected:
 
 private:
     void InitText();
-    RewardUi::TextH title_text, profit1_Text, profit2_Text, Target_Text, Desc_text, award_Text, No_Text, Yes_Text,
+    PanelUi::TextH title_text, profit1_Text, profit2_Text, Target_Text, Desc_text, award_Text, No_Text, Yes_Text,
         profit1Time_Text, profit2Time_Text, RewardDesc_Text, jewelCount_Text, DownTime_Text;
-    RewardUi::ObjectH Down_obj, DownTime_obj;
-    RewardUi::ButtonH Close_btn, BG_btn;
-    RewardUi::ComButtonH No_Nbtn, Yes_Nbtn;
+    PanelUi::ObjectH Down_obj, DownTime_obj;
+    PanelUi::ButtonH Close_btn, BG_btn;
+    PanelUi::ComButtonH No_Nbtn, Yes_Nbtn;
 };
 
 class AdsEventRewardPanel_Right : public UIBase {
@@ -61,7 +61,7 @@ protected:
 private:
     void Pay(bool withAdvert);
     uint64_t adRequest_ = 0;
-    RewardUi::TextH title_text, award_Text, Yes_Text, RewardDesc_Text;
-    RewardUi::ObjectH ads_obj;
-    RewardUi::ButtonH Close_btn, Yes_btn;
+    PanelUi::TextH title_text, award_Text, Yes_Text, RewardDesc_Text;
+    PanelUi::ObjectH ads_obj;
+    PanelUi::ButtonH Close_btn, Yes_btn;
 };

@@ -26,7 +26,7 @@
 #include "ui/rewards/IRewardScene.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
@@ -106,8 +106,8 @@ void AiThiefPanel::OnShow(UIDataPtr data) {
     }
     thiefReward = GlobalMethod::Multiplication(stolen, Vantor::ConstMgr::Get().thiefAwardRatio);
     SetText(score_Text, GlobalMethod::Inst()->NumberExtension(thiefReward + AdvertBonus()));
-    Display(anim_obj, true);
-    Display(uiPanel_obj, false);
+    Active(anim_obj, true);
+    Active(uiPanel_obj, false);
     catchTimer = kCatchSeconds;
     if (auto* a = anim_.get()) a->animationState().SetAnimation(0, "shoukao", false);
 }
@@ -125,8 +125,8 @@ void AiThiefPanel::Update() {
     if (catchTimer > 0) return;
     if (t) Vantor::PoolMgr::Inst()->Spawn(StringNameMgr::roomupgrade_eff_N, nullptr, t->position() + engine::Vector3{0, 1, 0});
     if (thief_) Vantor::Served<IRewardScene>::Get().SetCamSize(thief_->camSize());
-    Display(anim_obj, false);
-    Display(uiPanel_obj, true);
+    Active(anim_obj, false);
+    Active(uiPanel_obj, true);
     catchTimer = -10;
     if (thief_) thief_->Despawn();
     thief_ = nullptr;

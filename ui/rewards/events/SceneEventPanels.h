@@ -11,7 +11,7 @@
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIDataBase.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 namespace engine {
 class Transform;
@@ -77,10 +77,10 @@ private:
     static engine::BigInteger AdvertBonus();
     ICaughtThief* thief_ = nullptr;
     uint64_t adRequest_ = 0;
-    RewardUi::TextH ordinary_Text, Title_Text, rewardDec_Text, award_Text, score_Text;
-    RewardUi::ObjectH anim_obj, uiPanel_obj;
+    PanelUi::TextH ordinary_Text, Title_Text, rewardDec_Text, award_Text, score_Text;
+    PanelUi::ObjectH anim_obj, uiPanel_obj;
     engine::Handle<engine::ui::SkeletonGraphic> anim_;
-    RewardUi::ButtonH bg_btn, CloseBtn_Btn, ordinary_btn, award_btn;
+    PanelUi::ButtonH bg_btn, CloseBtn_Btn, ordinary_btn, award_btn;
 };
 
 class AiLazyPanel : public UIBase {
@@ -113,9 +113,9 @@ protected:
 
 private:
     void Claim();
-    RewardUi::TextH Item1Hand_Text, Item2Hand_Text, btn_Text, Hand_text, Desc_text, Item1RightCount_Text,
+    PanelUi::TextH Item1Hand_Text, Item2Hand_Text, btn_Text, Hand_text, Desc_text, Item1RightCount_Text,
         Item2Prower_Text;
-    RewardUi::ImageH Icon_img;
-    RewardUi::ButtonH Close_Btn, BgCloseBtn, Item2Gold_btn;
-    RewardUi::ComButtonH GreenBtn_Nbtn;
+    PanelUi::ImageH Icon_img;
+    PanelUi::ButtonH Close_Btn, BgCloseBtn, Item2Gold_btn;
+    PanelUi::ComButtonH GreenBtn_Nbtn;
 };

@@ -4,7 +4,9 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
+#include "mall/events/TaskManager.h"
 #include "player/MallEventRecords.h"
+#include "player/TipsMgr.h"
 #include "player/PlayerDataMgr.h"
 #include "services/RewardedAdMgr.h"
 #include "tables/CustomerFlow.h"
@@ -12,7 +14,7 @@
 #include "ui/rewards/flow/FlowRules.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace TessoraOPS {
@@ -66,8 +68,8 @@ void CustomerFlowPanel::OnInit() {
 
     OnClick(Close_btn, [this] { Close(); });
     OnClick(Close2_btn, [this] { Close(); });
-    OnClick(Info_btn, [this] { Display(Info_obj, true); });
-    OnClick(InfoClose_btn, [this] { Display(Info_obj, false); });
+    OnClick(Info_btn, [this] { Active(Info_obj, true); });
+    OnClick(InfoClose_btn, [this] { Active(Info_obj, false); });
     for (size_t i = 0; i < tabs.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         if (auto* t = tabs[i].get()) t->onClick().AddListener([this, k] { SelectBoost(k); });
@@ -91,8 +93,10 @@ void CustomerFlowPanel::OnShow(UIDataPtr) {
     selectedBoost = !save || save->curAddSpeedId < 0 ? 1 : save->curAddSpeedId;
     RefreshFlow();
     RefreshBoost();
-    Display(Info_obj, false);
+    Active(Info_obj, false);
     GlobalMethod::GameGoldChangeEvent = this;
+    if (Vantor::TaskManager::taskTipsType == TaskType::UpCustomerFlow) Vantor::TipsMgr::Inst()->SetTaskTipsUiPos(Up_Nbtn.get());
+    else Vantor::TipsMgr::Inst()->HideTaskTipsUi();
 }
 
 void CustomerFlowPanel::OnHide() {
@@ -134,43 +138,43 @@ void CustomerFlowPanel::RefreshBoost() {
     if (!FlowRules::BoostRunning()) {
         for (auto& t : tabs)
             if (auto* b = t.get()) b->SetNormal();
-        Display(Boost_Nbtn, true);
+        Active(Boost_Nbtn, true);
         switch (row->goldORjewel) {
             case 1: {
                 const engine::BigInteger price = FlowRules::BoostGoldPrice(selectedBoost);
                 SetText(boostPrice_text, GlobalMethod::Inst()->NumberExtension(price));
-                Display(GoldFace_obj, true);
-                Display(AdFace_obj, false);
-                Display(FreeFace_obj, false);
+                Active(GoldFace_obj, true);
+                Active(AdFace_obj, false);
+                Active(FreeFace_obj, false);
                 if (boost) price > mgr->GetGold(-1) ? boost->SetGray() : boost->SetNormal();
                 break;
             }
             case 2:
                 SetText(boostPrice_text, std::to_string(row->goldNum));
-                Display(GoldFace_obj, true);
-                Display(AdFace_obj, false);
-                Display(FreeFace_obj, false);
+                Active(GoldFace_obj, true);
+                Active(AdFace_obj, false);
+                Active(FreeFace_obj, false);
                 if (boost) mgr->GetJewel() < row->goldNum ? boost->SetGray() : boost->SetNormal();
                 break;
             default:
                 if (boost) boost->SetNormal();
-                Display(GoldFace_obj, false);
-                Display(AdFace_obj, !mgr->GetFreeOfAds());
-                Display(FreeFace_obj, mgr->GetFreeOfAds());
+                Active(GoldFace_obj, false);
+                Active(AdFace_obj, !mgr->GetFreeOfAds());
+                Active(FreeFace_obj, mgr->GetFreeOfAds());
                 break;
         }
     } else {
         for (auto& t : tabs)
             if (auto* b = t.get()) b->SetGray();
-        Display(Boost_Nbtn, false);
+        Active(Boost_Nbtn, false);
     }
     SetText(effect_text, engine::Format("+{0}%", row->Effect));
     SetText(time_text, LanguageMgr::GetTranstionStr(1, 17) + GlobalMethod::TimeToString(row->time));
     if (selectedBoost >= 1 && selectedBoost <= static_cast<int>(tabs.size()))
         if (auto* b = tabs[static_cast<size_t>(selectedBoost - 1)].get()) b->ShowOtherColorBtn();
     if (FirstTutorialStep() && row->goldORjewel == 3) {
-        Display(AdFace_obj, false);
-        Display(FreeFace_obj, true);
+        Active(AdFace_obj, false);
+        Active(FreeFace_obj, true);
     }
 }
 
@@ -206,6 +210,7 @@ void CustomerFlowPanel::BuyBoost() {
 }
 
 void CustomerFlowPanel::UpgradeFlow() {
+    if (Vantor::TaskManager::taskTipsType == TaskType::UpCustomerFlow) Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     if (FlowRules::UpgradeFlow()) {
         AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Up);
         RefreshFlow();

@@ -7,7 +7,7 @@
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 namespace TessoraOPS {
 
@@ -41,13 +41,13 @@ protected:
 private:
     void Close();
     uint64_t adRequest_ = 0;
-    RewardUi::TextH flow_text, level_text, price_text, effect_text, time_text, boostPrice_text;
-    RewardUi::ImageH level_fill;
-    RewardUi::ComButtonH Up_Nbtn, Boost_Nbtn;
+    PanelUi::TextH flow_text, level_text, price_text, effect_text, time_text, boostPrice_text;
+    PanelUi::ImageH level_fill;
+    PanelUi::ComButtonH Up_Nbtn, Boost_Nbtn;
     std::vector<engine::Handle<ComButton>> tabs;
-    std::vector<RewardUi::TextH> reviewRows;
-    RewardUi::ObjectH GoldFace_obj, AdFace_obj, FreeFace_obj, Info_obj;
-    RewardUi::ButtonH Close_btn, Close2_btn, Info_btn, InfoClose_btn;
+    std::vector<PanelUi::TextH> reviewRows;
+    PanelUi::ObjectH GoldFace_obj, AdFace_obj, FreeFace_obj, Info_obj;
+    PanelUi::ButtonH Close_btn, Close2_btn, Info_btn, InfoClose_btn;
 };
 
 }  // namespace TessoraOPS

@@ -16,11 +16,13 @@
 #include "tables/CustomerFlowAds.h"
 #include "tables/ParkingLot1F.h"
 #include "ui/PanelScreens.h"
+#include "mall/events/TaskManager.h"
+#include "player/TipsMgr.h"
 #include "ui/rewards/IRewardScene.h"
 #include "ui/rewards/flow/FlowRules.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace TessoraOPS {
@@ -129,8 +131,8 @@ void ParkingLotPanel::OnShow(UIDataPtr data) {
     LanguageMgr::SetTranstionStr(title_text.get(), 15, publicity ? 1 : 3);
     if (auto* b = ParkingTab_btn.get()) b->setInteractable(publicity);
     if (auto* b = PublicityTab_btn.get()) b->setInteractable(!publicity);
-    Display(Parking_obj, !publicity);
-    Display(Publicity_obj, publicity);
+    Active(Parking_obj, !publicity);
+    Active(Publicity_obj, publicity);
     auto flow = PlayerDataMgr::Inst()->GetCustomerFlowSave(-1);
     selectedBoost = !flow || flow->curAddSpeedId < 0 ? 4 : flow->curAddSpeedId;
     const auto* running = flow && flow->curAddSpeedId > 0 ? FlowRules::BoostRow(flow->curAddSpeedId) : nullptr;
@@ -138,9 +140,12 @@ void ParkingLotPanel::OnShow(UIDataPtr data) {
     RefreshPublicity();
     RefreshBoost();
     GlobalMethod::GameGoldChangeEvent = this;
+    SetTaskTips();
 }
 
 void ParkingLotPanel::OnHide() {
+    if (Vantor::TaskManager::taskTipsType == TaskType::UpCustomerFlow || Vantor::TaskManager::taskTipsType == TaskType::parkingLot)
+        Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     if (GlobalMethod::GameGoldChangeEvent == this) GlobalMethod::GameGoldChangeEvent = nullptr;
     if (adRequest_) RewardedAdMgr::Inst()->CancelRewardedAd(adRequest_);
     adRequest_ = 0;
@@ -157,10 +162,10 @@ void ParkingLotPanel::RefreshParking() {
     SetText(parkLevel_text, engine::Format("LV.{0}", lv));
     SetFill(parkFill_img, static_cast<float>(lv) / static_cast<float>(n));
     if (lv >= n) {
-        Display(nextSpaces_obj, false);
+        Active(nextSpaces_obj, false);
         return;
     }
-    Display(nextSpaces_obj, true);
+    Active(nextSpaces_obj, true);
     const auto& next = ParkingLot1F_DataGetter::GetDataByIndex(lv);
     SetText(nextSpaces_text, LanguageMgr::GetTranstionStr(15, 10, next.num1 + next.num2 - row.num1 - row.num2));
     SetText(parkPrice_text, GlobalMethod::Inst()->NumberExtension(row.price));
@@ -203,8 +208,8 @@ void ParkingLotPanel::RefreshBoost() {
     const bool running = FlowRules::BoostRunning();
     for (auto& t : tabs)
         if (auto* b = t.get()) running ? b->SetGray() : b->SetNormal();
-    Display(Boost_Nbtn, !running);
-    Display(running_text, running);
+    Active(Boost_Nbtn, !running);
+    Active(running_text, running);
     if (ComButton* b = Boost_Nbtn.get(); b && !running) {
         if (row->goldORjewel == 1) FlowRules::BoostGoldPrice(selectedBoost) > mgr->GetGold(-1) ? b->SetGray() : b->SetNormal();
         else if (row->goldORjewel == 2) mgr->GetJewel() < row->goldNum ? b->SetGray() : b->SetNormal();
@@ -217,15 +222,35 @@ void ParkingLotPanel::RefreshBoost() {
 }
 
 void ParkingLotPanel::UpgradeParking() {
+    if (Vantor::TaskManager::taskTipsType == TaskType::parkingLot) Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Up);
     if (!FlowRules::UpgradeParking()) return;
     RefreshParking();
     RefreshParkingButton();
     RefreshPublicity();
     RefreshBoost();
+    ApplyParkingMarkers();
+}
+
+void ParkingLotPanel::ApplyParkingMarkers() {
+    auto save = PlayerDataMgr::Inst()->GetParkingLotSave(-1);
+    if (!save) return;
+    const int open = save->parkingSpacNum_2F / 2;
+    const std::vector<engine::GameObject*> markers = Vantor::Served<IRewardScene>::Get().ParkingLotLvTab();
+    for (size_t i = 0; i < markers.size(); ++i)
+        if (markers[i]) markers[i]->SetActive(static_cast<int>(i) >= open);
+}
+
+void ParkingLotPanel::SetTaskTips() {
+    Vantor::TipsMgr* tips = Vantor::TipsMgr::Inst();
+    const TaskType t = Vantor::TaskManager::taskTipsType;
+    if (t == TaskType::UpCustomerFlow && publicity) tips->SetTaskTipsUiPos(UpFlow_Nbtn.get());
+    else if (t == TaskType::parkingLot && !publicity) tips->SetTaskTipsUiPos(UpParking_Nbtn.get());
+    else tips->HideTaskTipsUi();
 }
 
 void ParkingLotPanel::UpgradeFlow() {
+    if (Vantor::TaskManager::taskTipsType == TaskType::UpCustomerFlow) Vantor::TipsMgr::Inst()->HideTaskTipsUi();
     if (!FlowRules::UpgradeFlow()) return;
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Up);
     Vantor::Served<IRewardScene>::Get().UpPerMinute();

@@ -9,7 +9,7 @@
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIDataBase.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 namespace TessoraOPS {
 
@@ -37,6 +37,10 @@ public:
     void UpgradeParking();
     void UpgradeFlow();
     void BuyBoost();
+    // The car park's locked-space markers after an upgrade: the pairs not yet open show theirs.
+    void ApplyParkingMarkers();
+    // The quest hint on the upgrade button of this view when the active quest asks for it.
+    void SetTaskTips();
     ComButton* GetUpgradeParkingButton() { return UpParking_Nbtn.get(); }
     ComButton* GetUpgradeFlowButton() { return UpFlow_Nbtn.get(); }
     ComButton* GetBoostButton() { return Boost_Nbtn.get(); }
@@ -55,13 +59,13 @@ protected:
 private:
     float accumulator_ = 0;
     uint64_t adRequest_ = 0;
-    RewardUi::TextH title_text, carsPerMin_text, spaces_text, parkLevel_text, nextSpaces_text, parkPrice_text, flow_text,
+    PanelUi::TextH title_text, carsPerMin_text, spaces_text, parkLevel_text, nextSpaces_text, parkPrice_text, flow_text,
         flowLevel_text, flowPrice_text, nextFlow_text, effect_text, time_text, running_text;
-    RewardUi::ImageH parkFill_img, flowFill_img, timeFill_img;
-    RewardUi::ObjectH Parking_obj, Publicity_obj, nextSpaces_obj, guide_obj;
-    RewardUi::ComButtonH UpParking_Nbtn, UpFlow_Nbtn, Boost_Nbtn;
+    PanelUi::ImageH parkFill_img, flowFill_img, timeFill_img;
+    PanelUi::ObjectH Parking_obj, Publicity_obj, nextSpaces_obj, guide_obj;
+    PanelUi::ComButtonH UpParking_Nbtn, UpFlow_Nbtn, Boost_Nbtn;
     std::vector<engine::Handle<ComButton>> tabs;
-    RewardUi::ButtonH Close_btn, ParkingTab_btn, PublicityTab_btn;
+    PanelUi::ButtonH Close_btn, ParkingTab_btn, PublicityTab_btn;
 };
 
 }  // namespace TessoraOPS

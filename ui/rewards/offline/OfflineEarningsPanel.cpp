@@ -22,7 +22,7 @@
 #include "ui/store/StoreScreens.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
@@ -99,7 +99,7 @@ void OfflineEarningsPanel::OnInit() {
     TextH adText = AdBtn_Text;
     LanguageMgr::SetTranstionStr(AdBtn_Text.get(), [adText] { SetText(adText, LanguageMgr::GetTranstionStr(1, 21) + "X2"); });
     SetText(JewelCount_text, GlobalMethod::Inst()->NumberExtension(Const_DataGetter::Data().doubleOfflineJewel));
-    Display(Jewel_Nbtn, false);
+    Active(Jewel_Nbtn, false);
 
     OnClick(Ad_Btn, [this] { OnAdBtn(); });
     OnClick(Jewel_Nbtn, [this] { OnJewelBtn(); });
@@ -126,10 +126,10 @@ void OfflineEarningsPanel::OnShow(UIDataPtr) {
     storeVisit_ = false;
     adRequest_ = 0;
     RefreshEarnings();
-    Display(AdIcon_btn, !PlayerDataMgr::Inst()->GetFreeOfAds());
-    Display(x2Text_text, false);
+    Active(AdIcon_btn, !PlayerDataMgr::Inst()->GetFreeOfAds());
+    Active(x2Text_text, false);
     transform()->SetAsLastSibling();
-    Display(Ad_Btn, true);
+    Active(Ad_Btn, true);
     // Then the view's own rule for the advert button (hidden with the manager).
     RefreshView();
     engine::Time::setTimeScale(0.01f);
@@ -154,7 +154,7 @@ void OfflineEarningsPanel::OnHide() {
     if (adRequest_) RewardedAdMgr::Inst()->CancelRewardedAd(adRequest_);
     adRequest_ = 0;
     storeVisit_ = false;
-    if (guideWasHidden) Display(hiddenGuide_, true);
+    if (guideWasHidden) Active(hiddenGuide_, true);
     guideWasHidden = false;
     hiddenGuide_ = {};
 }
@@ -200,7 +200,7 @@ void OfflineEarningsPanel::RefreshView() {
     const auto& c = Const_DataGetter::Data();
     const OfflineEarnings::Rules rules = CurrentRules();
     GlobalMethod* gm = GlobalMethod::Inst();
-    if (!StoreOn()) Display(NotBuyBG_obj, false);
+    if (!StoreOn()) Active(NotBuyBG_obj, false);
     else if (auto* b = Buy_Nbtn.get()) manager_ ? b->SetMaxLevSprite() : b->SetNormal();
 
     const int M = OfflineEarnings::CapMinutes(rules);
@@ -210,21 +210,21 @@ void OfflineEarningsPanel::RefreshView() {
     SetText(JewelBtn_Text, LanguageMgr::GetTranstionStr(1, 21) + engine::Format(" X{0}", c.OfflineJewelMuil));
 
     const int k = Vantor::SaveMath::SaturatedInt(std::trunc(payoutMultiplier));
-    Display(x2Text_text, k > 1);
-    Display(Ad_Btn, k == 1 && !manager_);
-    Display(Jewel_Nbtn, k == 1 && manager_);
+    Active(x2Text_text, k > 1);
+    Active(Ad_Btn, k == 1 && !manager_);
+    Active(Jewel_Nbtn, k == 1 && manager_);
     if (k == 1 && manager_)
         if (auto* b = Jewel_Nbtn.get()) b->CheckJewel(c.doubleOfflineJewel);
 
     auto* bg = NotBuyBG_obj.get() ? dynamic_cast<engine::RectTransform*>(NotBuyBG_obj.get()->transform()) : nullptr;
     if (manager_) {
         if (bg) GameObjectExtension::SetSizeHeight(bg, 180);
-        Display(Thief_obj, false);
+        Active(Thief_obj, false);
         lazyLoss = engine::BigInteger(0);
         SetText(Tips_Text, LanguageMgr::GetTranstionStr(31, 5, GlobalMethod::TimeToString2(offlineMinutes * 60)));
     } else {
         if (bg) GameObjectExtension::SetSizeHeight(bg, 105);
-        Display(Thief_obj, true);
+        Active(Thief_obj, true);
         // The loss is taken from the earnings as computed before it (a refresh recomputes both).
         const OfflineEarnings::Amount a =
             OfflineEarnings::Compute(mgr->GetShoppingMallRevenue(-1), offlineMinutes, rules);
@@ -246,8 +246,8 @@ void OfflineEarningsPanel::OnAdBtn() {
             if (paid) return;
             payoutMultiplier = static_cast<float>(Const_DataGetter::Data().OfflineAdMuil);
             AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Return);
-            Display(Ad_Btn, false);
-            Display(x2Text_text, true);
+            Active(Ad_Btn, false);
+            Active(x2Text_text, true);
         },
         [this] { adRequest_ = 0; }, AdPlacement::ad_offline, this);
 }
@@ -258,10 +258,10 @@ void OfflineEarningsPanel::OnJewelBtn() {
     if (paid || mgr->GetJewel() < c.OfflineJewelCount) return;
     payoutMultiplier = static_cast<float>(c.OfflineJewelMuil);
     mgr->SetJewel(-static_cast<int64_t>(c.OfflineJewelCount), false);
-    Display(Ad_Btn, false);
-    Display(Jewel_Nbtn, false);
+    Active(Ad_Btn, false);
+    Active(Jewel_Nbtn, false);
     SetText(x2Text_text, engine::Format("X{0}", c.OfflineJewelMuil));
-    Display(x2Text_text, true);
+    Active(x2Text_text, true);
 }
 
 void OfflineEarningsPanel::OnBuyBtn() {

@@ -9,7 +9,7 @@
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "ui/IScreens.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 #include "ui/rewards/offline/OfflineEarnings.h"
 
 class OfflineEarningsPanel : public UIBase, public IOfflineEarningsPanel {
@@ -56,12 +56,12 @@ private:
     bool manager_ = false;
     bool storeVisit_ = false;
     uint64_t adRequest_ = 0;
-    RewardUi::ObjectH hiddenGuide_;
+    PanelUi::ObjectH hiddenGuide_;
 
-    RewardUi::TextH Title_Text, DuringSchool_Text, offlineDec_Text, Bonus_Text, Revenue_Text, x2Text_text, AdBtn_Text,
+    PanelUi::TextH Title_Text, DuringSchool_Text, offlineDec_Text, Bonus_Text, Revenue_Text, x2Text_text, AdBtn_Text,
         JewelBtn_Text, JewelCount_text, MaxTime_Text, Tips_Text, lazyNum_Text, laztGold_Text, Name_Text, Desc_Text,
         Desc2_Text, BuyBtn_Text, ContinueBtn_Text;
-    RewardUi::ButtonH CloseBtn_Btn, Continue_btn, Ad_Btn, AdIcon_btn;
-    RewardUi::ComButtonH Jewel_Nbtn, Buy_Nbtn;
-    RewardUi::ObjectH NotBuyBG_obj, Thief_obj;
+    PanelUi::ButtonH CloseBtn_Btn, Continue_btn, Ad_Btn, AdIcon_btn;
+    PanelUi::ComButtonH Jewel_Nbtn, Buy_Nbtn;
+    PanelUi::ObjectH NotBuyBG_obj, Thief_obj;
 };

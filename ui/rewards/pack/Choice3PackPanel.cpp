@@ -17,7 +17,7 @@
 #include "ui/rewards/IRewardScene.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
@@ -58,7 +58,7 @@ void GiftItem::Begin(const Choice3PackGift& gift, bool isChosen, float bonus) {
         if (text) text->alignment = ui::TextAnchor::MiddleCenter;
     }
     // The card's reveal raises its icon (the animation's "Boom" in the layout's skeleton).
-    Display(icon_obj, true);
+    Active(icon_obj, true);
 }
 
 namespace TessoraOPS {
@@ -93,15 +93,15 @@ void Choice3PackPanel::OnInit() {
     LanguageMgr::SetTranstionStr(hand_text.get(), 14, 1);
     LanguageMgr::SetTranstionStr(ad_text.get(), 14, 2);
     LanguageMgr::SetTranstionStr(collect_text.get(), 14, 3);
-    Display(Choice_obj, false);
-    Display(Result_obj, false);
+    Active(Choice_obj, false);
+    Active(Result_obj, false);
     for (size_t i = 0; i < choiceButtons.size(); ++i) {
         const int k = static_cast<int>(i);
         OnClick(choiceButtons[i], [this, k] { Choose(k); });
     }
     OnClick(Collect_btn, [this] {
         AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Return);
-        Display(bg_obj, false);
+        Active(bg_obj, false);
         Finish();
     });
     OnClick(Close_btn, [this] {
@@ -111,7 +111,7 @@ void Choice3PackPanel::OnInit() {
             return;
         }
         AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Return);
-        Display(bg_obj, false);
+        Active(bg_obj, false);
         Finish();
     });
     OnClick(Ad_btn, [this] {
@@ -159,10 +159,10 @@ void Choice3PackPanel::Draw() {
 
 void Choice3PackPanel::OnShow(UIDataPtr) {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_wishhouse);
-    Display(Choice_obj, true);
-    Display(bg_obj, true);
-    Display(Ad_btn, true);
-    Display(Collect_btn, true);
+    Active(Choice_obj, true);
+    Active(bg_obj, true);
+    Active(Ad_btn, true);
+    Active(Collect_btn, true);
     if (auto* b = Ad_btn.get()) b->setInteractable(true);
     if (auto* b = Collect_btn.get()) b->setInteractable(true);
     if (auto* b = Close_btn.get()) b->setInteractable(true);
@@ -175,15 +175,15 @@ void Choice3PackPanel::OnShow(UIDataPtr) {
     PlayerDataMgr::Inst()->SetLastWishTime(-1);
     if (nw) nw->ComputeTime();
     const bool freeAds = PlayerDataMgr::Inst()->GetFreeOfAds();
-    Display(Collect_btn, !freeAds);
-    Display(AdIcon_obj, !freeAds);
+    Active(Collect_btn, !freeAds);
+    Active(AdIcon_obj, !freeAds);
 }
 
 void Choice3PackPanel::OnHide() {
     if (adRequest_) RewardedAdMgr::Inst()->CancelRewardedAd(adRequest_);
     adRequest_ = 0;
-    Display(Choice_obj, false);
-    Display(Result_obj, false);
+    Active(Choice_obj, false);
+    Active(Result_obj, false);
     chosen = -1;
 }
 
@@ -192,8 +192,8 @@ void Choice3PackPanel::Choose(int k) {
     if (choiceShown || k < 0 || k >= static_cast<int>(gifts.size())) return;
     chosen = k;
     PlayerDataMgr::Inst()->SetLastWishTime(-1);
-    Display(Choice_obj, false);
-    Display(Result_obj, true);
+    Active(Choice_obj, false);
+    Active(Result_obj, true);
     const float bonus = Bonus();
     for (size_t i = 0; i < resultCards.size() && i < gifts.size(); ++i)
         if (auto* card = resultCards[i].get()) card->Begin(gifts[i], static_cast<int>(i) == k, bonus);

@@ -11,7 +11,7 @@
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "tables/Choice3Pack.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 class WishHouseOpenBtn;
 
@@ -26,8 +26,8 @@ struct Choice3PackGift {
 class GiftItem : public engine::Component {
 public:
     GiftItem() { SetFrameHooks(false, false, false); }
-    RewardUi::TextH count_text;
-    RewardUi::ObjectH icon_obj;
+    PanelUi::TextH count_text;
+    PanelUi::ObjectH icon_obj;
     bool chosen = false;
     void Begin(const Choice3PackGift& gift, bool isChosen, float bonus);
 
@@ -67,11 +67,11 @@ private:
     void Draw();
     void Finish();
     uint64_t adRequest_ = 0;
-    RewardUi::TextH hand_text, ad_text, collect_text;
-    RewardUi::ObjectH Choice_obj, Result_obj, bg_obj, AdIcon_obj;
+    PanelUi::TextH hand_text, ad_text, collect_text;
+    PanelUi::ObjectH Choice_obj, Result_obj, bg_obj, AdIcon_obj;
     std::vector<engine::Handle<GiftItem>> resultCards;
-    std::vector<RewardUi::ButtonH> choiceButtons;
-    RewardUi::ButtonH Ad_btn, Collect_btn, Close_btn;
+    std::vector<PanelUi::ButtonH> choiceButtons;
+    PanelUi::ButtonH Ad_btn, Collect_btn, Close_btn;
 };
 
 }  // namespace TessoraOPS

@@ -21,7 +21,7 @@
 
 using Vantor::PlayerDataMgr;
 using Vantor::TaskManager;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
@@ -248,26 +248,26 @@ void QuestPanel::InitBtn() {
     ComButton* go = Go_Nbtn.get();
     switch (static_cast<TaskState>(taskSave->state)) {
         case TaskState::E_being:
-            Display(Reward_obj, true);
+            Active(Reward_obj, true);
             if (go) go->SetNormal();
             LanguageMgr::SetTranstionStr(Btn_Text.get(), 33, 2);
             break;
         case TaskState::E_UnReceive:
-            Display(Reward_obj, true);
+            Active(Reward_obj, true);
             if (go) go->ShowOtherColorBtn();
             LanguageMgr::SetTranstionStr(Btn_Text.get(), 33, 3);
             break;
         case TaskState::E_Over:
             LanguageMgr::SetTranstionStr(RewardUpDesc_text.get(), 33, 5);
-            Display(Reward_obj, false);
-            Display(ConditionId_obj, false);
+            Active(Reward_obj, false);
+            Active(ConditionId_obj, false);
             if (go) go->SetMaxLevSprite();
             return;
         default:
             break;
     }
     if (task_proper.MissionID != taskSave->id) task_proper = Quest_DataGetter::GetDataByID(taskSave->id);
-    Display(ConditionId_obj, true);
+    Active(ConditionId_obj, true);
     const int64_t target = Value0(task_proper);
     GlobalMethod* gm = GlobalMethod::Inst();
     switch (static_cast<TaskType>(task_proper.CategoryID)) {

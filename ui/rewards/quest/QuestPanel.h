@@ -10,7 +10,7 @@
 #include "framework/ui/UIBase.h"
 #include "tables/Quest.h"
 #include "ui/IScreens.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 namespace Vantor {
 class TaskDataSave;
@@ -48,9 +48,9 @@ private:
     void OnGoBtn();
     void Claim();
 
-    RewardUi::ButtonH BG_btn, Close_btn;
-    RewardUi::TextH Name_text, Reward_Text, RewardUpDesc_text, RewardDesc_Text, RewardGoldCount_Text, Btn_Text;
-    RewardUi::ImageH icon_img, ConditionIdFill_img;
-    RewardUi::ObjectH ConditionId_obj, Reward_obj;
-    RewardUi::ComButtonH rweard_btn, Go_Nbtn;
+    PanelUi::ButtonH BG_btn, Close_btn;
+    PanelUi::TextH Name_text, Reward_Text, RewardUpDesc_text, RewardDesc_Text, RewardGoldCount_Text, Btn_Text;
+    PanelUi::ImageH icon_img, ConditionIdFill_img;
+    PanelUi::ObjectH ConditionId_obj, Reward_obj;
+    PanelUi::ComButtonH rweard_btn, Go_Nbtn;
 };

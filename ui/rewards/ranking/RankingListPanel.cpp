@@ -13,7 +13,7 @@
 #include "ui/IScreens.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
@@ -97,14 +97,14 @@ void RankingListPanel::OnInit() {
         AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click);
         Screens().ShowUI("RenamePanel");
     });
-    OnClick(Tips_btn, [this] { Display(RankingMsg_obj, true); });
-    OnClick(closeTips_btn, [this] { Display(RankingMsg_obj, false); });
+    OnClick(Tips_btn, [this] { Active(RankingMsg_obj, true); });
+    OnClick(closeTips_btn, [this] { Active(RankingMsg_obj, false); });
     LanguageMgr::SetTranstionStr(head1_Text.get(), 76, 1);
     LanguageMgr::SetTranstionStr(ranking_Text.get(), 76, 8);
     LanguageMgr::SetTranstionStr(MyRankingDec_Text.get(), 76, 11);
     LanguageMgr::SetTranstionStr(RankingTipsHed_Text.get(), 76, 13);
     LanguageMgr::SetTranstionStr(RankingTipsDec_Text.get(), 76, 14);
-    Display(RankingMsg_obj, false);
+    Active(RankingMsg_obj, false);
 }
 
 int RankingListPanel::SecondsLeft() {

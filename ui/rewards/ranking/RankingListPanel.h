@@ -39,10 +39,10 @@ protected:
     void Update() override;
 
 private:
-    RewardUi::ButtonH close_btn, rankinglist_btn, change_btn, Tips_btn, closeTips_btn;
-    RewardUi::TextH head1_Text, ranking_Text, DownTime_text, MyRankingDec_Text, MyRankingCount_Text, name_Text,
+    PanelUi::ButtonH close_btn, rankinglist_btn, change_btn, Tips_btn, closeTips_btn;
+    PanelUi::TextH head1_Text, ranking_Text, DownTime_text, MyRankingDec_Text, MyRankingCount_Text, name_Text,
         myComein_Text, RankingTipsHed_Text, RankingTipsDec_Text;
-    RewardUi::ObjectH RankingMsg_obj, nub1_obj, nub2_obj, nub3_obj;
+    PanelUi::ObjectH RankingMsg_obj, nub1_obj, nub2_obj, nub3_obj;
     engine::Handle<engine::ui::ScrollRect> scroll_;
     int rows_ = 0;  // list rows in use
 };

@@ -10,7 +10,7 @@
 #include "ui/rewards/ranking/RankingListPanel.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {

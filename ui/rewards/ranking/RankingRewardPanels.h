@@ -26,11 +26,11 @@ protected:
 private:
     void Claim();
 
-    std::vector<RewardUi::ObjectH> award_obj;
-    std::vector<RewardUi::TextH> award_text;
-    RewardUi::ComButtonH box_Nbtn;
-    RewardUi::TextH Ranking_Text, Reward_Text, Head_Text, ReceiveBtn_text;
-    RewardUi::ButtonH Receive_Btn, Close_btn;
+    std::vector<PanelUi::ObjectH> award_obj;
+    std::vector<PanelUi::TextH> award_text;
+    PanelUi::ComButtonH box_Nbtn;
+    PanelUi::TextH Ranking_Text, Reward_Text, Head_Text, ReceiveBtn_text;
+    PanelUi::ButtonH Receive_Btn, Close_btn;
 };
 
 class RewardListPanel : public UIBase {
@@ -51,6 +51,6 @@ protected:
 
 private:
     void FillRows();
-    RewardUi::ButtonH close_btn;
-    RewardUi::TextH Head_Text, RewardTime_text;
+    PanelUi::ButtonH close_btn;
+    PanelUi::TextH Head_Text, RewardTime_text;
 };

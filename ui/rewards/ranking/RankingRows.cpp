@@ -14,20 +14,10 @@
 #include "framework/resources/ResMgr.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
-template <class C>
-engine::Handle<C> Child(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    C* c = t ? t->gameObject()->GetComponent<C>() : nullptr;
-    return c ? engine::Handle<C>(c) : engine::Handle<C>();
-}
-ObjectH ChildObject(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    return t ? ObjectH(t->gameObject()) : ObjectH();
-}
 std::string PerMinute(const engine::BigInteger& v) { return GlobalMethod::Inst()->NumberExtension(v) + "/min"; }
 }  // namespace
 
@@ -54,7 +44,7 @@ void RankingListItem::OnBegin(int index) {
     if (!save || !mgr->data) return;
     // Filled afresh each time: a row that kept its rival while the player stayed below it would
     // go on showing that rival after the player dropped into its place.
-    Display(playerBG_obj, false);
+    Active(playerBG_obj, false);
     if (save->curRanking == index + 1) {
         IsPlayer(index);
         if (rankingListPanel && !rankingListPanel->PlayerRow()) rankingListPanel->SetPlayerRow(this);
@@ -87,7 +77,7 @@ void RankingListItem::IsPlayer(int index) {
     if (auto* t = name_text.get()) t->font = "Normal";
     SetText(cambatPower_text, PerMinute(mgr->GetPlayerFloos()));
     SetText(rankingText_text, std::to_string(index + 1));
-    Display(playerBG_obj, true);
+    Active(playerBG_obj, true);
 }
 
 void RankingListItem::ChangeName() {
@@ -165,7 +155,7 @@ void DetailsItem::OnInit(const Vantor::ClassRoomSave& room, int index) {
     const int chapter = PlayerDataMgr::Inst()->GetGameChaperId();
     if (auto* img = Icon.get())
         img->sprite = ResMgr::Inst()->LoadTexture("RoomLevelIcon" + std::to_string(chapter), ShopRoomStage_proper.ImageName);
-    Display(lock_obj, room.roomLevel / 10 < index);
+    Active(lock_obj, room.roomLevel / 10 < index);
     SetText(name_text, LanguageMgr::GetTranstionStr(ShopRoomStage_proper.TierNameID));
     SetText(lvText, engine::Format("LV.{0}", index * 10));
     SetText(prob1prob_text, " +" + gm->NumberExtension(ShopRoomStage_proper.AdvancePrice));
@@ -195,10 +185,10 @@ void BindAwards(engine::Transform* root, std::vector<ObjectH>& groups, std::vect
 
 void ShowAwards(const Tower_RankingAward_PropertyBase& row, const std::vector<ObjectH>& groups,
                 const std::vector<TextH>& texts, ComButton* box) {
-    for (const auto& g : groups) Display(g, false);
+    for (const auto& g : groups) Active(g, false);
     auto group = [](int t) { return t > 4 ? 3 : t - 1; };
     for (int t : row.AwardType)
-        if (int g = group(t); g >= 0 && g < static_cast<int>(groups.size())) Display(groups[static_cast<size_t>(g)], true);
+        if (int g = group(t); g >= 0 && g < static_cast<int>(groups.size())) Active(groups[static_cast<size_t>(g)], true);
     auto text = [&](size_t i, const std::string& s) {
         if (i < texts.size()) SetText(texts[i], s);
     };

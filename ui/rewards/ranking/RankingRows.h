@@ -16,7 +16,7 @@
 #include "tables/StoreAreaBasic.h"
 #include "tables/StoreAreaStage.h"
 #include "tables/Tower_RankingAward.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 namespace Vantor {
 class RankingRobotData;
@@ -34,8 +34,8 @@ class RankingListItem : public engine::Component {
 public:
     RankingListItem() { SetFrameHooks(false, false, false); }
 
-    RewardUi::TextH rankingText_text, name_text, cambatPower_text;
-    RewardUi::ObjectH playerBG_obj;
+    PanelUi::TextH rankingText_text, name_text, cambatPower_text;
+    PanelUi::ObjectH playerBG_obj;
     std::shared_ptr<Vantor::RankingRobotData> RankingSave;  // the rival shown, or none
     RankList_PropertyBase RankList_Pro;
     int NameIndex = -1;
@@ -60,11 +60,11 @@ class RewardListItem : public engine::Component {
 public:
     RewardListItem() { SetFrameHooks(false, false, false); }
 
-    RewardUi::TextH Ranking_Text;
-    std::vector<RewardUi::TextH> award_text;   // four
-    std::vector<RewardUi::ObjectH> award_obj;  // four
-    RewardUi::ComButtonH Ranking_Nbtn, box_Nbtn;
-    RewardUi::ImageH bg_icon;
+    PanelUi::TextH Ranking_Text;
+    std::vector<PanelUi::TextH> award_text;   // four
+    std::vector<PanelUi::ObjectH> award_obj;  // four
+    PanelUi::ComButtonH Ranking_Nbtn, box_Nbtn;
+    PanelUi::ImageH bg_icon;
     std::vector<std::string> bgArr = {"ranking_bg_1", "ranking_bg_2", "ranking_bg_3", "ranking_bg_4"};
     Tower_RankingAward_PropertyBase rankingAward_prop;
 
@@ -81,9 +81,9 @@ private:
 class DetailsItem : public engine::Component {
 public:
     DetailsItem() { SetFrameHooks(false, false, false); }
-    RewardUi::ImageH Icon;
-    RewardUi::ObjectH lock_obj;
-    RewardUi::TextH name_text, lvText, prob1name_text, prob1prob_text, prob2name_text, prob2prob_text, prob3name_text,
+    PanelUi::ImageH Icon;
+    PanelUi::ObjectH lock_obj;
+    PanelUi::TextH name_text, lvText, prob1name_text, prob1prob_text, prob2name_text, prob2prob_text, prob3name_text,
         prob3prob_text;
     StoreAreaBasic_PropertyBase ShopRoomBasic_proper;
     StoreAreaStage_PropertyBase ShopRoomStage_proper;
@@ -104,8 +104,8 @@ namespace RankingRewards {
 std::string BandText(const std::vector<int32_t>& floos);
 // Shows the award groups and amounts of a reward row (four groups: gems, gold bricks, gold
 // minutes, boxes; box kinds 4/5/6 give the box button its grey/orange/normal look).
-void ShowAwards(const Tower_RankingAward_PropertyBase& row, const std::vector<RewardUi::ObjectH>& groups,
-                const std::vector<RewardUi::TextH>& texts, ComButton* box);
+void ShowAwards(const Tower_RankingAward_PropertyBase& row, const std::vector<PanelUi::ObjectH>& groups,
+                const std::vector<PanelUi::TextH>& texts, ComButton* box);
 // The reward row of a place, first match wins; none when the table is empty.
 const Tower_RankingAward_PropertyBase* RowForPlace(int place);
 // 00:00 of the day AwardDayTime days after the last claim's date.
@@ -115,6 +115,6 @@ int SecondsLeft(engine::DateTime now, engine::DateTime lastClaim, int awardDays)
 // "HH:MM:SS" with hours uncapped; "00:00:00" when no time is left.
 std::string Countdown(int seconds);
 // Binds the four texts and groups named award_text{n} and award_obj{n} (n from 1) below `root`.
-void BindAwards(engine::Transform* root, std::vector<RewardUi::ObjectH>& groups, std::vector<RewardUi::TextH>& texts);
+void BindAwards(engine::Transform* root, std::vector<PanelUi::ObjectH>& groups, std::vector<PanelUi::TextH>& texts);
 
 }  // namespace RankingRewards

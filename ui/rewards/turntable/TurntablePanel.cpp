@@ -25,7 +25,7 @@
 #include "tables/AppConst.h"
 
 using Vantor::PlayerDataMgr;
-using namespace RewardUi;
+using namespace PanelUi;
 namespace ui = engine::ui;
 
 // ---- TurntableItem --------------------------------------------------------------------------
@@ -54,7 +54,7 @@ void TurntableItem::Init(const Turntable_PropertyBase& r, const engine::BigInteg
 
 void TurntableItem::SetHighlight(bool on) {
     Bind();
-    Display(highlight_obj, on);
+    Active(highlight_obj, on);
 }
 
 namespace TessoraOPS {
@@ -135,7 +135,7 @@ void TurntablePanel::OnShow(UIDataPtr) {
     if (auto* m = Vantor::SpecialEventMgr::Existing()) m->PauseEvent();
     busy = false;
     state = RollState::None;
-    Display(RewardBox_obj, false);
+    Active(RewardBox_obj, false);
     SetWheel(0);
     SetupSectors();
     CheckDailyReset();
@@ -199,38 +199,38 @@ void TurntablePanel::RefreshView() {
     LanguageMgr::SetTranstionStr(count_text.get(), 8, 2, {engine::Format("<color=yellow>{0}</color>", count)});
     ComButton* spin = Spin_Nbtn.get();
     if (mgr->GetFreeOfAds()) {
-        Display(AdIcon_obj, false);
+        Active(AdIcon_obj, false);
         if (count >= 3) {
-            Display(JewelIcon_obj, false);
+            Active(JewelIcon_obj, false);
             LanguageMgr::SetTranstionStr(SpinBtn_Text.get(), 1, 19);
             if (spin) spin->SetNormal();
         } else if (count <= 0) {
-            Display(JewelIcon_obj, false);
+            Active(JewelIcon_obj, false);
             LanguageMgr::SetTranstionStr(SpinBtn_Text.get(), 1, 18);
             if (spin) spin->SetGray();
         } else {
-            Display(JewelIcon_obj, true);
+            Active(JewelIcon_obj, true);
             SetText(SpinBtn_Text, "");
             SetText(JewelNum_Text, std::to_string(c.LotteryNeedJewel));
             if (spin) mgr->GetJewel() < c.LotteryNeedJewel ? spin->SetGray() : spin->SetNormal();
         }
     } else {
-        Display(AdIcon_obj, true);
-        Display(JewelIcon_obj, false);
+        Active(AdIcon_obj, true);
+        Active(JewelIcon_obj, false);
         LanguageMgr::SetTranstionStr(SpinBtn_Text.get(), 8, 3);
         if (spin) count <= 0 ? spin->SetGray() : spin->SetNormal();
     }
     const int used = c.LotteryMaxTimesEvery - count;
-    for (size_t k = 0; k < marks.size(); ++k) Display(marks[k], used > static_cast<int>(k));
+    for (size_t k = 0; k < marks.size(); ++k) Active(marks[k], used > static_cast<int>(k));
     SetFill(progress_img, used < 2 ? 0.0f : used == 2 ? 0.5f : 1.0f);
     if (!lottery->isReceive && used > 2) {
         mgr->SetJewel(c.playLotter3GetJewel, true);
         lottery->isReceive = true;
-        Display(notYet_obj, false);
+        Active(notYet_obj, false);
         LanguageMgr::SetTranstionStr(BonusState_Text.get(), 8, 3);
     }
     if (auto* img = bonus_img.get()) lottery->isReceive ? ImageExtension::SetGray(img) : ImageExtension::SetNormal(img);
-    Display(notYet_obj, !lottery->isReceive);
+    Active(notYet_obj, !lottery->isReceive);
 }
 
 void TurntablePanel::OnSpinBtn() {
@@ -372,7 +372,7 @@ void TurntablePanel::ShowReward() {
         return;
     }
     TurntableItem* it = items[static_cast<size_t>(index)].get();
-    Display(RewardBox_obj, true);
+    Active(RewardBox_obj, true);
     if (auto* img = RewardIcon_img.get()) img->sprite = ResMgr::Inst()->LoadTexture("LotteryIcon", it->row.IconAsset);
     switch (it->row.AwardType) {
         case 1: SetText(RewardNum_Text, std::to_string(it->row.PrizeValue)); break;
@@ -387,7 +387,7 @@ void TurntablePanel::Collect() {
     busy = false;
     SetWheel(0);
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click);
-    Display(RewardBox_obj, false);
+    Active(RewardBox_obj, false);
     const int index = winSector - 1;
     if (index >= 0 && index < static_cast<int>(items.size()))
         if (TurntableItem* it = items[static_cast<size_t>(index)].get()) {

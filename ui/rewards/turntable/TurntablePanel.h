@@ -12,7 +12,7 @@
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "tables/Turntable.h"
-#include "ui/rewards/common/RewardUi.h"
+#include "ui/PanelHelpers.h"
 
 // One sector of the wheel: its row, its amount, icon, amount text and highlight.
 class TurntableItem : public engine::Component {
@@ -20,9 +20,9 @@ public:
     TurntableItem() { SetFrameHooks(false, false, false); }
     Turntable_PropertyBase row;
     engine::BigInteger rewardNum;
-    RewardUi::ImageH icon;
-    RewardUi::TextH amount_text;
-    RewardUi::ObjectH highlight_obj;
+    PanelUi::ImageH icon;
+    PanelUi::TextH amount_text;
+    PanelUi::ObjectH highlight_obj;
     void Init(const Turntable_PropertyBase& r, const engine::BigInteger& num);
     void SetHighlight(bool on);
 
@@ -83,13 +83,13 @@ private:
     int highlighted_ = -1;
     uint64_t adRequest_ = 0;
 
-    RewardUi::TextH title_text, desc_text, bonusNum_text, count_text, SpinBtn_Text, JewelNum_Text, BonusState_Text,
+    PanelUi::TextH title_text, desc_text, bonusNum_text, count_text, SpinBtn_Text, JewelNum_Text, BonusState_Text,
         RewardNum_Text;
-    RewardUi::ComButtonH Spin_Nbtn;
-    RewardUi::ObjectH AdIcon_obj, JewelIcon_obj, wheel_obj, notYet_obj, RewardBox_obj;
-    RewardUi::ImageH progress_img, bonus_img, RewardIcon_img;
-    std::vector<RewardUi::ObjectH> marks;
-    RewardUi::ButtonH Close_btn, Close2_btn, Collect_btn;
+    PanelUi::ComButtonH Spin_Nbtn;
+    PanelUi::ObjectH AdIcon_obj, JewelIcon_obj, wheel_obj, notYet_obj, RewardBox_obj;
+    PanelUi::ImageH progress_img, bonus_img, RewardIcon_img;
+    std::vector<PanelUi::ObjectH> marks;
+    PanelUi::ButtonH Close_btn, Close2_btn, Collect_btn;
 };
 
 }  // namespace TessoraOPS

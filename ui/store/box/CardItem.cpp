@@ -15,19 +15,15 @@
 #include "tables/Worker.h"
 #include "tables/WorkerLevel.h"
 #include "ui/store/box/OpenBoxPanel.h"
+#include "ui/PanelHelpers.h"
 
 using engine::GameObject;
 using engine::ui::Image;
 using engine::ui::Text;
 
+using namespace PanelUi;
+
 namespace {
-void Active(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class C>
-void Active(C* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 void SetSprite(Image* img, const std::string& group, const std::string& name) {
     if (img) img->sprite = ResMgr::Inst()->LoadTexture(group, name);
 }

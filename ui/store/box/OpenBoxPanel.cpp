@@ -26,34 +26,25 @@
 #include "ui/PanelScreens.h"
 #include "ui/store/StorePanel.h"
 #include "ui/store/box/CardItem.h"
+#include "ui/PanelHelpers.h"
 
 using engine::GameObject;
 using engine::ui::Button;
 using engine::ui::Text;
 using Vantor::PlayerDataMgr;
 
+using namespace PanelUi;
+
 namespace {
 
-PlayerDataMgr& Mgr() { return *PlayerDataMgr::Inst(); }
-void Sound(MusicEffType t) { AudioMgr::Inst()->PlayMusicEff(t); }
-void Active(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class C>
-void Active(C* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-void Set(Text* t, int group, int line) {
-    if (t) LanguageMgr::SetTranstionStr(t, group, line);
-}
 std::vector<int32_t>* BoxCounts() {
-    Vantor::PlayerData* d = Mgr().data.get();
+    Vantor::PlayerData* d = Mgr()->data.get();
     if (!d) return nullptr;
     if (d->openBoxNum.size() < 3) d->openBoxNum.resize(3, 0);
     return &d->openBoxNum;
 }
 int32_t* TicketCount(int kind) {
-    auto r = Mgr().GetRankingSave();
+    auto r = Mgr()->GetRankingSave();
     if (!r) return nullptr;
     return kind == 0 ? &r->boxAward_6 : kind == 1 ? &r->boxAward_5 : kind == 2 ? &r->boxAward_4 : nullptr;
 }
@@ -123,9 +114,9 @@ void OpenBoxPanel::OnInit() {
         probNum.push_back(bind.Get<Text>(engine::Format("probs/prob{0}/num_Text", t)));
         probChance.push_back(bind.Get<Text>(engine::Format("probs/prob{0}/chance_Text", t)));
     }
-    Set(clickHint_Text, 72, 6);
-    Set(revealHint_Text, 72, 7);
-    Set(summaryClose_Text, 33, 3);
+    SetLang(clickHint_Text, 72, 6);
+    SetLang(revealHint_Text, 72, 7);
+    SetLang(summaryClose_Text, 33, 3);
     if (open_btn) open_btn->onClick().AddListener([this] { OnOpen(); });
     if (ticket_btn) ticket_btn->onClick().AddListener([this] { OnTicket(); });
     if (next_btn) next_btn->onClick().AddListener([this] { OnNext(); });
@@ -170,7 +161,7 @@ void OpenBoxPanel::OnShow(UIDataPtr data) {
     for (size_t i = 0; i < boxIcons.size(); ++i) Active(boxIcons[i], static_cast<int>(i) == boxIndex);
     const Box_PropertyBase& box = Box_DataGetter::GetDataByIndex(boxIndex);
     if (name_Text && box.name.size() >= 2) LanguageMgr::SetTranstionStr(name_Text, box.name[0], box.name[1]);
-    Set(title_Text, 54, 8 + boxIndex);
+    SetLang(title_Text, 54, 8 + boxIndex);
     Active(counterFrame_obj, true);
     if (counter_Text) counter_Text->text = "";
     Active(ticket_btn, Tickets() > 0);
@@ -202,17 +193,17 @@ void OpenBoxPanel::RefreshOpenButton() {
     Active(ads_obj, false);
     Active(jewel_obj, false);
     if (boxIndex == 0 && first == 0) {
-        Set(open_Text, 1, 19);
-    } else if (boxIndex == 0 && !Mgr().GetFreeOfAds()) {
+        SetLang(open_Text, 1, 19);
+    } else if (boxIndex == 0 && !Mgr()->GetFreeOfAds()) {
         Active(ads_obj, true);
-        Set(open_Text, 72, 4);
+        SetLang(open_Text, 72, 4);
     } else if (boxIndex == 0 && first == 1) {
-        Set(open_Text, 1, 19);
+        SetLang(open_Text, 1, 19);
     } else {
         Active(jewel_obj, true);
         if (open_Text) open_Text->text = std::to_string(box.price);
         if (open_btn) {
-            if (Mgr().GetJewel() >= box.price) open_btn->SetYellowBtn();
+            if (Mgr()->GetJewel() >= box.price) open_btn->SetYellowBtn();
             else open_btn->SetGray();
         }
     }
@@ -231,7 +222,7 @@ void OpenBoxPanel::OnOpen() {
         SendBoxEvent("box_id", "box_1");
         return;
     }
-    if (boxIndex == 0 && !Mgr().GetFreeOfAds()) {
+    if (boxIndex == 0 && !Mgr()->GetFreeOfAds()) {
         if (first != 1) return;
         engine::Handle<OpenBoxPanel> self(this);
         const int gen = generation_;
@@ -240,7 +231,7 @@ void OpenBoxPanel::OnOpen() {
                 if (!self || self->generation_ != gen || !self->curAward.empty()) return;
                 self->OpenBox(true);
                 if (std::vector<int32_t>* c = BoxCounts()) (*c)[0] = 2;
-                Mgr().data->openBox1NextTime = DataTimeHelp::Now();
+                Mgr()->data->openBox1NextTime = DataTimeHelp::Now();
             },
             nullptr, AdPlacement::ad_box, this);
         return;
@@ -251,7 +242,7 @@ void OpenBoxPanel::OnOpen() {
         return;
     }
     const Box_PropertyBase& box = Box_DataGetter::GetDataByIndex(boxIndex);
-    if (!Mgr().CheckJewel(box.price, true)) return;
+    if (!Mgr()->CheckJewel(box.price, true)) return;
     OpenBox(true);
     SendBoxEvent("box_id", engine::Format("box_{0}", boxIndex + 1));
     Sound(MusicEffType::M_Click);
@@ -279,13 +270,13 @@ void OpenBoxPanel::OpenBox(bool counted) {
     curShowCarNum = 0;
     if (counted) {
         if (std::vector<int32_t>* c = BoxCounts()) {
-            if ((*c)[static_cast<size_t>(boxIndex)] == 0) Mgr().data->openBox1FeeTime = DataTimeHelp::Now();
+            if ((*c)[static_cast<size_t>(boxIndex)] == 0) Mgr()->data->openBox1FeeTime = DataTimeHelp::Now();
             ++(*c)[static_cast<size_t>(boxIndex)];
         }
     }
     for (CardItem* c : cardItemList) Active(c, false);
     // Added to what an earlier box may have left pending, never replacing it.
-    if (Vantor::PlayerData* d = Mgr().data.get())
+    if (Vantor::PlayerData* d = Mgr()->data.get())
         for (const BoxAward& a : curAward) {
             if (int32_t* have = Vantor::DictFind(d->tempWorkerId_OpenBox, a.id)) *have += a.num;
             else Vantor::DictSet(d->tempWorkerId_OpenBox, a.id, a.num);
@@ -397,7 +388,7 @@ void OpenBoxPanel::CloseBox(bool toStore) {
 }
 
 void OpenBoxPanel::TakeFromPending(int id, int amount) {
-    Vantor::PlayerData* d = Mgr().data.get();
+    Vantor::PlayerData* d = Mgr()->data.get();
     if (!d) return;
     int32_t* have = Vantor::DictFind(d->tempWorkerId_OpenBox, id);
     if (!have) return;
@@ -409,13 +400,13 @@ void OpenBoxPanel::TakeFromPending(int id, int amount) {
 }
 
 void OpenBoxPanel::GrantPending() {
-    Vantor::PlayerData* d = Mgr().data.get();
+    Vantor::PlayerData* d = Mgr()->data.get();
     if (!d || d->tempWorkerId_OpenBox.empty()) return;
     const auto pending = d->tempWorkerId_OpenBox;
     d->tempWorkerId_OpenBox.clear();
     for (const auto& [id, num] : pending) {
-        if (id <= 0) Mgr().SetAdvExp(num, false);
-        else Mgr().AddWorker(id, num, -1);
+        if (id <= 0) Mgr()->SetAdvExp(num, false);
+        else Mgr()->AddWorker(id, num, -1);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "tables/PictorialBook.h"
 #include "tables/VIPCustomer.h"
 #include "ui/IScreens.h"
+#include "ui/PanelHelpers.h"
 
 using engine::GameObject;
 using engine::ui::Button;
@@ -30,14 +31,11 @@ using engine::ui::Image;
 using engine::ui::Text;
 using Vantor::PlayerDataMgr;
 
+using namespace PanelUi;
+
 namespace {
-PlayerDataMgr& Mgr() { return *PlayerDataMgr::Inst(); }
-void Sound(MusicEffType t) { AudioMgr::Inst()->PlayMusicEff(t); }
-void Active(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 std::shared_ptr<Vantor::CardData> Owned(int id, int chapter) {
-    auto* book = Mgr().GetPictorialBook(chapter);
+    auto* book = Mgr()->GetPictorialBook(chapter);
     if (!book) return nullptr;
     auto* found = Vantor::DictFind(*book, id);
     return found ? *found : nullptr;
@@ -210,12 +208,12 @@ void CardCollectionPanel::OnInit() {
             for (Card_Tab* c : cards)
                 if (c->cardId == detailCard && c->gameObject()->activeSelf()) c->Refresh();
             Active(taken_obj, true);
-            Mgr().SetJewel(PictorialBook_DataGetter::GetDataByID(detailCard, detailChapter).awardNum, true);
+            Mgr()->SetJewel(PictorialBook_DataGetter::GetDataByID(detailCard, detailChapter).awardNum, true);
         });
 }
 
 int CardCollectionPanel::ChapterCount() const {
-    Vantor::PlayerData* d = Mgr().data.get();
+    Vantor::PlayerData* d = Mgr()->data.get();
     return d && d->chapterData ? static_cast<int>(d->chapterData->size()) : 0;
 }
 
@@ -243,11 +241,11 @@ void CardCollectionPanel::ShowStudent() {
     Vantor::Served<IScreens>::Get().HideUI("WorkerPanel");
     Active(album_obj, true);
     openChapter = 0;
-    OpenChapter(Mgr().GetGameChaperId());
+    OpenChapter(Mgr()->GetGameChaperId());
 }
 
 int CardCollectionPanel::OwnedCards() const {
-    auto* book = Mgr().GetPictorialBook(openChapter);
+    auto* book = Mgr()->GetPictorialBook(openChapter);
     return book ? static_cast<int>(book->size()) : 0;
 }
 
@@ -308,7 +306,7 @@ void CardCollectionPanel::RefreshProgress() {
         LanguageMgr::SetTranstionStr(prog_Text, [t = prog_Text, owned, total] {
             t->text = LanguageMgr::GetTranstionStr(54, 4) + engine::Format(" <color=#089835>{0}</color>/{1}", owned, total);
         });
-    std::vector<bool>& taken = Mgr().GetCardCollectionMsgState(openChapter);
+    std::vector<bool>& taken = Mgr()->GetCardCollectionMsgState(openChapter);
     if (taken.size() < static_cast<size_t>(kBoxes)) taken.resize(kBoxes, false);
     for (int i = 0; i < kBoxes; ++i) {
         Button* b = boxBtns[static_cast<size_t>(i)];
@@ -326,13 +324,13 @@ void CardCollectionPanel::RefreshProgress() {
 bool CardCollectionPanel::PayBox(int i) {
     const VIPCustomer_PropertyBase* p = Progress(openChapter);
     if (!p || i < 0 || i >= kBoxes) return false;
-    std::vector<bool>& taken = Mgr().GetCardCollectionMsgState(openChapter);
+    std::vector<bool>& taken = Mgr()->GetCardCollectionMsgState(openChapter);
     if (taken.size() < static_cast<size_t>(kBoxes)) taken.resize(kBoxes, false);
     const size_t k = static_cast<size_t>(i);
     if (taken[k] || OwnedCards() < p->collectPrognum[k]) return false;
     const int amount = p->collectProgChapterNum[k];
-    if (p->collectProgChapterType[k] == 1) Mgr().SetGold(engine::BigInteger(amount), true, -1);
-    else Mgr().SetJewel(amount, true);
+    if (p->collectProgChapterType[k] == 1) Mgr()->SetGold(engine::BigInteger(amount), true, -1);
+    else Mgr()->SetJewel(amount, true);
     taken[k] = true;
     Active(boxAnims[k], true);
     if (boxAnims[k])
@@ -354,7 +352,7 @@ void CardCollectionPanel::ClickBox(int i) {
     if (tip_obj && boxBtns[k]) tip_obj->transform()->setPosition(boxBtns[k]->transform()->position());
     if (tipAmount_Text) tipAmount_Text->text = "X" + GlobalMethod::Inst()->NumberExtension(engine::BigInteger(p->collectProgChapterNum[k]));
     if (tipGold_btn) tipGold_btn->setInteractable(p->collectProgChapterType[k] == 2);
-    const std::vector<bool>& taken = Mgr().GetCardCollectionMsgState(openChapter);
+    const std::vector<bool>& taken = Mgr()->GetCardCollectionMsgState(openChapter);
     if (k < taken.size() && taken[k]) LanguageMgr::SetTranstionStr(tip_Text, 54, 1);
     else
         LanguageMgr::SetTranstionStr(tip_Text, 54, 2,

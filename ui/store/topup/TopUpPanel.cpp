@@ -17,18 +17,15 @@
 #include "player/PlayerDataMgr.h"
 #include "services/RewardedAdMgr.h"
 #include "tables/AppConst.h"
+#include "ui/PanelHelpers.h"
 
 using engine::GameObject;
 using engine::ui::Button;
 using engine::ui::Text;
 using Vantor::PlayerDataMgr;
 
-namespace {
-PlayerDataMgr& Mgr() { return *PlayerDataMgr::Inst(); }
-void Active(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-}  // namespace
+using namespace PanelUi;
+
 
 // ---- TopUpBtn --------------------------------------------------------------------------------
 
@@ -126,16 +123,16 @@ void TopUpPanel::OnShow(UIDataPtr data) {
         ClosePanel();
         return;
     }
-    const engine::BigInteger missing = mPanelData->makeFull->_gold - Mgr().GetCurGold(-1);
+    const engine::BigInteger missing = mPanelData->makeFull->_gold - Mgr()->GetCurGold(-1);
     if (MakeCount_Text) MakeCount_Text->text = GlobalMethod::Inst()->NumberExtension(missing);
-    if (!Mgr().GetFreeOfAds()) {
+    if (!Mgr()->GetFreeOfAds()) {
         if (AdsBtn_Text) LanguageMgr::SetTranstionStr(AdsBtn_Text, 25, 73);
         Active(adsIcon_obj, true);
         Active(jewel_obj, false);
         if (Ads_nbtn) Ads_nbtn->SetNormal();
     } else {
         // With advert freedom the top-up is free until the day's count is used up, then costs gems.
-        Vantor::PlayerData* d = Mgr().data.get();
+        Vantor::PlayerData* d = Mgr()->data.get();
         const bool paid = d && d->makeFullCount >= Const_DataGetter::Data().MakeFullMaxCount;
         Active(adsIcon_obj, false);
         Active(jewel_obj, paid);
@@ -147,7 +144,7 @@ void TopUpPanel::OnShow(UIDataPtr data) {
 }
 
 void TopUpPanel::Watch() {
-    if (Mgr().GetFreeOfAds()) {
+    if (Mgr()->GetFreeOfAds()) {
         TopUp(false);
         return;
     }
@@ -161,14 +158,14 @@ void TopUpPanel::Watch() {
 
 void TopUpPanel::TopUp(bool watched) {
     if (!mPanelData || !mPanelData->makeFull) return;
-    Vantor::PlayerData* d = Mgr().data.get();
+    Vantor::PlayerData* d = Mgr()->data.get();
     if (!d) return;
-    if (!watched && d->makeFullCount >= Const_DataGetter::Data().MakeFullMaxCount && !Mgr().CheckJewel(jewelPrice, true)) return;
+    if (!watched && d->makeFullCount >= Const_DataGetter::Data().MakeFullMaxCount && !Mgr()->CheckJewel(jewelPrice, true)) return;
     std::shared_ptr<MakeFull> record = mPanelData->makeFull;
     TopUpMgr::Inst()->curTime = engine::Time::time();
-    const engine::BigInteger gold = Mgr().GetCurGold(-1);
-    if (record->_gold >= gold) Mgr().SetGold(record->_gold - gold, false, -1);
-    else Mgr().SetGold(record->_gold / engine::BigInteger(10), false, -1);
+    const engine::BigInteger gold = Mgr()->GetCurGold(-1);
+    if (record->_gold >= gold) Mgr()->SetGold(record->_gold - gold, false, -1);
+    else Mgr()->SetGold(record->_gold / engine::BigInteger(10), false, -1);
     ClosePanel();
     if (record->_onClick) record->_onClick->Invoke();
     ++d->makeFullCount;
