@@ -195,7 +195,12 @@ Vantor::ConsoleResult BuildFacility(const std::string& what) {
     sign->RefreshState();
     const std::string look = sign->look;
     sign->OnClickWaitOpen();
-    if (room->roomState == RoomState::_open) return Vantor::ConsoleResult{"built " + what, true, 0};
+    // A paid build has its record at once; the room opens when the unlock effect's camera arrives.
+    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Inst();
+    const bool paid = what == "wc" ? static_cast<bool>(mgr->GetWcData(-1))
+                      : what == "canteen" ? static_cast<bool>(mgr->GetCanteenRoomData(-1))
+                                          : static_cast<bool>(mgr->GetVendingMachineData(-1));
+    if (room->roomState == RoomState::_open || paid) return Vantor::ConsoleResult{"built " + what, true, 0};
     return Vantor::ConsoleResult::Fail("build: " + what + " not built (" +
                                        (look == "stars" ? "stars short" : look == "gold" ? "gold short" : look) + ")");
 }

@@ -144,22 +144,22 @@ TEST_F(Spawner, DestroyReturnsTheShellTheModelThePiecesAndTheBubble) {
 
 TEST_F(Spawner, TheThiefCheckNeedsAShopWithoutAManager) {
     ASSERT_TRUE(Enter(1));
+    // The draw is seen at the hub (its recording form); the thief itself is the thief's tests'.
+    Vantor::Served<IRoomMgrController>::Install(&RoomMgrControllerStandIn());
     AIGenerator* g = Gen();
     g->CreateAi = false;
     auto& rooms = Mgr()->GetAllShopRoomData(-1);
     rooms.clear();
     g->thiefCD = 1e6f;
     Step(0.1f);  // no shop rooms: nothing to draw from, no crash
-    EXPECT_EQ(StandInCalls::Count("AIGenerator.SpawnThief"), 0u);
+    EXPECT_EQ(StandInCalls::Count("ShopRoomMgr.CreatThief"), 0u);
     OpenShops(2);
     for (auto& r : rooms) r->shopMgrId = 3;
     Step(1);
-    EXPECT_EQ(StandInCalls::Count("AIGenerator.SpawnThief"), 0u);
+    EXPECT_EQ(StandInCalls::Count("ShopRoomMgr.CreatThief"), 0u);
     rooms[1]->shopMgrId = 0;
     Step(1);
-    // The hub hands the draw to shop 1, whose level model puts the thief at one of its spots.
-    EXPECT_EQ(StandInCalls::Count("AIGenerator.SpawnThief"), 1u);
-    EXPECT_TRUE(g->HasThief());
+    EXPECT_EQ(StandInCalls::Count("ShopRoomMgr.CreatThief 1"), 1u);
     EXPECT_LT(g->thiefCD, 1.0f);
 }
 

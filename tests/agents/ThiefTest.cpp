@@ -77,6 +77,8 @@ TEST_F(Thief, TapsBringTheftsForwardAndCatchTheThief) {
     // nothing and only brings each theft forward: caught on the check after the third.
     for (const Case c : {Case{4, 2, 3}, Case{3, 2, 4}}) {
         AiThief* t = Make(c.num);
+        // The camera's glide to the catch is seen through its recording form.
+        Vantor::Served<ICameraExcursion>::Install(&CameraExcursionStandIn());
         Step(1.0f / 60);
         ASSERT_EQ(t->thiefNum, 1);
         for (int i = 0; i < c.taps; ++i) {

@@ -28,9 +28,11 @@ press LogPanel 加金币
 press LogPanel 加金币
 press LogPanel CloseBtn
 build 1
+wait 5
 build 2
+wait 5
 build 3
-wait 2
+wait 5
 open Battle_Main_Panel
 press Battle_Main_Panel EditTeam_Btn
 press Battle_TeamUp_Panel OwnedLayout/Owned_1/bg_on
@@ -94,7 +96,7 @@ TEST(BattleScenario, TeamFightWinDoubleRewardLoseAndOfflineReward) {
                                                            " 2>&1",
                                                        status);
     ASSERT_EQ(status, 0) << out;
-    const int kSetUp = 9;  // the script's lines that build the shops
+    const int kSetUp = 11;  // the script's lines that build the shops
     // The team of three, the drag swapped the first two slots; enough power for the level's 90.
     const std::string team = Answer(out, 14 + kSetUp);
     EXPECT_NE(team.find("FirePower_Text: 120"), std::string::npos) << team;

@@ -103,7 +103,9 @@ TEST_F(StaffTest, ACashierStaysAtItsPostAndTakesTheTillWithItsFirstCustomer) {
     c->SetAiTarget(at + engine::Vector3{5, 0, 0}, nullptr);
     Step(10);
     EXPECT_LT(engine::Vector3::Distance(c->transform()->position(), at), 1e-4f);
-    EXPECT_EQ(c->workerState, WorkerState::Ws_Idle) << "Idle's countdown would have sent it pacing";
+    // Idle (or already at the till with a start-up customer), never pacing.
+    EXPECT_TRUE(c->workerState == WorkerState::Ws_Idle || c->workerState == WorkerState::Ws_CashierIng)
+        << static_cast<int>(c->workerState);
     for (int k = 0; k < 2; ++k) {
         Ai_Move* customer = Agent(WorkerType::client, at);
         customer->checkIndex = 0;

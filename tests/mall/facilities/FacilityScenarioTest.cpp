@@ -33,8 +33,9 @@ std::string BuildScript(int minutes) {
     std::string s = "wait 12\npress LogPanel SmallPanel\npress LogPanel DevelopBtn\n";
     for (int i = 0; i < 20; ++i) s += "press LogPanel 加金币\n";
     s += "press LogPanel 加星\npress LogPanel 加星\npress LogPanel CloseBtn\n";
-    for (int k = 1; k <= 8; ++k) s += "build " + std::to_string(k) + "\n";
-    s += "build wc\nbuild canteen\nmap\n";
+    // Each build's unlock glide ends before the next sign shows.
+    for (int k = 1; k <= 8; ++k) s += "build " + std::to_string(k) + "\nwait 5\n";
+    s += "wait 12\nbuild wc\nwait 12\nbuild canteen\nwait 5\nmap\n";
     s += "wait " + std::to_string(minutes * 60) + "\nmap\n";
     return s;
 }

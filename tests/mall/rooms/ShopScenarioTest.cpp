@@ -21,6 +21,11 @@ std::string RunGame(const std::filesystem::path& dir, const std::string& script,
                                status);
 }
 
+// The debug console's gold button, so that the second shop can be built at once.
+const std::string kRichStart =
+    "wait 6\npress LogPanel SmallPanel\npress LogPanel DevelopBtn\npress LogPanel 加金币\npress LogPanel 加金币\n"
+    "press LogPanel CloseBtn\n";
+
 // The takings of shop `k` in a map's output (-1 when the shop has no line with takings).
 long long Takings(const std::string& out, int k) {
     std::smatch m;
@@ -61,7 +66,7 @@ std::vector<long long> TakingsSeries(const std::string& out, int k) {
     return v;
 }
 
-// Builds the second shop by console once the gold allows it; over the next ten game minutes both
+// Builds the second shop by console (with the debug console's gold); over the next ten game minutes both
 // shops serve customers and every coin the player gains is what the shops booked. The gain
 // stays under ten minutes of the mall's revenue-per-minute figure, which counts a shop's places
 // as always busy with four seconds between visits, where the cashier's service is the real
@@ -69,7 +74,7 @@ std::vector<long long> TakingsSeries(const std::string& out, int k) {
 TEST(ShopScenario, TenMinutesOfBuiltShopsEarnWhatTheShopsBook) {
     const auto dir = test_support::FreshTestDir("shopscenario");
     int status = 0;
-    const std::string out = RunGame(dir, "wait 480\nbuild 1\nwait 60\nmap\nwait 600\nmap\n", status, " --awake --debug");
+    const std::string out = RunGame(dir, kRichStart + "build 1\nwait 60\nmap\nwait 600\nmap\n", status, " --awake --debug");
     EXPECT_EQ(status, 0) << out;
     const std::regex head("mall 1 \\(Chapter_1\\) gold (\\d+) revenue/min (\\d+)");
     std::vector<std::pair<long long, long long>> maps;
@@ -91,7 +96,7 @@ TEST(ShopScenario, TenMinutesOfBuiltShopsEarnWhatTheShopsBook) {
 TEST(ShopScenario, TwoAwakeHoursWithBuiltShopsLogNoStuckCustomerAndNoMissingNode) {
     const auto dir = test_support::FreshTestDir("shopscenario");
     int status = 0;
-    const std::string script = "wait 480\nbuild 1\nwait 6720\nmap\nagents\n";
+    const std::string script = kRichStart + "build 1\nwait 7200\nmap\nagents\n";
     const std::string out = RunGame(dir, script, status, " --awake --debug");
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("stuck"), std::string::npos) << out.substr(out.find("stuck"), 400);

@@ -144,6 +144,12 @@ TEST_F(ShopVisit, FromTheDoorToTheBookingAndOnToTheNextShop) {
     EXPECT_TRUE(paid == one || paid == one * engine::BigInteger(2)) << paid.ToString();
     EXPECT_EQ(shop->takings, paid);
     EXPECT_EQ(shop->served, 1);
+    // The buyer queues at the checkout and is served at the till before it walks on.
+    EXPECT_EQ(path->CurAiCount, 1) << "inside until served at the till";
+    for (int i = 0; i < 10 && !(Cust().At(ai).fill == CdFillType::Cashier && Cust().At(ai).countdownDone); ++i) Walk().Arrive(ai);
+    ASSERT_EQ(Cust().At(ai).fill, CdFillType::Cashier);
+    ASSERT_TRUE(Cust().EndCountdown(ai));
+    EXPECT_EQ(Mgr()->GetGold(-1) - before, paid) << "the till books nothing more";
     EXPECT_EQ(path->CurAiCount, 0);
     EXPECT_EQ(path->CurAiCount_UI, 0);
     EXPECT_TRUE(path->StudyingList.empty());
