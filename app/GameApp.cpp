@@ -151,6 +151,8 @@ GameApp::SaveResult GameApp::Shutdown() {
     else lastSave_ = SaveNow();
     BinarySerializHelp::WaitForPendingWrites();
     engine::World::Get().SendApplicationQuit();
+    // Routines still waiting (the car park's endless lift loops) end with the run.
+    engine::World::Get().scheduler().Clear();
     lock_.Release();
     return lastSave_;
 }
