@@ -37,8 +37,9 @@ def table(name):
 # ---------------------------------------------------------------------------------------------
 class Node:
     def __init__(self, name, pos=None, children=None, components=None, active=True, tag=None, layer=None,
-                 rect=None):
+                 rect=None, rot=None):
         self.name = name
+        self.rot = rot
         self.pos = pos
         self.children = list(children or [])
         self.components = list(components or [])
@@ -68,6 +69,8 @@ def write(node, parent_world=(0.0, 0.0, 0.0)):
     local = [world[i] - parent_world[i] for i in range(3)]
     if any(abs(x) > 1e-9 for x in local):
         out["position"] = r3(local)
+    if node.rot:
+        out["rotation"] = r3(node.rot)
     if node.rect:
         out["rectTransform"] = node.rect
     if node.components:
@@ -180,6 +183,7 @@ def plan_chapter1():
     P["wish"] = (1.57, -3.52, 33.4)
     P["flow"] = (4.6, G, 44)
     P["monsters"] = [(0, G, 50), (20, G, 50), (-5, G, 28), (30, G, 30), (40, U, -8), (-30, U, 0)]
+    P["camera"] = (4, 30)
     return P
 
 
@@ -226,6 +230,7 @@ def plan_chapter2():
     P["wish"] = (2.6, -17.2, 26.7)
     P["flow"] = (4.6, -18, 39.7)
     P["monsters"] = [(-4, G, 40), (14, G, 40), (-4, G, 24), (14, G, 24), (10, U, -36), (-30, U, -30)]
+    P["camera"] = (0, 10)
     return P
 
 
@@ -734,10 +739,12 @@ def event_investor():
 def scene(P):
     ch = P["chapter"]
     objs = []
-    # The camera moves glide this camera; its child is the overlay camera of one layer.
-    overlay = Node("RoomUpCamera", (0, 100, 0), active=False,
+    # The camera looks straight down on the mall from the height its glides keep (40), over the
+    # middle of the floor plan; its child, the overlay camera of one layer, shares its view.
+    eye = (P["camera"][0], 40, P["camera"][1])
+    overlay = Node("RoomUpCamera", eye, active=False,
                    components=[comp("Camera", orthographic=True, orthographicSize=35, depth=1)])
-    objs.append(Node("Main Camera", (0, 100, 0), [overlay], tag="MainCamera", components=[
+    objs.append(Node("Main Camera", eye, [overlay], tag="MainCamera", rot=(90, 0, 0), components=[
         comp("Camera", orthographic=True, orthographicSize=96, nearClipPlane=0.3, farClipPlane=1000),
         comp("TouchCameraController"), comp("CameraSetting"), comp("CameraExcursion", CamSize=35)]))
     objs.append(Node("EffectMgr", None, components=[comp("EffectMgr")]))
