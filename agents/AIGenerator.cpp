@@ -308,10 +308,7 @@ void AIGenerator::DestroyAi(Ai_Move* ai) {
                     engine::Log::Error("回收衣服错误");
                     pieces.push_back(p);
                 }
-            for (engine::Transform* p : pieces) {
-                p->SetParent(pool->transform(), false);
-                pool->Despawn(p->gameObject()->name(), p);
-            }
+            for (engine::Transform* p : pieces) ReturnClothesPiece(p);
             customer->bodyPool.clear();
             if (engine::Transform* held = customer->tempModel.get()) pool->Despawn(held);
             customer->tempModel.reset();

@@ -226,7 +226,7 @@ void AiCustomer_Move::SetBody_chapter1(AiStorll* storll) {
             if (engine::Transform* held = tempModel.get()) Vantor::PoolMgr::Inst()->Despawn(held);
             tempModel.reset();
             for (auto& h : bodyPool)
-                if (engine::Transform* p = h.get()) Vantor::PoolMgr::Inst()->Despawn(p->gameObject()->name(), p);
+                ReturnClothesPiece(h.get());
             bodyPool.clear();
             // The runway model has no body to dress: later try-ons change nothing.
             instanNewBody.reset();
@@ -295,6 +295,6 @@ void AiCustomer_Move::DestroTempModel() {
     if (engine::Transform* held = tempModel.get()) Vantor::PoolMgr::Inst()->Despawn(held);
     tempModel.reset();
     for (auto& h : bodyPool)
-        if (engine::Transform* p = h.get()) Vantor::PoolMgr::Inst()->Despawn(p->gameObject()->name(), p);
+        ReturnClothesPiece(h.get());
     bodyPool.clear();
 }

@@ -35,6 +35,15 @@ void CollectPieces(engine::Transform* node, std::vector<engine::Transform*>& out
 
 }  // namespace
 
+void ReturnClothesPiece(engine::Transform* piece) {
+    if (!piece) return;
+    // Off the body first: a returned piece left under its attachment node would be collected and
+    // handed back a second time when the customer goes.
+    Vantor::PoolMgr* pool = Vantor::PoolMgr::Inst();
+    piece->SetParent(pool->transform(), false);
+    pool->Despawn(piece->gameObject()->name(), piece);
+}
+
 // ---- BodyInitPartsColI ----
 
 void BodyInitPartsColI::BindParts() {
@@ -196,7 +205,7 @@ void InstanNewBodyItem::SetBody(int clothId, int slot, engine::Transform* refere
         CollectPieces(parent, old);
         for (engine::Transform* o : old) {
             ai->RemoveFromPool(o);
-            Vantor::PoolMgr::Inst()->Despawn(o->gameObject()->name(), o);
+            ReturnClothesPiece(o);
         }
     }
     const std::string name = std::to_string(Chapter()) + "_" + pieceName;
@@ -218,7 +227,7 @@ void InstanNewBodyItem::RecoverBody(int slot) {
     for (engine::Transform* p : pieces) {
         if (!ai->InPool(p)) engine::Log::Error("没有这个组件");
         ai->RemoveFromPool(p);
-        Vantor::PoolMgr::Inst()->Despawn(p->gameObject()->name(), p);
+        ReturnClothesPiece(p);
     }
 }
 

@@ -15,6 +15,9 @@
 
 class AiCustomer_Move;
 
+// Hands a clothes piece back to its pool (named after the piece), taking it off the body.
+void ReturnClothesPiece(engine::Transform* piece);
+
 // A skinned mesh as the game binds it: bone names, the bound bones and the material.
 class SkinnedBones : public engine::Component {
 public:

@@ -75,6 +75,8 @@ public:
 
     engine::Handle<SceneModelEffertPos> ModelEffPos;
     engine::Vector3 upV3{0, 0.5f, 0};
+    // Set once a wish-house gift has been collected.
+    static inline bool isAddWishHoushGold = false;
 
     void OnInit() override;
     void PlayShoppingGoldEff(int roomIndex, engine::Vector3 at, const engine::BigInteger& money) override;

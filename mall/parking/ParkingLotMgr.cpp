@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
+#include "framework/globalmethod/PlayerSettingsSource.h"
 #include "framework/ui/UIMgr.h"
 #include "mall/layout/LayoutMiss.h"
 #include "mall/parking/ParkingLotQueueLine.h"
@@ -17,8 +18,14 @@
 #include "mall/parking/ParkingLot_up.h"
 #include "mall/paths/RoadPathMgr.h"
 #include "mall/rooms/RoomPathBase.h"
+#include "mall/rooms/canteen/CanteenMgr.h"
+#include "mall/rooms/canteen/CanteenPath.h"
+#include "mall/rooms/canteen/CanteenRoom.h"
 #include "mall/rooms/shop/ShopRoom.h"
 #include "mall/rooms/shop/ShopRoomMgr.h"
+#include "mall/rooms/toilets/Toilets.h"
+#include "mall/rooms/toilets/ToiletsMgr.h"
+#include "mall/rooms/toilets/ToiletsPath.h"
 #include "mall/scene/ChapterSceneColl.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
@@ -150,6 +157,36 @@ void ParkingLotMgr::DressFor(AiCustomer_Move* ai, int r) {
     }
 }
 
+namespace {
+bool HasVacancy(RoomPathBase* path) { return path && path->GetVacancyCount() > 0; }
+}  // namespace
+
+// One pass's share of the start-up customers for the built toilets (each side) and food court.
+bool ParkingLotMgr::AllotToFacilities(int& next) {
+    auto* players = PlayerDataMgr::Inst();
+    const int n = static_cast<int>(fakeAi.size());
+    const int wcIndex = PlayerSettingsSource::CurChapter() == 1 ? 3 : 5;
+    bool placed = false;
+    auto hand = [&](int index) {
+        Ai_Move* ai = fakeAi[static_cast<size_t>(next)];
+        ai->SetRoomIndex(index);
+        ai->SetClassRoomIndex(index);
+        ai->SetRoomType(RoomType::ShopRoom);
+        ++next;
+        placed = true;
+        return ai;
+    };
+    if (ToiletsMgr* toilets = ToiletsMgr::Existing(); toilets && players->GetWcData(-1))
+        for (auto& side : toilets->room) {
+            Toilets* t = side.get();
+            if (next >= n || !t || !HasVacancy(t->roomPath())) continue;
+            toilets->FakeData(hand(wcIndex));
+        }
+    if (CanteenMgr* court = CanteenMgr::Existing(); court && players->GetCanteenRoomData(-1) && next < n)
+        if (CanteenRoom* r = court->room.get(); r && HasVacancy(r->roomPath())) court->FakeData(hand(7));
+    return placed;
+}
+
 void ParkingLotMgr::AllotFakeData() {
     auto* players = PlayerDataMgr::Inst();
     const int n = static_cast<int>(fakeAi.size());
@@ -198,8 +235,7 @@ void ParkingLotMgr::AllotFakeData() {
             ++next;
             placed = true;
         }
-        // The toilets and the food court take their start-up customers once they are built;
-        // until then those customers walk in like the surplus.
+        placed = AllotToFacilities(next) || placed;
         if (!placed) {
             if (roads) roads->WalkToSchoolDoor(fakeAi[static_cast<size_t>(next)]);
             ++next;

@@ -61,5 +61,6 @@ public:
 private:
     // The scene references the spawner holds for the car park (barriers, lifts, markers).
     void BindSpawnerRefs();
+    bool AllotToFacilities(int& next);
     static void PlaceParked(CarAi* car, int k, float yaw);
 };

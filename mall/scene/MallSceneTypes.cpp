@@ -195,12 +195,8 @@ Vantor::ConsoleResult BuildFacility(const std::string& what) {
     sign->RefreshState();
     const std::string look = sign->look;
     sign->OnClickWaitOpen();
-    // A paid build has its record at once; the room opens when the unlock effect's camera arrives.
-    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Inst();
-    const bool paid = what == "wc" ? static_cast<bool>(mgr->GetWcData(-1))
-                      : what == "canteen" ? static_cast<bool>(mgr->GetCanteenRoomData(-1))
-                                          : static_cast<bool>(mgr->GetVendingMachineData(-1));
-    if (room->roomState == RoomState::_open || paid) return Vantor::ConsoleResult{"built " + what, true, 0};
+    // A paid build is reported at once; the room opens when the unlock effect's camera arrives.
+    if (room->roomState == RoomState::_open || sign->buildPaid) return Vantor::ConsoleResult{"built " + what, true, 0};
     return Vantor::ConsoleResult::Fail("build: " + what + " not built (" +
                                        (look == "stars" ? "stars short" : look == "gold" ? "gold short" : look) + ")");
 }
@@ -228,9 +224,8 @@ Vantor::ConsoleResult BuildCommand(const std::vector<std::string>& args) {
     sign->RefreshState();
     const std::string look = sign->look;
     sign->OnClickWaitOpen();
-    // A paid build has its record at once; the shop opens when the unlock effect's camera arrives.
-    const bool paid = n < static_cast<int>(Vantor::PlayerDataMgr::Inst()->GetAllShopRoomData(-1).size());
-    if (shop->roomState == RoomState::_open || paid) return Vantor::ConsoleResult{"built shop " + std::to_string(n), true, 0};
+    // A paid build is reported at once; the shop opens when the unlock effect's camera arrives.
+    if (shop->roomState == RoomState::_open || sign->buildPaid) return Vantor::ConsoleResult{"built shop " + std::to_string(n), true, 0};
     return Vantor::ConsoleResult::Fail("build: shop " + std::to_string(n) + " not built (" +
                                        (look == "stars" ? "stars short" : look == "gold" ? "gold short" : look) + ")");
 }

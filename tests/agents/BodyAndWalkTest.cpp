@@ -3,6 +3,7 @@
 #include <set>
 
 #include "agents/AgentConsole.h"
+#include "framework/pool/PoolMgr.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/paths/RoadPathMgr.h"
 #include "mall/rooms/IShopRoomVisit.h"
@@ -91,6 +92,24 @@ TEST_F(Body, RecoveringASlotThatHeldAPiecePutsThatPieceBack) {
     EXPECT_EQ(c->bodyIndexArr_Temp[1], -1);
     ASSERT_EQ(c->bodyPool.size(), 4u);
     EXPECT_EQ(c->bodyPool[0]->gameObject()->name().rfind("1_men_7_1_", 0), 0u) << c->bodyPool[0]->gameObject()->name();
+}
+
+TEST_F(Body, EveryPieceGoesBackToItsPoolOnceThroughChangesRecoversAndTheCustomersEnd) {
+    AiCustomer_Move* c = Customer(true);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->PutOn(1, 7, 4, false, false));
+    ASSERT_TRUE(c->PutOn(1, 2, 4, false, false));
+    c->RecoverBody(1);
+    TryOn(c, 3);
+    c->RecoverBody(2);
+    errors.clear();
+    AIGenerator::Existing()->DestroyAi(c);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    // The returned pieces hang under the pool, not under a body.
+    engine::Transform* pool = Vantor::PoolMgr::Inst()->transform();
+    for (size_t i = 0; i < pool->childCount(); ++i)
+        if (engine::GameObject* o = pool->GetChild(i)->gameObject(); o->name().rfind("1_men_", 0) == 0)
+            EXPECT_FALSE(o->activeSelf()) << o->name();
 }
 
 TEST_F(Body, RoomSixDressesOnlyTheSlotsStillDefault) {

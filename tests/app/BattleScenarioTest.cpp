@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tests/support/ScratchDir.h"
-#include "tests/support/Shell.h"
+#include "tests/support/ScriptRun.h"
 
 namespace {
 
@@ -70,16 +70,6 @@ wait 1
 show Battle_Main_Panel
 )";
 
-// The text of script line `n`'s answer (up to the next numbered line).
-std::string Answer(const std::string& out, int n) {
-    const std::string tag = "\n" + std::to_string(n) + ": ";
-    size_t at = out.find(tag);
-    if (at == std::string::npos) return "";
-    at += 1;
-    const size_t next = out.find("\n" + std::to_string(n + 1) + ": ", at);
-    return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
-}
-
 long long Gold(const std::string& statusLine) {
     const size_t g = statusLine.find("gold ");
     return g == std::string::npos ? -1 : std::stoll(statusLine.substr(g + 5));
@@ -89,23 +79,19 @@ long long Gold(const std::string& statusLine) {
 // the fourth shop and three managers, as the main menu checks every second.
 TEST(BattleScenario, TeamFightWinDoubleRewardLoseAndOfflineReward) {
     const fs::path dir = test_support::FreshTestDir("battle-scenario");
-    std::ofstream(dir / "s.txt") << kScript;
     int status = 0;
-    const std::string out = "\n" + test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --debug --awake --seed 3 --save-dir " +
-                                                           (dir / "save").string() + " --script " + (dir / "s.txt").string() +
-                                                           " 2>&1",
-                                                       status);
+    const std::string out = "\n" + test_support::RunScript(dir, kScript, "--debug --awake --seed 3", status);
     ASSERT_EQ(status, 0) << out;
     const int kSetUp = 11;  // the script's lines that build the shops
     // The team of three, the drag swapped the first two slots; enough power for the level's 90.
-    const std::string team = Answer(out, 14 + kSetUp);
+    const std::string team = test_support::AnswerBlock(out, 14 + kSetUp);
     EXPECT_NE(team.find("FirePower_Text: 120"), std::string::npos) << team;
     EXPECT_NE(team.find("mgrNameText: Ben\n  firePowerText: 40\n  mgrNameText: Amy"), std::string::npos) << team;
     EXPECT_NE(team.find("[button] Join_Btn"), std::string::npos) << team;
     EXPECT_NE(team.find("<color=#29BE52>5</color>/5"), std::string::npos);
-    EXPECT_NE(Answer(out, 17 + kSetUp).find("[button] Time2On_Btn \"x2\""), std::string::npos) << "the fight runs at x2";
+    EXPECT_NE(test_support::AnswerBlock(out, 17 + kSetUp).find("[button] Time2On_Btn \"x2\""), std::string::npos) << "the fight runs at x2";
     // Won in 15 s at x2; the reward twice through the advert.
-    const std::string won = Answer(out, 19 + kSetUp);
+    const std::string won = test_support::AnswerBlock(out, 19 + kSetUp);
     ASSERT_NE(won.find("Battle_Success_Panel:"), std::string::npos) << out;
     const size_t amountAt = won.find("rewardAmountText: ");
     ASSERT_NE(amountAt, std::string::npos);
@@ -113,23 +99,23 @@ TEST(BattleScenario, TeamFightWinDoubleRewardLoseAndOfflineReward) {
     const std::string shown = won.substr(amountAt + 18, won.find('\n', amountAt) - amountAt - 18);
     ASSERT_EQ(shown.back(), 'K') << shown;
     const long long reward = std::stoll(shown) * 1000;
-    const long long rose = Gold(Answer(out, 24 + kSetUp)) - Gold(Answer(out, 20 + kSetUp));
+    const long long rose = Gold(test_support::AnswerBlock(out, 24 + kSetUp)) - Gold(test_support::AnswerBlock(out, 20 + kSetUp));
     EXPECT_GE(rose, 2 * reward) << out;
     EXPECT_LT(rose, 2 * (reward + 1000) + 5000) << out;
     EXPECT_NE(out.find("挑战成功"), std::string::npos);
     // One chance spent: 4 of 5, the countdown to the next one runs; the next level's goods.
-    const std::string after = Answer(out, 25 + kSetUp);
+    const std::string after = test_support::AnswerBlock(out, 25 + kSetUp);
     EXPECT_NE(after.find("<color=#29BE52>4</color>/5"), std::string::npos) << after;
     EXPECT_NE(after.find("DownTime_Text: 00:09:"), std::string::npos) << after;
     EXPECT_NE(after.find("GoodsRequest_Text: 91"), std::string::npos) << after;
     // One manager against level 2: the defeat screen.
-    EXPECT_NE(Answer(out, 33 + kSetUp).find("Battle_Fail_Panel:\n  Title_Text: Try again"), std::string::npos) << out;
+    EXPECT_NE(test_support::AnswerBlock(out, 33 + kSetUp).find("Battle_Fail_Panel:\n  Title_Text: Try again"), std::string::npos) << out;
     // Three hours later the offline reward stops at two hours: 120 min x 0.54 = 64.8 -> 65.
-    const std::string offline = Answer(out, 37 + kSetUp);
+    const std::string offline = test_support::AnswerBlock(out, 37 + kSetUp);
     EXPECT_NE(offline.find("OfflineTime_Text: 2h0min"), std::string::npos) << offline;
     EXPECT_NE(offline.find("RewardAmount_Text: 65"), std::string::npos) << offline;
     // Chances regrew to five meanwhile; the won level is in the analytics.
-    EXPECT_NE(Answer(out, 40 + kSetUp).find("<color=#29BE52>5</color>/5"), std::string::npos);
+    EXPECT_NE(test_support::AnswerBlock(out, 40 + kSetUp).find("<color=#29BE52>5</color>/5"), std::string::npos);
     std::ifstream analytics(dir / "save" / "analytics.jsonl");
     std::stringstream a;
     a << analytics.rdbuf();

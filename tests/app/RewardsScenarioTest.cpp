@@ -9,23 +9,17 @@
 #include <sstream>
 
 #include "support/ScratchDir.h"
-#include "support/Shell.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::AnswerLine;
+using test_support::Has;
 
+// --awake: the hang-up screen (a hundredth of the speed) would stretch the waits a hundredfold.
 std::string RunGame(const fs::path& dir, const std::string& script, const std::string& extra = "") {
-    const fs::path file = dir / "script.txt";
-    std::ofstream(file) << script;
-    int status = 0;
-    const std::string out =
-        // --awake: the hang-up screen (a hundredth of the speed) would stretch the waits a hundredfold.
-        test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --debug --awake --seed 3 --no-analytics --save-dir " +
-                                (dir / "save").string() + " --script " + file.string() + " " + extra + " 2>&1",
-                            status);
-    EXPECT_EQ(status, 0) << out;
-    return out;
+    return test_support::RunScript(dir, script, "--debug --awake --seed 3 --no-analytics " + extra);
 }
 
 // The gold of each status line of the output, in order.
@@ -35,17 +29,6 @@ std::vector<long long> Golds(const std::string& out) {
     for (auto it = std::sregex_iterator(out.begin(), out.end(), re); it != std::sregex_iterator(); ++it)
         g.push_back(std::stoll((*it)[1]));
     return g;
-}
-
-bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
-
-// What script line `n` printed (the console prefixes its answers with the line number).
-std::string Answer(const std::string& out, int n) {
-    const std::string key = "\n" + std::to_string(n) + ": ";
-    const size_t at = ("\n" + out).find(key);
-    if (at == std::string::npos) return "";
-    const size_t b = at + key.size() - 1;
-    return out.substr(b, out.find('\n', b) - b);
 }
 
 TEST(RewardsScenario, BackgroundThreeHoursOffersTheOfflineEarningsAndPaysThemOnce) {
@@ -61,13 +44,13 @@ TEST(RewardsScenario, BackgroundThreeHoursOffersTheOfflineEarningsAndPaysThemOnc
                                     "background 60\n"
                                     "panels\n");
     EXPECT_TRUE(Has(out, "background: away 10800 s, back")) << out;
-    EXPECT_TRUE(Has(Answer(out, 3), "OfflineEarningsPanel")) << out;
+    EXPECT_TRUE(Has(AnswerLine(out, 3), "OfflineEarningsPanel")) << out;
     EXPECT_TRUE(Has(out, "Revenue_Text")) << out;
     const std::vector<long long> g = Golds(out);
     ASSERT_GE(g.size(), 2u) << out;
     EXPECT_GT(g[g.size() - 1], g[g.size() - 2]) << "continue paid the earnings";
     // A minute away is too short to offer anything again.
-    EXPECT_FALSE(Has(Answer(out, 9), "OfflineEarningsPanel")) << out;
+    EXPECT_FALSE(Has(AnswerLine(out, 9), "OfflineEarningsPanel")) << out;
     fs::remove_all(dir);
 }
 
@@ -75,12 +58,12 @@ TEST(RewardsScenario, QuitThenTheClockMovedOnOrBack) {
     const fs::path dir = test_support::FreshTestDir("rewards-restart");
     RunGame(dir, "wait 600\n");  // quitting stamps the time away
     const std::string later = RunGame(dir, "wait 6\npanels\n", "--clock-offset 10800");
-    EXPECT_TRUE(Has(Answer(later, 2), "OfflineEarningsPanel")) << later;
+    EXPECT_TRUE(Has(AnswerLine(later, 2), "OfflineEarningsPanel")) << later;
     RunGame(dir, "wait 6\npress OfflineEarningsPanel Continue_btn\n", "--clock-offset 10800");
     // Back at the device's time, three hours before the last stamp: nothing is offered.
     const std::string back = RunGame(dir, "wait 6\npanels\n", "--clock-offset -10800");
-    EXPECT_TRUE(Has(Answer(back, 2), "MainMenuPanel")) << back;
-    EXPECT_FALSE(Has(Answer(back, 2), "OfflineEarningsPanel")) << back;
+    EXPECT_TRUE(Has(AnswerLine(back, 2), "MainMenuPanel")) << back;
+    EXPECT_FALSE(Has(AnswerLine(back, 2), "OfflineEarningsPanel")) << back;
     fs::remove_all(dir);
 }
 

@@ -7,21 +7,14 @@
 #include <sstream>
 
 #include "support/ScratchDir.h"
-#include "support/Shell.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string RunGame(const fs::path& dir, const std::string& script, const std::string& extra = "") {
-    const fs::path file = dir / "script.txt";
-    std::ofstream(file) << script;
-    int status = 0;
-    const std::string out = test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --seed 3 --save-dir " +
-                                                    (dir / "save").string() + " --script " + file.string() + " " + extra,
-                                                status);
-    EXPECT_EQ(status, 0) << out;
-    return out;
+    return test_support::RunScript(dir, script, "--seed 3 " + extra);
 }
 
 std::string Read(const fs::path& p) {

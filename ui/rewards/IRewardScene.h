@@ -1,18 +1,13 @@
 #pragma once
-// What the reward and boost screens ask of the mall's effects, camera and customer generator:
-// EffectMgr.GreneAdminiModel / UnlockParkingLotEff(2) and CameraExcursion.SetCamSize reach the
-// scene's effects and camera (agents/IAgentScene.h); AIGenerator.UpParkingLot / UpPerMinute,
-// the wish-house flag and ParkingLotMgr.GetCurAllCarNum are still recorded in StandInCalls.
+// What the reward and boost screens ask of the mall: the effects and camera (EffectMgr,
+// CameraExcursion.SetCamSize), the spawner's rates after an upgrade (AIGenerator.UpParkingLot /
+// UpPerMinute), the wish-house gold flag and the cars parked now (ParkingLotMgr.GetCurAllCarNum).
+// Tests install a recording double.
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-
-#include "agents/IAgentScene.h"
 #include "framework/startup/StandIns.h"
-#include "mall/events/StandInCalls.h"
 
 struct IRewardScene {
     virtual ~IRewardScene() = default;
@@ -31,30 +26,25 @@ struct IRewardScene {
     virtual std::vector<engine::GameObject*> ParkingLotLvTab() = 0;
 };
 
-// STAND-IN for the generator's and the car park's parts; the effects and the camera are real.
-class StandInRewardScene : public IRewardScene {
+// The mall scene's answers: the scene's effects, camera, spawner and car park (whichever exist).
+class MallRewardScene : public IRewardScene {
 public:
-    void GreneAdminiModel() override { Vantor::Served<IEffectMgr>::Get().GreneAdminiModel(); }
-    void UnlockParkingLotEff(int level) override { Vantor::Served<IEffectMgr>::Get().UnlockParkingLotEff(level); }
-    void UnlockParkingLotEff2() override { Vantor::Served<IEffectMgr>::Get().UnlockParkingLotEff2(); }
-    void SetCamSize(float size) override { Vantor::Served<ICameraExcursion>::Get().SetCamSize(size); }
-    void UpParkingLot() override { StandInCalls::Record("AIGenerator.UpParkingLot"); }
-    void UpPerMinute() override { StandInCalls::Record("AIGenerator.UpPerMinute"); }
-    int GetCurAllCarNum() override { return 0; }
-    void SetWishHouseGold() override { StandInCalls::Record("AIGenerator.wishHouseGold"); }
+    void GreneAdminiModel() override;
+    void UnlockParkingLotEff(int level) override;
+    void UnlockParkingLotEff2() override;
+    void SetCamSize(float size) override;
+    void UpParkingLot() override;
+    void UpPerMinute() override;
+    int GetCurAllCarNum() override;
+    void SetWishHouseGold() override;
     // The markers as the chapter scene lays them out (the car park's "parkingLotLvTab" node).
-    std::vector<engine::GameObject*> ParkingLotLvTab() override {
-        std::vector<engine::GameObject*> out;
-        if (engine::GameObject* tab = engine::World::Get().Find("parkingLotLvTab"))
-            for (size_t i = 0; i < tab->transform()->childCount(); ++i)
-                out.push_back(tab->transform()->GetChild(i)->gameObject());
-        return out;
-    }
+    std::vector<engine::GameObject*> ParkingLotLvTab() override;
 };
 
+// Nothing of these is left to build: the interface is always served by the scene's answers.
 template <>
 inline IRewardScene& Vantor::Served<IRewardScene>::StandIn() {
-    static StandInRewardScene s;
+    static MallRewardScene s;
     return s;
 }
 template <>

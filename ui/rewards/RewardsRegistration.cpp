@@ -43,7 +43,8 @@ void Register() {
     Vantor::RegisterPanelType<TessoraOPS::CustomerFlowPanel>();
     Vantor::RegisterPanelType<TessoraOPS::ParkingLotPanel>();
     Vantor::RegisterPanelType<TessoraOPS::Choice3PackPanel>();
-    Vantor::Served<IRewardScene>::Declare();
+    static MallRewardScene scene;
+    Vantor::Served<IRewardScene>::Install(&scene);
 }
 
 }  // namespace UiRewards

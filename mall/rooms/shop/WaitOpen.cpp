@@ -50,6 +50,7 @@ engine::Transform* FindBelow(engine::Transform* t, const std::string& name) {
 void WaitOpen::InitWaitOpen(TagTypeName tagTypeName, int buildIndex) {
     mTagTypeName = tagTypeName;
     m_buildIndex = buildIndex;
+    buildPaid = false;
     transform()->setLocalPosition(waitPoint);
     const int ch = PlayerSettingsSource::CurChapter();
     int group = -1;
@@ -220,6 +221,7 @@ void WaitOpen::Hide() { gameObject()->SetActive(false); }
 
 void WaitOpen::ShowSceneBuild() {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_unlockRoom);
+    buildPaid = true;
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
     IShopEffects& fx = Vantor::Served<IShopEffects>::Get();
     switch (mTagTypeName) {

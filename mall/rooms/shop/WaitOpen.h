@@ -39,6 +39,8 @@ public:
     float curtime = 0;
     // The look set by the last refresh: "stars", "gold" or "ready" ("" before any).
     std::string look;
+    // Set once a tap has paid for the build (the room opens when its unlock effect ends).
+    bool buildPaid = false;
 
     void InitWaitOpen(TagTypeName tagTypeName, int buildIndex);
     void RefreshState();

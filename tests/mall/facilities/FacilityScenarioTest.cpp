@@ -10,15 +10,12 @@
 #include <string>
 
 #include "support/ScratchDir.h"
-#include "support/Shell.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 std::string RunGame(const std::filesystem::path& dir, const std::string& script, int& status) {
-    std::ofstream(dir / "script.txt") << script;
-    return test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --seed 5 --debug --awake --save-dir " +
-                                   (dir / "save").string() + " --script " + (dir / "script.txt").string() + " 2>&1",
-                               status);
+    return test_support::RunScript(dir, script, "--seed 5 --debug --awake", status);
 }
 
 // The last number after `label` on the map's line of `kind`, or -1.

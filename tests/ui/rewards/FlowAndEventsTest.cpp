@@ -190,11 +190,20 @@ TEST_F(EventsTest, ASuperCustomerIsServedWhenTheStaffValueEqualsTheNeed) {
 
 }  // namespace
 
+#include "ui/rewards/IRewardScene.h"
 #include "ui/rewards/flow/ParkingLotPanel.h"
 
 namespace {
 
+// Counts the spawner's rate updates the panels ask for.
+struct CountingRewardScene : MallRewardScene {
+    int upParkingLot = 0;
+    void UpParkingLot() override { ++upParkingLot; }
+};
+
 TEST_F(FlowTest, TheParkingPanelsButtonsUpgradeTheCarParkAndTheFlow) {
+    CountingRewardScene scene;
+    Vantor::Served<IRewardScene>::Install(&scene);
     Mgr()->GetParkingLotSave(-1)->Lv1F = 1;
     Mgr()->GetCustomerFlowSave(-1)->lv = 1;
     Rich();
@@ -202,13 +211,14 @@ TEST_F(FlowTest, TheParkingPanelsButtonsUpgradeTheCarParkAndTheFlow) {
     EXPECT_TRUE(Visible("ParkingLotPanel", "Parking_obj"));
     EXPECT_TRUE(Press("ParkingLotPanel", "UpParking_Nbtn"));
     EXPECT_EQ(Mgr()->GetParkingLotSave(-1)->Lv1F, 2);
-    EXPECT_EQ(StandInCalls::Count("AIGenerator.UpParkingLot"), 1u);
+    EXPECT_EQ(scene.upParkingLot, 1);
     Ui()->HideUI<TessoraOPS::ParkingLotPanel>();
     Ui()->ShowUI<TessoraOPS::ParkingLotPanel>(std::make_shared<TessoraOPS::ParkingLotPanelData>(true));
     EXPECT_TRUE(Visible("ParkingLotPanel", "Publicity_obj"));
     EXPECT_TRUE(Press("ParkingLotPanel", "UpFlow_Nbtn"));
     EXPECT_EQ(Mgr()->GetCustomerFlowSave(-1)->lv, 2);
     EXPECT_EQ(TextOf("ParkingLotPanel", "flowLevel_text"), "Lv.2/" + std::to_string(FlowRules::FlowLevels()));
+    Vantor::Served<IRewardScene>::Uninstall(&scene);
 }
 
 }  // namespace

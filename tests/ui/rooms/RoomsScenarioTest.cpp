@@ -13,21 +13,16 @@
 #include "player/MallRoomRecords.h"
 #include "player/PlayerData.h"
 #include "support/ScratchDir.h"
-#include "support/Shell.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::AnswerLine;
+using test_support::Has;
 
 std::string RunGame(const fs::path& dir, const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    int status = 0;
-    const std::string out =
-        test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --debug --seed 3 --no-analytics --save-dir " +
-                                (dir / "save").string() + " --script " + (dir / "script.txt").string() + " 2>&1",
-                            status);
-    EXPECT_EQ(status, 0) << out;
-    return out;
+    return test_support::RunScript(dir, script, "--debug --seed 3 --no-analytics");
 }
 
 int SavedShopLevel(const fs::path& dir) {
@@ -37,17 +32,6 @@ int SavedShopLevel(const fs::path& dir) {
     for (const auto& [id, chapter] : *saved->chapterData)
         if (id == 1 && chapter && !chapter->classRoomSave.empty()) return chapter->classRoomSave[0]->roomLevel;
     return -1;
-}
-
-bool Has(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
-
-// What script line `n` printed (the console prefixes its answers with the line number).
-std::string Answer(const std::string& out, int n) {
-    const std::string key = "\n" + std::to_string(n) + ": ";
-    const size_t at = ("\n" + out).find(key);
-    if (at == std::string::npos) return "";
-    const size_t b = at + key.size() - 1;
-    return out.substr(b, out.find('\n', b) - b);
 }
 
 TEST(RoomsScenario, TapTheShopUpgradeItAndFindTheLevelSavedAndShown) {
@@ -71,10 +55,10 @@ TEST(RoomsScenario, TapTheShopUpgradeItAndFindTheLevelSavedAndShown) {
     EXPECT_TRUE(Has(out, "Level_Text: Lv." + std::to_string(saved))) << out;
     EXPECT_TRUE(Has(out, "UpRoom_Nbtn")) << out;
     // After closing, the button bar is back and the shop panel gone.
-    const std::string shown = Answer(out, 9);
+    const std::string shown = AnswerLine(out, 9);
     EXPECT_TRUE(Has(shown, "MainMenuPanel")) << out;
     EXPECT_FALSE(Has(shown, "StoreRoomPanel")) << out;
-    EXPECT_FALSE(Has(Answer(out, 3), "MainMenuPanel")) << "the button bar hides while a shop is open\n" << out;
+    EXPECT_FALSE(Has(AnswerLine(out, 3), "MainMenuPanel")) << "the button bar hides while a shop is open\n" << out;
 
     const std::string again = RunGame(dir, "wait 5\nopen StoreRoomPanel index=0\nshow StoreRoomPanel\n");
     EXPECT_TRUE(Has(again, "Level_Text: Lv." + std::to_string(saved))) << again;
