@@ -1,9 +1,12 @@
 #include "mall/rooms/RoomBase.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/helpers/StringNameMgr.h"
+#include "framework/pool/PoolMgr.h"
 #include "mall/IMallManagers.h"
 #include "mall/layout/LayoutMiss.h"
 #include "mall/rooms/RoomPathBase.h"
+#include "mall/rooms/shop/WaitOpen.h"
 
 void RoomBase::Init(RoomState _state, int _index) {
     roomState = RoomState::_lock;
@@ -43,4 +46,21 @@ void RoomBase::FristAiQueueGoToCheckCash(int checkIndex) {
 void RoomBase::Prepare_OutRoom() {
     // The hub lets the first queued customer of this room try to come in.
     Vantor::Served<IRoomMgrController>::Get().Prepare_OutRoom(roomType, index);
+}
+
+void RoomBase::ShowBuildSign(RoomState _state, TagTypeName tag, bool atRoom) {
+    if (_state == RoomState::_waitUnlock) {
+        if (!waitOpen)
+            if (engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn(StringNameMgr::WaitOpen))
+                waitOpen = t->gameObject()->GetComponent<WaitOpen>();
+        if (WaitOpen* w = waitOpen.get()) {
+            w->gameObject()->SetActive(true);
+            w->InitWaitOpen(tag, index);
+            if (atRoom) w->transform()->setPosition(transform()->position());
+            else if (RoomPathBase* p = roomPathArr.get(); p && p->waitopen) w->transform()->setPosition(p->waitopen->position());
+        }
+    } else if (_state == RoomState::_open && waitOpen) {
+        Vantor::PoolMgr::Inst()->Despawn(waitOpen->transform());
+        waitOpen = nullptr;
+    }
 }

@@ -7,10 +7,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "mall/rooms/QueueLineBase.h"
+#include "framework/taps/TagTypeName.h"
 #include "mall/rooms/RoomType.h"
 
 class Ai_Move;
 class RoomPathBase;
+class WaitOpen;
 
 class RoomBase : public engine::Component {
 public:
@@ -24,6 +26,8 @@ public:
     RoomType roomType = RoomType::path;
     RoomState roomState = RoomState::_open;
     int MaxQuqueLine_check = 0;
+    // The build sign shown while the room waits to be unlocked (from the pool).
+    engine::Handle<WaitOpen> waitOpen;
 
     RoomPathBase* _roomPathArr() const { return roomPathArr.get(); }
 
@@ -40,4 +44,9 @@ public:
     virtual void ExitDoorOverEvent(int roomIndex, Ai_Move* ai) {}
     virtual void Prepare_OutRoom();
     virtual void NextQueueComein(int checkIndex) { FristAiQueueGoToCheckCash(checkIndex); }
+
+protected:
+    // The build sign follows the new state: shown (as `tag`, at the path's "waitopen" point, or at
+    // the room itself when `atRoom`) while waiting for the unlock, returned to its pool on opening.
+    void ShowBuildSign(RoomState _state, TagTypeName tag, bool atRoom = false);
 };

@@ -127,3 +127,13 @@ Ai_Move* RoomPathBase::GetCheckCashList(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= CheckCashList.size()) return nullptr;
     return CheckCashList[static_cast<size_t>(index)];
 }
+
+RoomPathBase::SitDown RoomPathBase::SitDownOf(engine::Transform* t) {
+    SitDown d;
+    if (t && t->childCount() >= 3) {
+        d.p0 = t->GetChild(0);
+        d.p1 = t->GetChild(1);
+        d.p2 = t->GetChild(2);
+    }
+    return d;
+}

@@ -20,6 +20,8 @@ public:
     struct SitDown {
         engine::Handle<engine::Transform> p0, p1, p2;
     };
+    // A seat's three points are its node's first three children (none when it has fewer).
+    static SitDown SitDownOf(engine::Transform* t);
 
     RoomPathBase() { SetFrameHooks(false, false, false); }
 

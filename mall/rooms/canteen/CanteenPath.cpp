@@ -16,15 +16,6 @@
 namespace {
 IAiWalk& Walk() { return Vantor::Served<IAiWalk>::Get(); }
 IAiCustomer& Customer() { return Vantor::Served<IAiCustomer>::Get(); }
-RoomPathBase::SitDown Three(engine::Transform* t) {
-    RoomPathBase::SitDown d;
-    if (t && t->childCount() >= 3) {
-        d.p0 = t->GetChild(0);
-        d.p1 = t->GetChild(1);
-        d.p2 = t->GetChild(2);
-    }
-    return d;
-}
 }  // namespace
 
 void CanteenPath::Register() { engine::ComponentRegistry::Get().Register<CanteenPath>("CanteenPath"); }
@@ -57,9 +48,9 @@ void CanteenPath::Init(int index) {
     room = parent ? parent->GetComponent<CanteenRoom>() : nullptr;
     workerPos = Group("WorkerPos", true);
     sitDownArr.clear();
-    for (engine::Transform* p : CheckCashPoints) sitDownArr.push_back(Three(p));
+    for (engine::Transform* p : CheckCashPoints) sitDownArr.push_back(SitDownOf(p));
     sitDownArr2.clear();
-    for (engine::Transform* p : sitPosArr) sitDownArr2.push_back(Three(p));
+    for (engine::Transform* p : sitPosArr) sitDownArr2.push_back(SitDownOf(p));
     cleanUpArr.clear();
     if (engine::Transform* walk = Group("waiterWalkPos", true))
         for (int i = 5; i <= 20; ++i)

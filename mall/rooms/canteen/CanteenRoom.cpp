@@ -80,19 +80,7 @@ void CanteenRoom::Init(RoomState _state, int _index) {
 void CanteenRoom::SetState(RoomState _state) {
     if (_state == roomState) return;
     roomState = _state;
-    if (_state == RoomState::_waitUnlock) {
-        if (!waitOpen)
-            if (engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn(StringNameMgr::WaitOpen))
-                waitOpen = t->gameObject()->GetComponent<WaitOpen>();
-        if (WaitOpen* w = waitOpen.get()) {
-            w->gameObject()->SetActive(true);
-            w->InitWaitOpen(TagTypeName::Canteen, index);
-            if (RoomPathBase* p = roomPathArr.get(); p && p->waitopen) w->transform()->setPosition(p->waitopen->position());
-        }
-    } else if (_state == RoomState::_open && waitOpen) {
-        Vantor::PoolMgr::Inst()->Despawn(waitOpen->transform());
-        waitOpen = nullptr;
-    }
+    ShowBuildSign(_state, TagTypeName::Canteen);
 }
 
 void CanteenRoom::UnlockRoom() {

@@ -22,7 +22,6 @@ public:
     // Seats whose tables wait for a cleaner, oldest first.
     std::vector<int> CleanUpList;
     std::shared_ptr<Vantor::CanteenSave> roomSave;
-    engine::Handle<WaitOpen> waitOpen;
     std::vector<int> aiCashier;  // staff numbers; cashier i serves checkout point i
     std::vector<int> aiSales;    // the table cleaners
     // Meals paid and their income since the scene began (the console's map).

@@ -103,20 +103,7 @@ void ShopRoom::GetCurMaxSit() {
 void ShopRoom::SetState(RoomState _state) {
     if (_state == roomState) return;
     roomState = _state;
-    if (_state == RoomState::_waitUnlock) {
-        if (!waitOpen) {
-            engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn(StringNameMgr::WaitOpen);
-            if (t) waitOpen = t->gameObject()->GetComponent<WaitOpen>();
-        }
-        if (WaitOpen* w = waitOpen.get()) {
-            w->gameObject()->SetActive(true);
-            w->InitWaitOpen(TagTypeName::ShopRoom, index);
-            if (RoomPathBase* p = roomPathArr.get(); p && p->waitopen) w->transform()->setPosition(p->waitopen->position());
-        }
-    } else if (_state == RoomState::_open && waitOpen) {
-        Vantor::PoolMgr::Inst()->Despawn(waitOpen->transform());
-        waitOpen = nullptr;
-    }
+    ShowBuildSign(_state, TagTypeName::ShopRoom);
 }
 
 void ShopRoom::UnlockRoom() {

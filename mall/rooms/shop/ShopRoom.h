@@ -23,7 +23,6 @@ class ClassRoomSave;
 class ShopRoom : public RoomBase, public IShopRoomVisit {
 public:
     std::shared_ptr<Vantor::ClassRoomSave> shopRoomSave;
-    engine::Handle<WaitOpen> waitOpen;
     int cashierCount = 0;          // aiCashier count: one per cashier slot of the record
     bool hasShopManager = false;   // workerCol present
     std::vector<bool> goldisMax;   // per cashier: held by a full gold pile

@@ -18,15 +18,6 @@ std::vector<engine::Transform*> Kids(engine::Transform* t) {
         for (size_t i = 0; i < t->childCount(); ++i) out.push_back(t->GetChild(i));
     return out;
 }
-RoomPathBase::SitDown Three(engine::Transform* t) {
-    RoomPathBase::SitDown d;
-    if (t && t->childCount() >= 3) {
-        d.p0 = t->GetChild(0);
-        d.p1 = t->GetChild(1);
-        d.p2 = t->GetChild(2);
-    }
-    return d;
-}
 }  // namespace
 
 void ShopRoomPath::Register() { engine::ComponentRegistry::Get().Register<ShopRoomPath>("ShopRoomPath"); }
@@ -37,7 +28,7 @@ void ShopRoomPath::Init(int index) {
     room = parent ? parent->GetComponent<ShopRoom>() : nullptr;
     workerPos = Group("WorkerPos", false);
     sitDownArr.clear();
-    for (engine::Transform* p : CheckCashPoints) sitDownArr.push_back(Three(p));
+    for (engine::Transform* p : CheckCashPoints) sitDownArr.push_back(SitDownOf(p));
     if (!allStorllPathArr) {
         if (engine::Transform* st = Group("storllPath", false)) {
             storllRoot = st;
@@ -63,7 +54,7 @@ void ShopRoomPath::Init(int index) {
     if (ShopRoom* r = room.get(); r && r->shopRoomSave) SetCurStorllPath();
     aiThief_Pos = Kids(Group("thiefPos", false));
     sitDownArr2.clear();
-    for (engine::Transform* p : sitPosArr) sitDownArr2.push_back(Three(p));
+    for (engine::Transform* p : sitPosArr) sitDownArr2.push_back(SitDownOf(p));
 }
 
 engine::Transform* ShopRoomPath::StorllPoint(const std::string& name) const {
@@ -147,7 +138,7 @@ void ShopRoomPath::ExitDoor2_CheckCash(Ai_Move* ai) {
     if (CurCheckCount.size() > 1) CurCheckCount[1] = 0;
     std::vector<engine::Transform*> pts;
     if (CheckCashPoints.size() > 1) {
-        const SitDown d = Three(CheckCashPoints[1]);
+        const SitDown d = SitDownOf(CheckCashPoints[1]);
         for (auto* p : {d.p0.get(), d.p1.get(), d.p2.get()})
             if (p) pts.push_back(p);
     }

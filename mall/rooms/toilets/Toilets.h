@@ -23,7 +23,6 @@ public:
     // Wet stalls waiting for a free cleaner: the stall for the men's side, stall + 4 for the women's.
     std::vector<int> CleanUpList;
     std::shared_ptr<Vantor::ToiletSave> _toiletSave;
-    engine::Handle<WaitOpen> waitOpen;
     std::vector<int> aiSales;  // the cleaners' staff numbers (side 0 only)
     // Each cleaner's cart (cleaner number, cart) -> the parked cart of the scene it replaces.
     std::vector<std::pair<std::pair<int, int>, engine::Handle<engine::Transform>>> sweepCarDic;

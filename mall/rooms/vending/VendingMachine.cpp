@@ -114,19 +114,7 @@ void VendingMachine::Init(RoomState _state, int _index) {
 void VendingMachine::SetState(RoomState _state) {
     if (_state == roomState) return;
     roomState = _state;
-    if (_state == RoomState::_waitUnlock) {
-        if (!waitOpen)
-            if (engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn(StringNameMgr::WaitOpen))
-                waitOpen = t->gameObject()->GetComponent<WaitOpen>();
-        if (WaitOpen* w = waitOpen.get()) {
-            w->gameObject()->SetActive(true);
-            w->InitWaitOpen(TagTypeName::vending, index);
-            w->transform()->setPosition(transform()->position());
-        }
-    } else if (_state == RoomState::_open && waitOpen) {
-        Vantor::PoolMgr::Inst()->Despawn(waitOpen->transform());
-        waitOpen = nullptr;
-    }
+    ShowBuildSign(_state, TagTypeName::vending, true);
 }
 
 void VendingMachine::UnlockRoom() {

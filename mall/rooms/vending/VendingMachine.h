@@ -21,7 +21,6 @@ class VendingMachineSave;
 class VendingMachine : public RoomBase {
 public:
     std::shared_ptr<Vantor::VendingMachineSave> VendingSave;
-    engine::Handle<WaitOpen> waitOpen;
     // Uses and their income since the scene began (the console's map).
     int uses = 0;
     engine::BigInteger takings;
