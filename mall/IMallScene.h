@@ -1,8 +1,8 @@
 #pragma once
 // The mall scene as the gateway and the timed mall systems reach it: the chapter's set-up
 // (ChapterSceneColl), the shop rooms (ShopRoomMgr, ShopRoomLvMgr), the scene anchors the quest
-// marker and the camera point at, and the routes (RoadPathMgr). Owned here because the mall's
-// rooms and routes will implement it; until then StandInMall serves it.
+// marker and the camera point at, and the routes (RoadPathMgr). The game serves it with
+// MallScene (mall/scene/MallScene.h); StandInMall is what answers when nothing is installed.
 #include <optional>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "framework/taps/TagController.h"
 #include "framework/taps/TapHandlers.h"
 #include "mall/IMallScene.h"
+#include "mall/scene/MallScene.h"
 #include "mall/events/AiLazyUI.h"
 #include "mall/events/MonsterEventItem.h"
 #include "mall/events/StandInCalls.h"
@@ -95,7 +96,7 @@ void RegisterTaps() {
 void RegisterMall() {
     RegisterTaps();
     RegisterMallSceneTypes();
-    Served<IMallScene>::Declare();
+    Served<IMallScene>::Install(&MallScene::Get());
 }
 
 }  // namespace Vantor

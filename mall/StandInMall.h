@@ -1,6 +1,6 @@
 #pragma once
-// STAND-IN, to be replaced by the mall's rooms and routes: the mall scene the gateway and the
-// events reach (IMallScene).
+// What answers IMallScene when nothing is installed (the tests that boot no game): the game
+// installs MallScene at registration.
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 
 class Ai_Move;
 
-// STAND-IN for IMallScene: no anchors and no routes (callers leave things where they are), the
+// No anchors and no routes (callers leave things where they are), the
 // shop rooms of the current mall's StoreAreaBasic table, the game not begun; the requests that
 // change the scene are recorded in StandInCalls. Tests derive from it for other answers.
 class StandInMall : public IMallScene {

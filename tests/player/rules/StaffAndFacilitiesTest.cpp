@@ -4,10 +4,13 @@
 #include "engine/Log.h"
 #include "tests/player/rules/RulesEnv.h"
 
+#include "mall/StandInMall.h"
+
 using namespace Vantor;
 using rules_test::RulesTest;
 
 TEST_F(RulesTest, AddingStaffLinksRoomsOnce) {
+    Served<IMallScene>::Install(&StandInMall::Get());  // records the rooms' calls
     auto arrived = [] { return StandInCalls::Count("ShopRoomMgr.UnlockWorker"); };
     Mgr()->AddWorker(1, 3, -1);
     auto w = Mgr()->GetWorkerSave(1);

@@ -165,6 +165,7 @@ TEST_F(RulesTest, QuestChainEndsAfterTheLastQuest) {
 }
 
 TEST_F(RulesTest, CardsAreCollectedOnce) {
+    Vantor::Served<IMallScene>::Install(&StandInMall::Get());
     auto panels = [] { return static_cast<int>(StandInCalls::Count("UIMgr.ShowUI UnlockCustomerPanel")); };
     Mgr()->AddPictorialBookCar(1001, -1);
     Mgr()->AddPictorialBookCar(1001, -1);
