@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "mall/rooms/toilets/ToiletFittings.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -19,7 +20,7 @@ class ToiletSave;
 class CanteenSave;
 }
 
-class RoomModelLvCol : public engine::Component {
+class RoomModelLvCol : public engine::Component, public ToiletFittings {
 public:
     RoomModelLvCol() { SetFrameHooks(false, false, false); }
 
@@ -35,14 +36,7 @@ public:
     std::vector<engine::Handle<engine::Transform>> Customers_Lv;
     float upEffTime = 0;
     std::shared_ptr<Vantor::ToiletSave> toiletSave;
-    // [stall][variant][prop]
-    std::vector<std::vector<std::vector<engine::Handle<engine::Transform>>>> sitProbArr;
-    std::vector<engine::Handle<engine::GameObject>> prob2, prob4, prob5, prob7;
     std::vector<engine::Handle<engine::GameObject>> SitList;
-    // [style][urinal]
-    std::vector<std::vector<engine::Handle<engine::GameObject>>> men_bianChi;
-    std::array<int, 10> probIndex{0, -1, 1, -1, -1, 2, -1, 3, 4, 5};
-    std::array<int, 6> probIndex2{0, 2, 5, 7, 8, 9};
     std::shared_ptr<Vantor::CanteenSave> canteenSave;
 
     // The thief points of `room`'s path (its "thiefPos" children).

@@ -227,24 +227,11 @@ void ToiletsLevelCol::SetSit() {
 }
 
 void ToiletsLevelCol::SetProb(int index) {
-    std::vector<engine::Handle<engine::GameObject>>* arr = nullptr;
-    switch (index) {
-        case 1: arr = &prob2; break;
-        case 3: arr = &prob4; break;
-        case 4: arr = &prob5; break;
-        case 6: arr = &prob7; break;
-        default: SetProb(); return;
-    }
-    const int level = Level(index);
-    for (size_t v = 0; v < arr->size(); ++v) Show((*arr)[v], level == static_cast<int>(v) + 1);
+    ShowFittings(index, [this](int item) { return Level(item); });
 }
 
 void ToiletsLevelCol::SetProb() {
-    for (auto& stall : sitProbArr)
-        for (size_t j = 0; j < stall.size(); ++j)
-            for (size_t t = 0; t < stall[j].size() && t < probIndex2.size(); ++t)
-                if (engine::Transform* p = stall[j][t].get())
-                    p->gameObject()->SetActive(Level(probIndex2[t]) == static_cast<int>(j) + 1);
+    ShowStallFittings([this](int item) { return Level(item); });
     SetUrinals();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/world/Animation.h"
 #include "framework/startup/Singleton.h"
 #include "mall/rooms/RoomLevelBase.h"
+#include "mall/rooms/toilets/ToiletFittings.h"
 
 class Ai_Move;
 class Toilets;
@@ -18,21 +19,15 @@ namespace Vantor {
 class ToiletSave;
 }
 
-class ToiletsLevelCol : public RoomLevelBase {
+class ToiletsLevelCol : public RoomLevelBase, public ToiletFittings {
 public:
     bool rowRead = false;  // the ToiletsBasic row and the model's parts are read once
     std::shared_ptr<Vantor::ToiletSave> WcSave;
     engine::Handle<Toilets> toilets;
     std::vector<engine::Handle<engine::Animator>> doorAnim;  // per stall object (8)
     engine::Handle<engine::GameObject> model;
-    // [stall][variant][prop]; shadows leave their place empty.
-    std::vector<std::vector<std::vector<engine::Handle<engine::Transform>>>> sitProbArr;
     std::array<std::vector<engine::Handle<engine::GameObject>>, 2> wcEff;  // [men|women][stall]
     std::vector<engine::Handle<engine::GameObject>> wcEff_2;               // urinals
-    std::vector<engine::Handle<engine::GameObject>> prob2, prob4, prob5, prob7;
-    std::vector<std::vector<engine::Handle<engine::GameObject>>> men_bianChi;  // [style][urinal]
-    std::array<int, 10> probIndex{0, -1, 1, -1, -1, 2, -1, 3, 4, 5};
-    std::array<int, 6> probIndex2{0, 2, 5, 7, 8, 9};
 
     void OnInit(int index) override;
     void UnlockRoom() override { RoomLevelBase::UnlockRoom(); }
