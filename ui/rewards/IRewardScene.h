@@ -1,8 +1,8 @@
 #pragma once
 // What the reward and boost screens ask of the mall's effects, camera and customer generator:
 // EffectMgr.GreneAdminiModel / UnlockParkingLotEff(2) and CameraExcursion.SetCamSize reach the
-// scene's effects and camera (agents/IAgentScene.h); AIGenerator.UpParkingLot / UpPerMinute,
-// the wish-house flag and ParkingLotMgr.GetCurAllCarNum are still recorded in StandInCalls.
+// scene's effects and camera (agents/IAgentScene.h), ParkingLotMgr.GetCurAllCarNum the car park;
+// AIGenerator.UpParkingLot / UpPerMinute and the wish-house flag are still recorded in StandInCalls.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 
 #include "agents/IAgentScene.h"
+#include "mall/parking/ParkingLotMgr.h"
 #include "framework/startup/StandIns.h"
 #include "mall/events/StandInCalls.h"
 
@@ -40,7 +41,10 @@ public:
     void SetCamSize(float size) override { Vantor::Served<ICameraExcursion>::Get().SetCamSize(size); }
     void UpParkingLot() override { StandInCalls::Record("AIGenerator.UpParkingLot"); }
     void UpPerMinute() override { StandInCalls::Record("AIGenerator.UpPerMinute"); }
-    int GetCurAllCarNum() override { return 0; }
+    int GetCurAllCarNum() override {
+        const ParkingLotMgr* lot = ParkingLotMgr::Existing();
+        return lot ? lot->GetCurAllCarNum() : 0;
+    }
     void SetWishHouseGold() override { StandInCalls::Record("AIGenerator.wishHouseGold"); }
     // The markers as the chapter scene lays them out (the car park's "parkingLotLvTab" node).
     std::vector<engine::GameObject*> ParkingLotLvTab() override {
