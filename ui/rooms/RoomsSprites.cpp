@@ -10,7 +10,11 @@
 #include "engine/text/Format.h"
 #include "framework/helpers/EncryptHelpTools.h"
 #include "framework/resources/PlatformLoadPath.h"
+#include "tables/FoodCourtProp.h"
+#include "tables/StoreAreaBasic.h"
 #include "tables/StoreAreaStage.h"
+#include "tables/ToiletsUp.h"
+#include "tables/VendingPropsLevel.h"
 #include "tables/TableLoadSettings.h"
 #include "tables/TableRegistry.h"
 #include "tables/Worker.h"
@@ -31,6 +35,7 @@ std::vector<SpriteRef> Read() {
     for (const auto& w : Worker_DataGetter::GetArray()) {
         add("WorkerIcon", w.bustIcon);
         add("WorkerIcon", engine::Format("workerClip_{0}", w.ID));
+        add("WorkerIcon", engine::Format("workerSmallIcon_{0}", w.ID));  // the store's gift rows
         add("WorkerSkill", w.jobIcon);
         add("WorkerSkill", engine::Format("workerBg_{0}", w.gradeType));
         stages = std::max(stages, w.maxLevel);
@@ -41,6 +46,26 @@ std::vector<SpriteRef> Read() {
     add("WorkerIcon", "staff_1");
     add("WorkerIcon", "staff_3");
     for (const auto& k : WorkerSkill_DataGetter::GetArray()) add("WorkerSkill", k.icon);
+    for (const auto& w : Worker_DataGetter::GetArray()) add("WorkerLock", engine::Format("workerGray{0}", w.ID));
+    for (int ch : {1, 2}) {
+        const std::string icons = engine::Format("RoomIcon{0}", ch);
+        // Each shop's icon and its small badge; 12 is the food court's icon.
+        int k = 0;
+        for (const auto& r : StoreAreaBasic_DataGetter::GetArray(ch)) {
+            add(icons, engine::Format("roomIcon{0}_{1}", ch, r.StoreCodeID));
+            add("RoomSmallIcon", engine::Format("SmallIcon_{0}_{1}", ch, r.StoreCodeID));
+            // The building list's badge and, from the first mall's atlas, its row background.
+            add(icons, r.Badge);
+            add("RoomIcon1", engine::Format("roombg_1_{0}", ++k));
+        }
+        add(icons, engine::Format("roomIcon{0}_12", ch));
+        for (const auto& r : FoodCourtProp_DataGetter::GetArray(ch)) add("wcIcon", r.icon);
+        for (const auto& r : ToiletsUp_DataGetter::GetArray(ch)) add("wcIcon", r.icon);
+        for (const auto& r : VendingPropsLevel_DataGetter::GetArray(ch)) {
+            add("VendingMachine", r.ItemIcon);
+            add("VendingMachine", r.ItemIcon + "_bg");
+        }
+    }
     return out;
 }
 

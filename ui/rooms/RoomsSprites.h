@@ -1,7 +1,8 @@
 #pragma once
 // The sprites the room, staff and manager screens read from their atlases by names the tables
-// give (stage pictures, manager portraits, clips, stage backgrounds, job and skill icons, grade
-// backgrounds), and the validator's check that every one is shipped.
+// give (stage pictures, shop icons and badges, manager portraits, clips, locks, stage and grade
+// backgrounds, job and skill icons, stall, fixture and goods icons), and the validator's check
+// that every one is shipped.
 #include <string>
 #include <vector>
 
