@@ -10,6 +10,7 @@
 #include "mall/layout/LayoutValidator.h"
 #include "services/ServiceDataCheck.h"
 #include "tables/validate/DataValidator.h"
+#include "ui/rooms/RoomsSprites.h"
 #include "claw/ClawSceneCheck.h"
 
 int RunValidate(const std::string& dataDir) {
@@ -31,7 +32,9 @@ int RunValidate(const std::string& dataDir) {
     for (const auto& m : panels) std::printf("%s\n", m.c_str());
     const auto layout = LayoutValidator::ValidateDataFolder(dataDir);
     for (const auto& issue : layout) std::printf("%s\n", issue.Text().c_str());
-    const size_t broken = violations.size() + panels.size() + layout.size();
+    const auto sprites = RoomsSprites::ValidateDataFolder(dataDir);
+    for (const auto& m : sprites) std::printf("%s\n", m.c_str());
+    const size_t broken = violations.size() + panels.size() + layout.size() + sprites.size();
     if (broken == 0) {
         std::printf("validate: %s keeps every rule\n", dataDir.c_str());
         return 0;

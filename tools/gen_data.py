@@ -165,7 +165,7 @@ def shop_tables(ch):
             stage.append({
                 "StoreID": rid, "StoreName": en, "Tier": t, "TierNameID": T("tier", tn[0], tn[1]),
                 "TierDescID": T("tier", "Tier %d: %s" % (t + 1, tn[0]), "第%d阶：%s" % (t + 1, tn[1])),
-                "ImageName": "roomlv_%d" % (t + 1), "LevelUpCost": big(s["level_up"]),
+                "ImageName": "roomlv%d_%d" % (ch, t + 1), "LevelUpCost": big(s["level_up"]),
                 "AdvanceStar": s["advance_star"], "AdvanceCostA": big(s["advance_cost"]),
                 "AdvanceCostB": big(s["advance_cost"]), "LevelPrice": big(s["level_price"]),
                 "AdvancePrice": big(s["advance_price"]), "GuestCapacity": CAPACITY[min(t, len(CAPACITY) - 1)],

@@ -166,8 +166,9 @@ void FacilityPanelBase::OnInit() {
         if (c) c->m_MaxLevSprite = object(marker);
         return c;
     };
-    Display(object("plan1_obj"), true);
-    Display(object("plan2_obj"), false);
+    const bool plan2 = RoomUiPlan2();
+    Display(object("plan1_obj"), !plan2);
+    Display(object("plan2_obj"), plan2);
     tapNum1_text = text("tapNum1_text");
     Lv_Text = text("Lv_Text");
     Name_Text = text("Name_Text");

@@ -1,5 +1,6 @@
 #include "ui/rooms/RoomsUi.h"
 
+#include "debug/InputTestMgr.h"
 #include "engine/text/Format.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/helpers/ImageExtension.h"
@@ -57,6 +58,11 @@ void SetLang(const TextH& t, const std::vector<int32_t>& pair) {
 }
 void SetLang(const TextH& t, int group, int line) {
     if (auto* p = t.get()) LanguageMgr::SetTranstionStr(p, group, line);
+}
+
+bool RoomUiPlan2() {
+    InputTestMgr* t = InputTestMgr::Instance();
+    return t && t->roomUiPlan2;
 }
 
 void Sound(int musicEffType) { AudioMgr::Inst()->PlayMusicEff(static_cast<MusicEffType>(musicEffType)); }

@@ -84,6 +84,10 @@ std::string Lang(const std::vector<int32_t>& pair);
 void SetLang(const TextH& t, const std::vector<int32_t>& pair);
 void SetLang(const TextH& t, int group, int line);
 
+// The developer switch choosing the second header layout of the room panels' staff lists
+// (InputTestMgr.roomUiPlan2); off when no switch board exists.
+bool RoomUiPlan2();
+
 // Plays a sound effect of the shared source.
 void Sound(int musicEffType);
 

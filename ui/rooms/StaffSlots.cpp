@@ -11,6 +11,10 @@
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "ui/rooms/IRoomScene.h"
+#include "ui/rooms/StoreRoomPanel.h"
+#include "tables/StoreAreaBasic.h"
+#include "tables/Worker.h"
+#include "player/PlayerRecords.h"
 
 using namespace RoomsUi;
 using FacilityRules::SlotState;
@@ -356,20 +360,26 @@ void RightWorkerItem::UpOrUnlockWorker() {
 
 // ---- side list ---------------------------------------------------------------------------------
 
-std::vector<Vantor::WidgetDecl> StoreRoomPanel_Right::Widgets(const std::string& p) {
+std::vector<Vantor::WidgetDecl> StoreRoomPanel_Right::HeaderWidgets(const std::string& p) {
     using Vantor::Node;
     using Vantor::Widget;
-    std::vector<Vantor::WidgetDecl> w{Node(p), Node(p + "/plan1_obj"), Node(p + "/plan2_obj"),
-                                      Widget<ui::Button>(p + "/plan1_obj/shopName_btn"),
-                                      Widget<ui::Text>(p + "/plan1_obj/shopName_btn/shopName_Text"),
-                                      Widget<ui::Image>(p + "/plan1_obj/roomIconRight_img"),
-                                      Widget<ui::Text>(p + "/plan1_obj/workerName_Text"),
-                                      Widget<ui::Button>(p + "/plan2_obj/shopName3_btn"),
-                                      Widget<ui::Text>(p + "/plan2_obj/shopName3_btn/shopName3_Text"),
-                                      Widget<ui::Image>(p + "/plan2_obj/roomIconRight3_img"),
-                                      Widget<ui::Text>(p + "/plan2_obj/workerName3_Text"),
-                                      Widget<ui::UIParticleSystem>(p + "/waiterUp_eff"),
-                                      Widget<ui::UIParticleSystem>(p + "/waiterUnlock_eff")};
+    return {Node(p),
+            Node(p + "/plan1_obj"),
+            Node(p + "/plan2_obj"),
+            Widget<ui::Button>(p + "/plan1_obj/shopName_btn"),
+            Widget<ui::Text>(p + "/plan1_obj/shopName_btn/shopName_Text"),
+            Widget<ui::Image>(p + "/plan1_obj/roomIconRight_img"),
+            Widget<ui::Text>(p + "/plan1_obj/workerName_Text"),
+            Widget<ui::Button>(p + "/plan2_obj/shopName3_btn"),
+            Widget<ui::Text>(p + "/plan2_obj/shopName3_btn/shopName3_Text"),
+            Widget<ui::Image>(p + "/plan2_obj/roomIconRight3_img"),
+            Widget<ui::Text>(p + "/plan2_obj/workerName3_Text")};
+}
+
+std::vector<Vantor::WidgetDecl> StoreRoomPanel_Right::Widgets(const std::string& p) {
+    std::vector<Vantor::WidgetDecl> w = HeaderWidgets(p);
+    w.push_back(Vantor::Widget<ui::UIParticleSystem>(p + "/waiterUp_eff"));
+    w.push_back(Vantor::Widget<ui::UIParticleSystem>(p + "/waiterUnlock_eff"));
     for (int i = 0; i < kItems; ++i) {
         auto item = RightWorkerItem::Widgets(p + "/rightWorkerItem" + std::to_string(i));
         w.insert(w.end(), item.begin(), item.end());
@@ -377,31 +387,52 @@ std::vector<Vantor::WidgetDecl> StoreRoomPanel_Right::Widgets(const std::string&
     return w;
 }
 
-void StoreRoomPanel_Right::Bind(Vantor::PanelBinder& b, const std::string& p, IStaffOwner* o) {
-    owner = o;
+std::vector<Vantor::WidgetDecl> StoreRoomPanel_Right::ShopWidgets(const std::string& p) {
+    std::vector<Vantor::WidgetDecl> w = HeaderWidgets(p);
+    for (int i = 0; i < kTabs; ++i) {
+        auto tab = WorkerTab::Widgets(p + "/workerTab" + std::to_string(i));
+        w.insert(w.end(), tab.begin(), tab.end());
+    }
+    return w;
+}
+
+void StoreRoomPanel_Right::BindHeader(Vantor::PanelBinder& b, const std::string& p) {
     root = ObjectH(b.Object(p));
     plan1_obj = ObjectH(b.Object(p + "/plan1_obj"));
     plan2_obj = ObjectH(b.Object(p + "/plan2_obj"));
     shopName_Text = TextH(b.Get<ui::Text>(p + "/plan1_obj/shopName_btn/shopName_Text"));
     shopName3_Text = TextH(b.Get<ui::Text>(p + "/plan2_obj/shopName3_btn/shopName3_Text"));
+    roomIconRight_img = ImageH(b.Get<ui::Image>(p + "/plan1_obj/roomIconRight_img"));
     roomIconRight3_img = ImageH(b.Get<ui::Image>(p + "/plan2_obj/roomIconRight3_img"));
-    waiterUp_eff = ParticleH(b.Get<ui::UIParticleSystem>(p + "/waiterUp_eff"));
-    waiterUnlock_eff = ParticleH(b.Get<ui::UIParticleSystem>(p + "/waiterUnlock_eff"));
     SetLang(TextH(b.Get<ui::Text>(p + "/plan1_obj/workerName_Text")), 25, 9);
     SetLang(TextH(b.Get<ui::Text>(p + "/plan2_obj/workerName3_Text")), 25, 9);
-    // The second header layout is a developer switch's; players see the first.
-    Display(plan1_obj, true);
-    Display(plan2_obj, false);
+    const bool plan2 = RoomsUi::RoomUiPlan2();
+    Display(plan1_obj, !plan2);
+    Display(plan2_obj, plan2);
     OnClick(ButtonH(b.Get<ui::Button>(p + "/plan1_obj/shopName_btn")), [this] { Close(); });
     OnClick(ButtonH(b.Get<ui::Button>(p + "/plan2_obj/shopName3_btn")), [this] {
         Sound(static_cast<int>(MusicEffType::M_Click));
         Close();
     });
+}
+
+void StoreRoomPanel_Right::Bind(Vantor::PanelBinder& b, const std::string& p, IStaffOwner* o) {
+    owner = o;
+    BindHeader(b, p);
+    waiterUp_eff = ParticleH(b.Get<ui::UIParticleSystem>(p + "/waiterUp_eff"));
+    waiterUnlock_eff = ParticleH(b.Get<ui::UIParticleSystem>(p + "/waiterUnlock_eff"));
     for (int i = 0; i < kItems; ++i) rightWorkerItem[i].Bind(b, p + "/rightWorkerItem" + std::to_string(i), this);
+}
+
+void StoreRoomPanel_Right::BindShop(Vantor::PanelBinder& b, const std::string& p, StoreRoomPanel* panel) {
+    classRoomPanel = panel;
+    BindHeader(b, p);
+    for (int i = 0; i < kTabs; ++i) workerTab[i].Bind(b, p + "/workerTab" + std::to_string(i));
 }
 
 void StoreRoomPanel_Right::Close() {
     Display(root, false);
+    if (classRoomPanel) classRoomPanel->ShowUI();
     if (owner) owner->ShowUI();
 }
 
@@ -417,4 +448,24 @@ void StoreRoomPanel_Right::ShowUI(const FacilityRules::Record& r) {
         SetLang(shopName3_Text, 2, ch == 1 ? 6 : 9);
     }
     for (int i = 0; i < kItems; ++i) rightWorkerItem[i].OnShow(r, WorkerType::sales, i);
+}
+
+void StoreRoomPanel_Right::ShowUI(const Vantor::ClassRoomSave& room, StoreRoomPanel* panel) {
+    classRoomPanel = panel;
+    const int ch = Mgr().GetGameChaperId();
+    // The first header shows the room's own icon; the second takes the same picture.
+    if (ui::Image* first = roomIconRight_img.get()) {
+        first->sprite = ResMgr::Inst()->LoadTexture("RoomIcon" + std::to_string(ch), engine::Format("roomIcon{0}_{1}", ch, room.id));
+        if (ui::Image* second = roomIconRight3_img.get()) second->sprite = first->sprite;
+    }
+    const std::vector<int32_t>& name = StoreAreaBasic_DataGetter::GetDataByID(room.id).OutletNameID;
+    SetLang(shopName_Text, name);
+    SetLang(shopName3_Text, name);
+    int shown = 0;
+    for (const auto& w : Worker_DataGetter::GetArray()) {
+        if (shown >= kTabs) break;
+        if ((ch == 1 ? w.roomId1 : w.roomId2) != room.id) continue;
+        if (auto save = Mgr().GetWorkerSave(w.ID)) workerTab[shown++].OnInit(save);
+    }
+    for (int i = shown; i < kTabs; ++i) workerTab[i].Hide();
 }

@@ -11,8 +11,13 @@
 #include "framework/ui/PanelLayout.h"
 #include "ui/rooms/FacilityRules.h"
 #include "ui/rooms/RoomsUi.h"
+#include "ui/rooms/WorkerTab.h"
 
 enum class WorkerType : int32_t;
+class StoreRoomPanel;
+namespace Vantor {
+class ClassRoomSave;
+}
 
 // What the staff components ask of the panel that embeds them.
 struct IStaffOwner {
@@ -91,22 +96,36 @@ private:
     StoreRoomPanel_Right* list_ = nullptr;
 };
 
-// The side staff list of a facility panel: two entries (slots 0 and 1) and the effects they play.
+// The side staff list. A facility panel's form has two entries (slots 0 and 1) and the effects
+// they play; the shop room panel's form lists the cards of the managers that belong to the room.
+// Its header comes in two layouts; the developer switch roomUiPlan2 picks the second.
 class StoreRoomPanel_Right {
 public:
     static constexpr int kItems = 2;
+    static constexpr int kTabs = 2;
     static std::vector<Vantor::WidgetDecl> Widgets(const std::string& path);
+    static std::vector<Vantor::WidgetDecl> ShopWidgets(const std::string& path);
     void Bind(Vantor::PanelBinder& b, const std::string& path, IStaffOwner* owner);
+    void BindShop(Vantor::PanelBinder& b, const std::string& path, StoreRoomPanel* panel);
     void ShowUI(const FacilityRules::Record& record);
+    // The shop-room form: the room's name and icon, one card per manager of the room the player
+    // owns (the other cards hidden).
+    void ShowUI(const Vantor::ClassRoomSave& room, StoreRoomPanel* panel);
     void Show(bool on) { RoomsUi::Display(root, on); }
     bool IsShown() const { return RoomsUi::Shown(root); }
-    // The name buttons: the list closes and the panel refreshes.
+    // The name buttons: the list closes and the panel it was filled for refreshes.
     void Close();
 
     RightWorkerItem rightWorkerItem[kItems];
+    WorkerTab workerTab[kTabs];
     RoomsUi::ParticleH waiterUp_eff, waiterUnlock_eff;
     RoomsUi::ObjectH root, plan1_obj, plan2_obj;
     RoomsUi::TextH shopName_Text, shopName3_Text;
-    RoomsUi::ImageH roomIconRight3_img;
+    RoomsUi::ImageH roomIconRight_img, roomIconRight3_img;
     IStaffOwner* owner = nullptr;
+    StoreRoomPanel* classRoomPanel = nullptr;
+
+private:
+    static std::vector<Vantor::WidgetDecl> HeaderWidgets(const std::string& path);
+    void BindHeader(Vantor::PanelBinder& b, const std::string& path);
 };

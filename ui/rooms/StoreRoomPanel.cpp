@@ -77,7 +77,7 @@ std::vector<Vantor::WidgetDecl> StoreRoomPanel::Widgets() {
     using Vantor::Widget;
     const std::string L = "LeftPanel_obj/";
     const std::string W = "workerAutoShow/";
-    return {Node("LeftPanel_obj"),
+    std::vector<Vantor::WidgetDecl> w{Node("LeftPanel_obj"),
             Widget<ui::Text>(L + "shopName3_Text"),
             Widget<ui::Image>(L + "roomIcon3_img"),
             Widget<ui::Image>(L + "icon_img"),
@@ -137,7 +137,12 @@ std::vector<Vantor::WidgetDecl> StoreRoomPanel::Widgets() {
             Node(W + "workerLock_obj"),
             Widget<ui::Text>(W + "workerLock_obj/workerLock_Text"),
             Widget<ui::Image>(W + "LockWokre_img"),
-            Node(W + "CanUseWorkerTips_obj")};
+            Node(W + "CanUseWorkerTips_obj"),
+            Widget<ui::Button>("WorkerList_btn"),
+            Widget<ui::Text>("WorkerList_btn/WorkerList_Text")};
+    auto side = StoreRoomPanel_Right::ShopWidgets("classRoomRightPanel");
+    w.insert(w.end(), side.begin(), side.end());
+    return w;
 }
 
 void StoreRoomPanel::OnInit() {
@@ -242,6 +247,19 @@ void StoreRoomPanel::OnInit() {
         if (self) self->ToggleWorkerArea();
     });
     RoomsUi::Display(workerArea, true);
+    classRoomRightPanel.BindShop(b, "classRoomRightPanel", this);
+    classRoomRightPanel.Show(false);
+    SetLang(TextH(b.Get<ui::Text>("WorkerList_btn/WorkerList_Text")), 25, 9);
+    OnClick(ButtonH(b.Get<ui::Button>("WorkerList_btn")), [self] {
+        if (self) self->ShowWorkerList();
+    });
+}
+
+void StoreRoomPanel::ShowWorkerList() {
+    Sound(static_cast<int>(MusicEffType::M_Click));
+    if (!roomSave) return;
+    classRoomRightPanel.Show(true);
+    classRoomRightPanel.ShowUI(*roomSave, this);
 }
 
 void StoreRoomPanel::OnShow(UIDataPtr data) {
@@ -249,6 +267,7 @@ void StoreRoomPanel::OnShow(UIDataPtr data) {
     else if (auto* t = dynamic_cast<PanelTextData*>(data.get()))
         mPanelData = std::make_shared<StoreRoomPanelData>(std::atoi(t->Field("index").c_str()));
     if (!mPanelData) mPanelData = std::make_shared<StoreRoomPanelData>(0);
+    classRoomRightPanel.Show(false);
     if (AutoShow* a = workerAutoShow.get()) a->OnShow();
     RoomsUi::Display(incomeUp_obj, false);
     Sound(static_cast<int>(MusicEffType::M_panelClick));
@@ -310,6 +329,8 @@ void StoreRoomPanel::ShowUI() {
     TimeBlock();
     WorkerBlock();
     ButtonsBlock();
+    // An open list follows the room (a card's manager may just have been assigned or levelled).
+    if (classRoomRightPanel.IsShown()) classRoomRightPanel.ShowUI(*roomSave, this);
 }
 
 void StoreRoomPanel::LevelBlock() {

@@ -16,6 +16,7 @@
 #include "tables/Worker.h"
 #include "tables/WorkerLevel.h"
 #include "ui/rooms/RoomsUi.h"
+#include "ui/rooms/StaffSlots.h"
 
 class AutoShow;
 namespace Vantor {
@@ -67,6 +68,10 @@ public:
     WorkerLevel_PropertyBase workerLevel_proper;
     int loadedSkeletonId = 0;
     float curtime = 0;
+    // The side list in its shop-room form: the cards of the room's managers, each assigning its
+    // manager here; opened by WorkerList_btn.
+    StoreRoomPanel_Right classRoomRightPanel;
+    void ShowWorkerList();
 
     static std::vector<Vantor::WidgetDecl> Widgets();
 

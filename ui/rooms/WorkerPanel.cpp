@@ -72,7 +72,7 @@ void WorkerItem::OnInit(int workerID, WorkerPanel* panel) {
         Display(lock_Obj, false);
         Display(notUnlock_Obj, false);
         const int stage = workerSave->stageLv;
-        if (ui::Image* bg = workerIconBG_Img.get()) bg->sprite = res->LoadTexture("WorkerIcon", "workerBg_" + std::to_string(stage));
+        if (ui::Image* bg = workerIconBG_Img.get()) bg->sprite = res->LoadTexture("WorkerIcon", "iconBg_" + std::to_string(stage));
         WorkerLevel_proper = WorkerLevel_DataGetter::GetDataBySameID(workerID, stage - 1);
         if (ui::Image* i = workerIcon_Img.get()) i->sprite = res->LoadTexture("WorkerIcon", Worker_proper.bustIcon);
         if (ui::Image* i = jobIcon_Img.get()) i->sprite = res->LoadTexture("WorkerSkill", Worker_proper.jobIcon);

@@ -11,6 +11,8 @@
 #include "services/RewardedAdMgr.h"
 #include "tables/CustomerFlow.h"
 #include "tables/CustomerFlowAds.h"
+#include "tutorial/IGuideMgr.h"
+#include "ui/rewards/IRewardScene.h"
 #include "ui/rewards/flow/FlowRules.h"
 
 using Vantor::PlayerDataMgr;
@@ -220,6 +222,10 @@ void CustomerFlowPanel::UpgradeFlow() {
 
 void CustomerFlowPanel::Close() {
     close = true;
+    // A car park this full is the moment of the parking lesson (once a second shop stands).
+    const int cars = Vantor::Served<IRewardScene>::Get().GetCurAllCarNum();
+    if (FlowRules::ParkingNearlyFull(cars, FlowRules::AllParkingSpaces()) && PlayerDataMgr::Inst()->GetShopRoomData_toIndex(1, -1))
+        Vantor::Served<IGuideMgr>::Get().CheckTriggerGuide(GuideStep::UpParking);
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Return);
     ClosePanel();
 }

@@ -124,4 +124,11 @@ bool UpgradeParking() {
     return true;
 }
 
+int AllParkingSpaces() { return Vantor::PlayerDataMgr::Inst()->GetAllParkingSpaceNum(-1); }
+
+bool ParkingNearlyFull(int cars, int spaces) {
+    // cars / spaces >= 0.9 in whole numbers, so no rounding decides the edge.
+    return spaces > 0 && static_cast<int64_t>(cars) * 10 >= static_cast<int64_t>(spaces) * 9;
+}
+
 }  // namespace FlowRules

@@ -38,4 +38,9 @@ engine::BigInteger ParkingUpgradePrice();
 // false (nothing changed) at the top level or short of gold.
 bool UpgradeParking();
 
+// The car park: every space of both floors, and whether the cars fill at least 90 % of them (a
+// car park without spaces is never full).
+int AllParkingSpaces();
+bool ParkingNearlyFull(int cars, int spaces);
+
 }  // namespace FlowRules

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Writes the sprite atlases the room, staff and manager screens read by names from the tables.
+
+    gen_atlases.py [--check] [repo root]
+
+Reads data/tables/*.json and writes data/Bundles/<Atlas>/<sprite>.texture.json for
+  RoomLevelIcon1, RoomLevelIcon2   each mall's shop stage pictures (StoreAreaStage_N.ImageName)
+  WorkerIcon                       manager portraits (Worker.bustIcon), clips (workerClip_ID),
+                                   small icons (workerSmallIcon_ID),
+                                   stage backgrounds (iconBg_1..max stage), staff slot pictures
+                                   (staff_1, staff_3)
+  WorkerSkill                      job icons (Worker.jobIcon), skill icons (WorkerSkill.icon),
+                                   grade backgrounds (workerBg_1..3)
+  WorkerLock                       a manager's locked picture (workerGray<ID>)
+  RoomIcon1, RoomIcon2             each mall's shop icons (roomIcon<N>_<shop>; _12 the food court) and
+                                   badges (StoreAreaBasic_N.Badge); RoomIcon1 also the building
+                                   list's row backgrounds (roombg_1_K)
+  RoomSmallIcon                    the shops' small badges (SmallIcon_<N>_<shop>)
+  wcIcon                           food-court stalls and toilet fixtures (FoodCourtProp_N, ToiletsUp_N)
+  VendingMachine                   goods icons and their backgrounds (VendingPropsLevel_N.ItemIcon[_bg])
+Each atlas folder is rewritten whole, so a sprite the tables no longer name goes with it.
+`idlemall --validate` checks every name the screens read is shipped; `--check` only tells
+whether the atlases are current (exit status 1 when not).
+"""
+import json
+import os
+import shutil
+import sys
+
+ARGS = [a for a in sys.argv[1:] if a != "--check"]
+CHECK = "--check" in sys.argv[1:]
+ROOT = ARGS[0] if ARGS else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+SIZE = {"RoomLevelIcon": (140, 140), "WorkerIcon": (128, 128), "WorkerSkill": (64, 64), "WorkerLock": (160, 160),
+        "RoomIcon": (90, 90), "RoomSmallIcon": (40, 40), "wcIcon": (80, 80), "VendingMachine": (80, 80)}
+
+
+def table(name):
+    with open(os.path.join(ROOT, "data", "tables", name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def atlases():
+    out = {}
+    for ch in (1, 2):
+        out["RoomLevelIcon%d" % ch] = sorted({r["ImageName"] for r in table("StoreAreaStage_%d" % ch)})
+    workers = table("Worker")
+    icon, skill = set(), set()
+    for w in workers:
+        icon.add(w["bustIcon"])
+        icon.add("workerClip_%d" % w["ID"])
+        icon.add("workerSmallIcon_%d" % w["ID"])
+        skill.add(w["jobIcon"])
+        skill.add("workerBg_%d" % w["gradeType"])
+    for s in range(1, max(w["maxLevel"] for w in workers) + 1):
+        icon.add("iconBg_%d" % s)
+    icon.update({"staff_1", "staff_3"})
+    skill.update(r["icon"] for r in table("WorkerSkill"))
+    out["WorkerIcon"] = sorted(icon)
+    out["WorkerSkill"] = sorted(skill)
+    out["WorkerLock"] = sorted("workerGray%d" % w["ID"] for w in workers)
+    small, stalls, goods = set(), set(), set()
+    rows = {ch: table("StoreAreaBasic_%d" % ch) for ch in (1, 2)}
+    for ch in (1, 2):
+        shops = [r["StoreCodeID"] for r in rows[ch]]
+        names = {"roomIcon%d_%d" % (ch, s) for s in shops} | {"roomIcon%d_12" % ch} | {r["Badge"] for r in rows[ch]}
+        if ch == 1:  # the building list's row backgrounds, for either mall
+            names |= {"roombg_1_%d" % (k + 1) for k in range(max(len(rows[1]), len(rows[2])))}
+        out["RoomIcon%d" % ch] = sorted(names)
+        small.update("SmallIcon_%d_%d" % (ch, s) for s in shops)
+        stalls.update(r["icon"] for r in table("FoodCourtProp_%d" % ch))
+        stalls.update(r["icon"] for r in table("ToiletsUp_%d" % ch))
+        for r in table("VendingPropsLevel_%d" % ch):
+            goods.update({r["ItemIcon"], r["ItemIcon"] + "_bg"})
+    out["RoomSmallIcon"] = sorted(small)
+    out["wcIcon"] = sorted(stalls)
+    out["VendingMachine"] = sorted(goods)
+    return out
+
+
+def main():
+    bundles = os.path.join(ROOT, "data", "Bundles")
+    stale = []
+    for atlas, names in atlases().items():
+        folder = os.path.join(bundles, atlas)
+        w, h = next(v for k, v in SIZE.items() if atlas.startswith(k))
+        if CHECK:
+            want = {n + ".texture.json": json.dumps({"width": w, "height": h}) + "\n" for n in names}
+            have = {}
+            if os.path.isdir(folder):
+                for fn in os.listdir(folder):
+                    with open(os.path.join(folder, fn), encoding="utf-8") as f:
+                        have[fn] = f.read()
+            if have != want:
+                stale.append(atlas)
+            continue
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        for n in names:
+            with open(os.path.join(folder, n + ".texture.json"), "w", encoding="utf-8") as f:
+                f.write(json.dumps({"width": w, "height": h}) + "\n")
+        print("gen_atlases: %s (%d sprites)" % (atlas, len(names)))
+    if CHECK:
+        if stale:
+            print("gen_atlases: stale: " + ", ".join(stale) + " (run python3 tools/gen_atlases.py)")
+            sys.exit(1)
+        print("gen_atlases: current")
+
+
+if __name__ == "__main__":
+    main()
