@@ -17,8 +17,8 @@
 
 namespace {
 
-// The car park's count as a test sets it; the rest as the stand-in does.
-class CountedCars : public StandInRewardScene {
+// The car park's count as a test sets it; the rest as the mall answers.
+class CountedCars : public MallRewardScene {
 public:
     int cars = 0;
     int GetCurAllCarNum() override { return cars; }
