@@ -18,7 +18,10 @@ namespace {
 std::string Script() {
     std::string s = "wait 12\npress LogPanel SmallPanel\npress LogPanel DevelopBtn\n";
     for (int i = 0; i < 30; ++i) s += "press LogPanel 加金币\n";
-    s += "press LogPanel 加星\npress LogPanel 加星\npress LogPanel CloseBtn\n";
+    // Six times the speed keeps the two hours short; a walker still lands on each waypoint.
+    s += "press LogPanel 加星\npress LogPanel 加星\n";
+    for (int i = 0; i < 5; ++i) s += "press LogPanel 加速\n";
+    s += "press LogPanel CloseBtn\n";
     for (int k = 1; k <= 8; ++k) s += "build " + std::to_string(k) + "\nwait 5\n";
     s += "wait 12\nbuild wc\nwait 12\nbuild canteen\nwait 12\n";
     // The food court's second table cleaner, hired on its panel.
