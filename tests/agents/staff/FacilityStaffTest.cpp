@@ -4,6 +4,8 @@
 // rooms hiring them through the staff seam.
 #include "tests/agents/AgentsEnv.h"
 
+#include <algorithm>
+
 #include "agents/AiBubble.h"
 #include "agents/staff/AiCashier_Canteen.h"
 #include "agents/staff/AiCashier_Toilets.h"
@@ -19,6 +21,7 @@
 #include "mall/rooms/shop/ShopRoom.h"
 #include "mall/rooms/shop/ShopRoomMgr.h"
 #include "player/MallRoomRecords.h"
+#include "player/PlayerRecords.h"
 #include "ui/rooms/IRoomScene.h"
 
 using namespace agents_test;
@@ -169,6 +172,9 @@ TEST_F(FacilityStaffTest, WaitingTablesLeaveTheQueueOnlyWhenACleanerTakesThem) {
     EXPECT_TRUE(CourtPath()->isCanComeIn[0]);
     ASSERT_TRUE(StepUntil(60, [w] { return w->workerState == WorkerState::Ws_Idle; }));
     EXPECT_TRUE(CourtPath()->isCanComeIn[2]);
+    // A single cleaner goes back to either cleaner's post.
+    engine::Transform* posts = CourtPath()->workerPos.get();
+    EXPECT_LT(std::min(Dist(w->transform(), posts->GetChild(2)), Dist(w->transform(), posts->GetChild(3))), 1.0f);
     // A cleaner hired while a table waits starts on it at once.
     Dirty(3);
     Court()->CleanUpList.push_back(3);
@@ -349,4 +355,22 @@ TEST_F(FacilityStaffTest, TheRoomPanelsSceneHiresUpgradesAndFindsTheStaff) {
     scene.Effect("UnlockCanteenSit", 2);
     scene.MoveCameOnPanel("Lookwc", 0, -1);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The cleaning-time skill shortens mopping and clearing; the bar is measured against the full time,
+// so it starts part-filled.
+TEST_F(FacilityStaffTest, ACleaningTimeBonusStartsTheBarPartFilled) {
+    ASSERT_TRUE(EnterFacilities(1, 1));
+    Vantor::TechSkillEff::skillEffList[Vantor::TechType::skill9] = 20;
+    auto* w = Staff<AiCashier_Toilets>(WorkerType::sales, 0);
+    ASSERT_NE(w, nullptr);
+    Side(0)->roomPath()->isCanComeIn[0] = false;
+    ++Side(0)->roomPath()->CurAiCount;
+    ASSERT_TRUE(w->CleanUp(true, 0));
+    ASSERT_TRUE(StepUntil(60, [w] { return w->workerState == WorkerState::Ws_CleanUp; }));
+    const float full = w->ToiletsSalesLevel_Proper.SalesTime;
+    EXPECT_NEAR(w->curIdelTime, full * 0.8f, 0.05f);
+    Step(0.05f);
+    EXPECT_NEAR(w->aiBaseCol->existingBubble()->CDFilled[static_cast<size_t>(CdFillType::clealUp)]->fillAmount(), 0.2f, 0.03f);
+    Vantor::TechSkillEff::skillEffList.erase(Vantor::TechType::skill9);
 }
