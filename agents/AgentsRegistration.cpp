@@ -12,6 +12,8 @@
 #include "agents/camera/CameraExcursion.h"
 #include "agents/effects/EffectMgr.h"
 #include "agents/staff/AiCashier.h"
+#include "agents/staff/AiCashier_Canteen.h"
+#include "agents/staff/AiCashier_Toilets.h"
 #include "agents/staff/AiChef.h"
 #include "agents/staff/AiCashierStateMgr.h"
 #include "engine/Log.h"
@@ -20,6 +22,7 @@
 #include "framework/taps/TagController.h"
 #include "framework/taps/TapHandlers.h"
 #include "mall/events/StandInCalls.h"
+#include "mall/rooms/IFacilityStaff.h"
 
 namespace Vantor {
 
@@ -40,6 +43,8 @@ void RegisterAgents() {
     r.Register<InstanNewBodyItem>("InstanNewBodyItem");
     r.Register<InstanNewBody>("InstanNewBody");
     r.Register<AiCashier>("AiCashier");
+    r.Register<AiCashier_Canteen>("AiCashier_Canteen");
+    r.Register<AiCashier_Toilets>("AiCashier_Toilets");
     AiCashierStateMgr::Register();
     AiChef::Register();
     WorkerBase_Col::Register();
@@ -50,6 +55,7 @@ void RegisterAgents() {
     AiThief::Register();
     Served<IAiWalk>::Install(&AiMoveWalk());
     Served<IAiCustomer>::Install(&AiCustomerAccess());
+    Served<IFacilityStaff>::Install(&FacilityStaff());
     RegisterAgentConsole();
     RegisterStaffConsole();
     // The thief's collider sits on the thief's object or on a child of it.

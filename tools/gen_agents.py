@@ -12,14 +12,16 @@ Usage: python3 tools/gen_agents.py [repo root] [--check]
   data/Resources/Ai/Student/{Women,Man}_{c}.json the reference models carrying the catalogue
   data/Resources/Ai/Student/Twoman00{1..5}.json  runway models
   data/Resources/Ai/RoleBody/{c}_{men,women}_{id}_{slot}_{k}.json  clothes pieces
-  data/Bundles/{ChangeClothe_eff,Thief_appear,upRoomEff1}/  effects (return themselves)
+  data/Bundles/{ChangeClothe_eff,Thief_appear,upRoomEff1,upRoomEff2}/  effects (return themselves)
   data/Bundles/Car_{id}/                        the cars (ids 1-8, 10-20) and the tourist buses (21-24)
   data/Bundles/AI_Thief/                        the thief (overhead bar first, model second)
   data/Bundles/Bubble_car/                      the bubble over a car
   data/Bundles/{GoldPool_Eff,DoubleEarning}/     the gold amount over a paying customer (EffectPrefab)
   data/Bundles/{room_eff,GoodsUp_Ui,GoodsUp_Ui_scene}/  unlock and upgrade sparkles
   data/Bundles/{AiCashier,AiCashier_shopCol}/  the staff shells (a cashier, a shop manager)
-  data/Bundles/{ShopWaiter1,Manager_1..20}/     staff figures (4 facing sub-models by position)
+  data/Bundles/{AiCashier_canteen,AiCashier_Wc}/  the food court's and the toilets' staff shells
+  data/Bundles/{ShopWaiter1,ShopWaiter4,Manager_1..20}/  staff figures (4 facing sub-models by position)
+  data/Bundles/ShopWaiter3/                     the toilet cleaner (each facing with its mop and trolley)
 Every name, child index and count here is one the code reads; `idlemall --validate` checks them.
 --check writes nothing and exits 1 when a file differs from what the generator makes.
 """
@@ -196,9 +198,21 @@ def gold_effect(name):
                  comp("AutoDespawn", DespawnTime=1.5)])
 
 
-def staff_shell(name):
+def staff_shell(name, agent="AiCashier"):
     """A member of staff: bubble anchor first, the staff agent and its timers."""
-    return node(name, [node("uiPos", pos=[0, 3, 0])], [comp("AiCashier"), comp("AiBase_Col")])
+    return node(name, [node("uiPos", pos=[0, 3, 0])], [comp(agent), comp("AiBase_Col")])
+
+
+def cleaner_figure(name):
+    """The toilet cleaner: each facing holds its mop (child 1 facing right or down, child 2 facing
+    up or left, hidden until it mops) and its trolley (child 3)."""
+    clips = STAFF_CLIPS + ["Refuse_trolley"]
+    def view(v):
+        first = v in ("Right", "Down")
+        mop, hand = node("mop", active=False), node("hand")
+        kids = [node("body")] + ([mop, hand] if first else [hand, mop]) + [node("sweepCar")]
+        return node(v, kids, [comp("Animation", defaultClip="Idle", clips=clips)])
+    return node(name, [node(g, [view(v) for v in views]) for g, views in STAFF_VIEWS])
 
 
 def staff_figure(name, clips=STAFF_CLIPS):
@@ -230,7 +244,7 @@ def outputs():
         files[res + "Student/Twoman00%d.json" % i] = runway_model("Twoman00%d" % i)
     for e in ("GoldPool_Eff", "DoubleEarning"):
         files["data/Bundles/%s/%s.template.json" % (e, e)] = gold_effect(e)
-    for e in ("ChangeClothe_eff", "Thief_appear", "upRoomEff1", "room_eff", "GoodsUp_Ui", "GoodsUp_Ui_scene"):
+    for e in ("ChangeClothe_eff", "Thief_appear", "upRoomEff1", "upRoomEff2", "room_eff", "GoodsUp_Ui", "GoodsUp_Ui_scene"):
         files["data/Bundles/%s/%s.template.json" % (e, e)] = effect(e)
     for cid in CAR_IDS + BUS_IDS:
         files["data/Bundles/Car_%d/Car_%d.template.json" % (cid, cid)] = car(cid)
@@ -240,8 +254,11 @@ def outputs():
     files["data/Bundles/Bubble_car/Bubble_car.template.json"] = b
     for name in ("AiCashier", "AiCashier_shopCol"):
         files["data/Bundles/%s/%s.template.json" % (name, name)] = staff_shell(name)
-    for name in ["ShopWaiter1"] + ["Manager_%d" % i for i in range(1, MANAGERS + 1)]:
+    for name, agent in (("AiCashier_canteen", "AiCashier_Canteen"), ("AiCashier_Wc", "AiCashier_Toilets")):
+        files["data/Bundles/%s/%s.template.json" % (name, name)] = staff_shell(name, agent)
+    for name in ["ShopWaiter1", "ShopWaiter4"] + ["Manager_%d" % i for i in range(1, MANAGERS + 1)]:
         files["data/Bundles/%s/%s.template.json" % (name, name)] = staff_figure(name)
+    files["data/Bundles/ShopWaiter3/ShopWaiter3.template.json"] = cleaner_figure("ShopWaiter3")
     return {k: {"object": v} for k, v in files.items()}
 
 

@@ -575,6 +575,16 @@ def toilet_model(ch, c):
                                    group("Sales", c, [(-3, 0, 2), (3, 0, 2)])])
 
 
+def chef(c, base):
+    """The cook behind the counter: its bubble anchor, four facings by name, its stations (0-3 the
+    counter, 4 the stove)."""
+    clips = ["walk", "idle", "thief", "cook", "merchant", "Joker", "cook2"]
+    views = [Node(h, c, [Node(v, c, components=[comp("Animation", defaultClip="idle", clips=clips)]) for v in ("Back", "Front")])
+             for h in ("UpAndRight", "DownAndLeft")]
+    return Node("chef", add(c, (-5, 0, 4)), [Node("uiPos", add(c, (-5, 3, 4)))] + views, active=False,
+                components=[comp("AiChef", path=[ref(base + "chefStations/p%d" % i) for i in range(5)])])
+
+
 def canteen_model(ch, c):
     # Seat objects (chapter 1) and tables (chapter 2) carry litter children at the indexes the
     # seat tables name; chapter 1's first child holds the food the seats' food copies from.
@@ -588,7 +598,8 @@ def canteen_model(ch, c):
     base = "RoomModel_%d/canteenModel/" % ch
     return Node("canteenModel", c, [Node("model", c, [root], active=False), Node("food", add(c, (0, 1, 0))),
                                     group("Cashier", c, [(-4, 0, 2), (-1, 0, 2)]), group("Sales", c, [(5, 0, -2), (5, 0, -4)]),
-                                    Node("props", c, [Node("prop%d" % i, c, active=False) for i in range(10)])],
+                                    Node("props", c, [Node("prop%d" % i, c, active=False) for i in range(10)]),
+                                    group("chefStations", c, [(-5 + 1.5 * i, 0, 4) for i in range(5)]), chef(c, base)],
                 components=[comp("RoomModelLvCol", roomLvModel=[ref(base + "props/prop%d" % i) for i in range(10)])])
 
 
@@ -635,6 +646,7 @@ def room_model_template(P):
     root.components.append(comp(
         "UnlockRoomWallMgr",
         canteenRoom=ref(base + "canteenModel/model"), toilet=ref(base + "toiletModel/model"), Vending=ref(base + "vendingModel"),
+        chefModel=ref(base + "canteenModel/chef"),
         roomLv_eff_chapter2=[ref(base + "roomLvEff/eff%d" % i) for i in range(len(effects.children))],
         CustomersNumUI=[ref(base + "CustomersNumUI/counter%d" % k) for k in range(len(shops))]))
     return root

@@ -132,6 +132,8 @@ bool AiCashier::BeginCd_CheckCash(AiBubble*) {
 
 void AiCashier::SetState(WorkerState state) {
     if (state == workerState) return;
+    errandTime_ = 0;
+    errandLogged_ = false;
     AiCashierStateMgr* mgr = AiCashierStateMgr::Inst();
     const RoomType rt = StateRoomType();
     mgr->Exit(this, workerState, rt);
@@ -143,9 +145,9 @@ void AiCashier::UpAiLv() {
     Vantor::ClassRoomSave* save = roomSave();
     ShopRoom* r = room.get();
     if (!save || !r) return;
-    const auto& basic = StoreAreaBasic_DataGetter::GetDataByID(r->id, -1);
-    cashierLevel_Proper = CashierLevel_DataGetter::GetDataBySameID(Entry(basic.ClerkID, index, 0),
-                                                                   Entry(save->cashierLv, index, 1) - 1, -1);
+    // Cashiers have ids of their own (cashier i of room r is 2r - 1 + i); the room's ClerkID
+    // list names its sales clerks.
+    cashierLevel_Proper = CashierLevel_DataGetter::GetDataBySameID(2 * r->id - 1 + index, Entry(save->cashierLv, index, 1) - 1, -1);
     Vantor::RoomCashierGoldUIMgr::Inst()->SetComBtnBg(r->id - 1);
 }
 
@@ -238,6 +240,21 @@ void AiCashier::Update() {
     if (Walks()) {
         if (_lazy) return;
         if (aiState == AiState::move && !targetLineList_vect3.empty()) MoveToTarget();
+        WatchErrand();
     }
     lazyCD -= engine::Time::deltaTime();
+}
+
+void AiCashier::WatchErrand() {
+    const bool cleaning = workerState == WorkerState::Ws_goToCleanUp || workerState == WorkerState::Ws_CleanUp ||
+                          workerState == WorkerState::Ws_CleanUpOver;
+    if (!cleaning && !(workerState == WorkerState::Ws_Idle && CheckCleanPos())) {
+        errandTime_ = 0;
+        return;
+    }
+    errandTime_ += engine::Time::deltaTime();
+    if (errandTime_ >= kStuckSeconds && !errandLogged_) {
+        errandLogged_ = true;
+        engine::Log::Warning("stuck agent: " + Describe() + " " + WorkerStateName(workerState));
+    }
 }

@@ -119,6 +119,14 @@ public:
     virtual void CleanUp_Execute(RoomType) {}
     virtual void CleanUp_Exit(RoomType) {}
     virtual void CleanUpOver_Enter(RoomType) {}
+    // The toilet cleaner's mops (Idle hides them); other staff carry none.
+    virtual void SetMopsShown(bool) {}
+    // A cleaner's room has tables or stalls waiting for a free cleaner.
+    virtual bool CheckCleanPos() const { return false; }
+    // Tables or stalls this cleaner has finished (the console's `staff`).
+    int cleanedCount = 0;
+    // Seconds in the current cleaning errand, or idle while work waits (the stuck watch).
+    float errandSeconds() const { return errandTime_; }
 
     void Update() override;
 
@@ -127,4 +135,11 @@ protected:
     virtual bool RunsState() const;
     virtual bool Walks() const;
     RoomPathBase* Path() const;
+
+private:
+    // A cleaner that neither finishes its errand nor takes waiting work for this long is
+    // reported once as stuck.
+    void WatchErrand();
+    float errandTime_ = 0;
+    bool errandLogged_ = false;
 };

@@ -10,7 +10,7 @@
 
 // ---- the cook -----------------------------------------------------------------------------
 
-void AiChef::Register() { engine::ComponentRegistry::Get().Register<AiChef>("AiChef"); }
+void AiChef::Register() { engine::ComponentRegistry::Get().Register<AiChef>("AiChef").Field("path", &AiChef::path); }
 
 void AiChef::Init(WorkerType kind, engine::Transform* model, CarAi* car) {
     carAi = car;

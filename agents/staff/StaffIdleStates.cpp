@@ -106,6 +106,7 @@ void AiCashier_idle::Enter(AiCashier* ai, RoomType rt) {
     } else if (rt == RoomType::Wc) {
         if (chapter == 1) ai->SetAiDir(AiDir::Right);
         else if (chapter == 2) ai->SetAiDir(AiDir::Down);
+        ai->SetMopsShown(false);
         ai->g_curIndex = ai->index != 0 ? 6 : 1;
     } else if (rt == RoomType::ShopRoom) {
         Vantor::ClassRoomSave* save = ai->roomSave();

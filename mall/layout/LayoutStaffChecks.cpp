@@ -40,6 +40,26 @@ void CheckFigure(const Ctx& ctx, const LayoutValidator::Sources& src, const std:
     }
 }
 
+// The toilet cleaner: a staff figure whose facings (right, up, down, left) hold the mop at
+// child 1, 2, 1, 2 and the trolley at child 3, and play the trolley walk.
+void CheckCleanerFigure(const Ctx& ctx, const LayoutValidator::Sources& src, const std::string& name) {
+    CheckFigure(ctx, src, name);
+    std::shared_ptr<json> keep;
+    auto t = LoadTemplate(ctx, src, name, keep);
+    if (!t) return;
+    for (size_t g = 0; g < 2; ++g) {
+        const JNode* group = t->children.size() > g ? &t->children[g] : nullptr;
+        for (size_t v = 0; v < 2 && group; ++v) {
+            const JNode* sub = group->children.size() > v ? &group->children[v] : nullptr;
+            if (!sub) continue;
+            NeedAt(ctx, sub, v == 0 ? 1 : 2, "mop");
+            NeedAt(ctx, sub, 3, "trolley");
+            const auto have = Clips(sub);
+            if (std::find(have.begin(), have.end(), "Refuse_trolley") == have.end()) ctx.Fail(sub->path, "has no clip \"Refuse_trolley\"");
+        }
+    }
+}
+
 const JNode* Root(const Mall& m, const std::string& name) {
     if (!m.scene) return nullptr;
     for (auto& c : m.scene->children)
@@ -63,15 +83,21 @@ void CheckStaffAndEffects(const Ctx& ctx, const Mall& m, const LayoutValidator::
         if (!fx) ctx.Fail("EffectMgr", "missing (the scene effects and the anchor set)");
         else NeedComponent(ctx, fx, "EffectMgr");
     }
-    for (const char* shell : {"AiCashier", "AiCashier_shopCol"}) {
+    const std::pair<const char*, const char*> shells[] = {{"AiCashier", "AiCashier"},
+                                                         {"AiCashier_shopCol", "AiCashier"},
+                                                         {"AiCashier_canteen", "AiCashier_Canteen"},
+                                                         {"AiCashier_Wc", "AiCashier_Toilets"}};
+    for (auto [shell, agent] : shells) {
         std::shared_ptr<json> keep;
         if (auto t = LoadTemplate(ctx, src, shell, keep)) {
-            NeedComponent(ctx, &*t, "AiCashier");
+            NeedComponent(ctx, &*t, agent);
             NeedComponent(ctx, &*t, "AiBase_Col");
             NeedAt(ctx, &*t, 0, "bubble anchor");
         }
     }
     CheckFigure(ctx, src, "ShopWaiter1");
+    CheckFigure(ctx, src, "ShopWaiter4");
+    CheckCleanerFigure(ctx, src, "ShopWaiter3");
     if (src.managerModels) {
         auto models = src.managerModels();
         std::sort(models.begin(), models.end());
@@ -90,7 +116,7 @@ void CheckStaffAndEffects(const Ctx& ctx, const Mall& m, const LayoutValidator::
             if (const JNode* p = Need(ctx, &*t, "fx")) NeedComponent(ctx, p, "ParticleSystem");
         }
     }
-    for (const char* e : {"room_eff", "GoodsUp_Ui", "GoodsUp_Ui_scene"}) {
+    for (const char* e : {"room_eff", "GoodsUp_Ui", "GoodsUp_Ui_scene", "upRoomEff2"}) {
         std::shared_ptr<json> keep;
         if (auto t = LoadTemplate(ctx, src, e, keep)) NeedComponent(ctx, &*t, "AutoDespawn");
     }

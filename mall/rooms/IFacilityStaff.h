@@ -1,10 +1,9 @@
 #pragma once
 // What the toilets and the food court ask of their staff agents: the cleaners of the toilets
 // (AiCashier_Toilets), the food court's cashiers and table cleaners (AiCashier_Canteen). A staff
-// member is known to its room by the number the interface gave it when it was placed.
-// Served by a recording stand-in until the staff agents are built: its staff are always at their
-// anchors, serve without turning lazy, and finish a clean-up a few seconds after accepting it,
-// then take the oldest waiting one of their room.
+// member is known to its room by the number the interface gave it when it was placed (negative:
+// it could not be placed). The staff agents serve it (agents/staff/FacilityStaff.cpp); the rooms'
+// tests install a double that answers as they choose.
 #include <vector>
 
 #include "agents/AgentTypes.h"
@@ -20,12 +19,12 @@ class Transform;
 
 struct IFacilityStaff {
     virtual ~IFacilityStaff() = default;
-    // AiCashier_Toilets.Init(u, room): cleaner slot `u` of the toilets, standing at `anchor`.
+    // AiCashier_Toilets.Init(u, room): cleaner slot `u` of the toilets, at its post `anchor`.
     virtual int AddToiletsCleaner(Toilets* room, int u, engine::Transform* anchor) = 0;
     // AiCashier_Canteen.Init(i, room): cashier i (`cashier`) or table cleaner i (`sales`).
     virtual int AddCanteenWorker(CanteenRoom* room, WorkerType type, int i, engine::Transform* anchor) = 0;
-    // The cleaning carts a cleaner pushes (its `sweepCar`).
-    virtual int SweepCarCount(int worker) = 0;
+    // The trolleys a cleaner pushes (its `sweepCar`, one per facing).
+    virtual std::vector<engine::Transform*> SweepCars(int worker) = 0;
     // workerState == Ws_Idle.
     virtual bool IsIdle(int worker) = 0;
     virtual engine::Vector3 Position(int worker) = 0;
@@ -35,12 +34,15 @@ struct IFacilityStaff {
     virtual bool CleanUp(int worker, int seat) = 0;
     // AiCashier_Canteen.BeginCd_CheckCash(bubble): the cashier serves; true when it turns lazy now.
     virtual bool BeginCd_CheckCash(int worker, Ai_Move* ai) = 0;
-    // The scene the staff belonged to ends (the stand-in forgets its staff).
+    // UpAiLv2: the staff member was upgraded and reloads its level row.
+    virtual void UpAiLv2(int worker) = 0;
+    // The scene the staff belonged to ends: their numbers are forgotten.
     virtual void Clear() = 0;
 };
 
-IFacilityStaff& FacilityStaffStandIn();
+// The staff agents of the chapter scene.
+IFacilityStaff& FacilityStaff();
 template <>
-inline IFacilityStaff& Vantor::Served<IFacilityStaff>::StandIn() { return FacilityStaffStandIn(); }
+inline IFacilityStaff& Vantor::Served<IFacilityStaff>::StandIn() { return FacilityStaff(); }
 template <>
 inline const char* Vantor::Served<IFacilityStaff>::Name() { return "IFacilityStaff"; }

@@ -1,5 +1,6 @@
 #include "mall/rooms/UnlockRoomWallMgr.h"
 
+#include "agents/staff/AiChef.h"
 #include "mall/rooms/shop/ShopDisplays.h"
 
 #include "engine/Log.h"
@@ -126,8 +127,10 @@ void UnlockRoomWallMgr::UnlockClassRoom(int roomIndex) {
 void UnlockRoomWallMgr::UnlockWc() { ShowClosed(kToiletsPlace, false, true); }
 
 void UnlockRoomWallMgr::UnlockCanteenRoom() {
-    // The cook's own set-up (a figure of the monster kind at its own position) comes with it.
+    // The cook is a figure of the monster kind that is its own model.
     Show(chefModel, true);
+    if (engine::GameObject* c = chefModel.get())
+        if (AiChef* chef = c->GetComponent<AiChef>()) chef->Init(WorkerType::monster, c->transform(), nullptr);
     Show(canteenRoom, true);
     ShowClosed(kCanteenPlace, false, true);
 }

@@ -29,7 +29,7 @@ public:
     std::vector<engine::Handle<engine::GameObject>> roomLv_eff_chapter2;
     // One customer counter per shop place (their own start, OnBegin, comes with the counters).
     std::vector<engine::Handle<engine::GameObject>> CustomersNumUI;
-    // The food court's cook figure; may be absent (its set-up comes with the cook).
+    // The food court's cook (an AiChef), set up when the food court opens; may be absent.
     engine::Handle<engine::GameObject> chefModel;
 
     void OnInit();

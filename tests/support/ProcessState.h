@@ -117,7 +117,7 @@ inline void ResetProcessState() {
     StandInCalls::Reset();
     StandInScreens::Get().Reset();
     StandInMall::Get().Reset();
-    FacilityStaffStandIn().Clear();
+    FacilityStaff().Clear();
     LayoutMiss::ResetForTests();
     UninstallServed();
     Vantor::StandIns::ResetForTests();

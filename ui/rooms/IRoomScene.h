@@ -2,20 +2,19 @@
 // What the room, facility and staff screens ask of the mall scene that other work builds: the
 // camera framing a room (CameraExcursion.MoveCameOnPanel), the scene effects of upgrades
 // (EffectMgr), the staff figures (a shop's manager figure, the food court's and the toilets'
-// staff agents and their rooms' hiring) and the pooled effect at a new staff member. Until they
-// are built a stand-in records each call in StandInCalls ("EffectMgr.UpShopRoomEff 0").
+// staff agents and their rooms' hiring) and the pooled effect at a new staff member.
 #include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "framework/startup/StandIns.h"
-#include "mall/events/StandInCalls.h"
 #include "mall/rooms/RoomType.h"
 
 struct IRoomScene {
     virtual ~IRoomScene() = default;
     // The camera glides onto an anchor of the chapter's effect positions ("LookShopRoomPos" with
-    // the room index, "CamTo_Canteen", "Lookwc", "LookVendingPos"); a negative size keeps the zoom.
+    // the room index, "CamTo_Canteen", "Lookwc", "LookVendingPos"); a negative size means the
+    // camera's default zoom.
     virtual void MoveCameOnPanel(const std::string& anchor, int index, float size) = 0;
     // EffectMgr calls after an upgrade ("UpShopRoomEff", "UpShopRoomCusoms", "UnlockCanteenProb",
     // "UnlockCanteenSit", "UnlockWcProb", "UnlockToiletSitEff") with their number argument.
@@ -32,32 +31,13 @@ struct IRoomScene {
     virtual std::optional<engine::Vector3> StaffPosition(RoomType kind, int slot, bool post) = 0;
 };
 
-// STAND-IN, to be replaced by the camera moves, the scene effects, the staff agents and the
-// facility rooms.
-class StandInRoomScene : public IRoomScene {
-public:
-    void MoveCameOnPanel(const std::string& anchor, int index, float size) override {
-        StandInCalls::Record("CameraExcursion.MoveCameOnPanel " + anchor + " " + std::to_string(index) + " " +
-                             std::to_string(static_cast<int>(size)));
-    }
-    void Effect(const std::string& call, int arg) override {
-        StandInCalls::Record("EffectMgr." + call + " " + std::to_string(arg));
-    }
-    void ChangeShopCol(int index) override { StandInCalls::Record("ShopRoomMgr.ChangeShopCol " + std::to_string(index)); }
-    void UnlockWorker(RoomType kind) override {
-        StandInCalls::Record(std::string(kind == RoomType::canteen ? "CanteenRoom" : "Toilets") + ".UnlockWorker");
-    }
-    void UpAiLv2(RoomType kind, int slot) override {
-        StandInCalls::Record(std::string(kind == RoomType::canteen ? "AiCashier_Canteen" : "AiCashier_Toilets") +
-                             ".UpAiLv2 " + std::to_string(slot));
-    }
-    std::optional<engine::Vector3> StaffPosition(RoomType, int, bool) override { return std::nullopt; }
-};
+// The loaded chapter's camera, effects, shops and facilities (ui/rooms/RoomScene.cpp); each call
+// does nothing while its part of the scene is not there.
+IRoomScene& RoomScene();
 
 template <>
 inline IRoomScene& Vantor::Served<IRoomScene>::StandIn() {
-    static StandInRoomScene s;
-    return s;
+    return RoomScene();
 }
 template <>
 inline const char* Vantor::Served<IRoomScene>::Name() {

@@ -19,7 +19,7 @@ void Register() {
     Vantor::RegisterPanelType<ToiletsPanel>();
     Vantor::RegisterPanelType<VendingMPanel>();
     VendingResUI::Register();
-    Vantor::Served<IRoomScene>::Declare();
+    Vantor::Served<IRoomScene>::Install(&RoomScene());
 }
 
 }  // namespace UiRooms

@@ -115,7 +115,9 @@ void CanteenRoom::UnlockWorker() {
         for (size_t i = staff.size(); i < wanted; ++i) {
             const size_t at = i + anchorOffset;
             engine::Transform* anchor = anchors && at < anchors->childCount() ? anchors->GetChild(at) : nullptr;
-            staff.push_back(Staff().AddCanteenWorker(this, type, static_cast<int>(i), anchor));
+            const int worker = Staff().AddCanteenWorker(this, type, static_cast<int>(i), anchor);
+            if (worker < 0) break;
+            staff.push_back(worker);
             if (anchor)
                 if (engine::Transform* fx = Vantor::PoolMgr::Inst()->Spawn("upEff", nullptr, anchor->position() + engine::Vector3{0, 1.5f, 0}))
                     Vantor::PoolMgr::Inst()->Despawn(fx, 1.0f);

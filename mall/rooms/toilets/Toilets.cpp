@@ -103,15 +103,23 @@ void Toilets::UnlockWorker() {
     for (size_t u = aiSales.size(); u < save->cashierLv.size(); ++u) {
         engine::Transform* anchor = anchors && u < anchors->childCount() ? anchors->GetChild(u) : nullptr;
         const int worker = Staff().AddToiletsCleaner(this, static_cast<int>(u), anchor);
+        if (worker < 0) break;
         aiSales.push_back(worker);
-        for (int i = 0; i < Staff().SweepCarCount(worker); ++i) {
+        const std::vector<engine::Transform*> carts = Staff().SweepCars(worker);
+        for (size_t i = 0; i < carts.size(); ++i) {
             const std::string at = "sweepCar/sweepCar" + std::to_string(u + 1) + "_" + std::to_string(i + 1);
             engine::Transform* parked = walls ? walls->transform()->Find(at) : nullptr;
-            sweepCarDic.push_back({{worker, i}, parked});
+            sweepCarDic.push_back({engine::Handle<engine::Transform>(carts[i]), engine::Handle<engine::Transform>(parked)});
         }
     }
     for (auto& [cart, parked] : sweepCarDic)
         if (engine::Transform* t = parked.get()) t->gameObject()->SetActive(false);
+}
+
+engine::Transform* Toilets::ParkedCart(engine::Transform* carried) const {
+    for (auto& [cart, parked] : sweepCarDic)
+        if (cart.get() == carried) return parked.get();
+    return nullptr;
 }
 
 void Toilets::ShowInUse(Ai_Move* ai, bool on) {

@@ -24,8 +24,9 @@ public:
     std::vector<int> CleanUpList;
     std::shared_ptr<Vantor::ToiletSave> _toiletSave;
     std::vector<int> aiSales;  // the cleaners' staff numbers (side 0 only)
-    // Each cleaner's cart (cleaner number, cart) -> the parked cart of the scene it replaces.
-    std::vector<std::pair<std::pair<int, int>, engine::Handle<engine::Transform>>> sweepCarDic;
+    // Each cleaner's carried trolley -> the parked trolley of the scene that stands in for it
+    // while the cleaner mops.
+    std::vector<std::pair<engine::Handle<engine::Transform>, engine::Handle<engine::Transform>>> sweepCarDic;
     // Uses and their income since the scene began (shown by the console's map).
     int uses = 0;
     engine::BigInteger takings;
@@ -34,6 +35,8 @@ public:
     Vantor::ToiletSave* toiletSave();
     ToiletsLevelCol* toiletsLevelCol() const;
     ToiletsPath* roomPath() const;
+    // The parked twin of a carried trolley (null when it has none).
+    engine::Transform* ParkedCart(engine::Transform* carried) const;
 
     using RoomBase::UpdateRoomLevel;
     void Init(RoomState _state, int _index) override;

@@ -392,3 +392,15 @@ TEST_F(StaffTest, TheCookActsAtItsStations) {
     Step(1);
     EXPECT_FALSE(errors.empty());
 }
+
+// A cashier's level row is its own (cashier i of room r has id 2r - 1 + i), not its room's clerk's.
+TEST_F(StaffTest, ACashiersLevelRowIsTheCashiersOwn) {
+    ASSERT_TRUE(EnterShop(false));
+    AiCashier* c = Cashier();
+    ASSERT_NE(c, nullptr);
+    errors.clear();
+    c->UpAiLv();
+    EXPECT_EQ(c->cashierLevel_Proper.id, 1);
+    EXPECT_EQ(c->cashierLevel_Proper.level, 1);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}

@@ -43,7 +43,7 @@ public:
     int AddCanteenWorker(CanteenRoom*, WorkerType type, int i, engine::Transform* anchor) override {
         return Add(std::string(type == WorkerType::cashier ? "cashier " : "sales ") + std::to_string(i), anchor);
     }
-    int SweepCarCount(int) override { return 4; }
+    std::vector<engine::Transform*> SweepCars(int) override { return {}; }
     bool IsIdle(int w) override { return workers[static_cast<size_t>(w)].idle; }
     engine::Vector3 Position(int w) override { return workers[static_cast<size_t>(w)].at; }
     bool CleanUp(int w, bool isMan, int sit) override {
@@ -57,6 +57,7 @@ public:
         return workers[static_cast<size_t>(w)].accepts;
     }
     bool BeginCd_CheckCash(int, Ai_Move*) override { return lazy; }
+    void UpAiLv2(int w) override { upgraded.push_back(w); }
     void Clear() override { workers.clear(); }
 
     int Add(const std::string& what, engine::Transform* anchor) {
@@ -66,7 +67,7 @@ public:
     }
     std::vector<Worker> workers;
     std::vector<std::string> placed, requests;
-    std::vector<int> asked;
+    std::vector<int> asked, upgraded;
     bool lazy = false;
 };
 

@@ -15,6 +15,8 @@
 #include "player/PlayerRecords.h"
 #include "player/SaveEnums.h"
 
+#include "support/RecordingRoomScene.h"
+
 namespace rooms_test {
 
 class RoomsFixture : public test_support::BootedGame {
@@ -24,8 +26,10 @@ protected:
         if (HasFatalFailure()) return;
         Run("wait 10");
         Vantor::TechSkillEff::skillEffList.erase(Vantor::TechType::skill5);
+        Vantor::Served<IRoomScene>::Install(&scene);
     }
     void TearDown() override {
+        Vantor::Served<IRoomScene>::Uninstall(&scene);
         Vantor::TechSkillEff::skillEffList.erase(Vantor::TechType::skill5);
         BootedGame::TearDown();
     }
@@ -46,6 +50,8 @@ protected:
         Vantor::UIMgr::Inst()->ShowUI<P>(std::move(data));
         return Vantor::UIMgr::Inst()->GetUIByAllUIDic<P>();
     }
+    // The panels' scene calls are recorded, not played in the mall.
+    RecordingRoomScene scene;
     static bool Recorded(const std::string& call) {
         for (const auto& c : StandInCalls::calls)
             if (c == call) return true;
