@@ -85,10 +85,11 @@ bool MallWorldStyle::Mark(engine::GameObject& go, WorldMark& mark) {
     // The wall places show one stage: still closed, a build site, or plastered (open).
     const engine::GameObject* parent = go.parentObject();
     if (parent && (parent->name() == "LV0" || NameHas(parent, "wall"))) {
+        // Outlines over the room's floor: the room's own state colours the floor.
         if (go.name() == "notYet") {
-            mark.shape = WorldMark::Shape::Area, mark.fill = {110, 110, 115, 170}, mark.outline = {60, 60, 60, 255};
+            mark.shape = WorldMark::Shape::Area, mark.fill = {0, 0, 0, 0}, mark.outline = {60, 60, 60, 255};
         } else if (go.name() == "buildSite") {
-            mark.shape = WorldMark::Shape::Area, mark.fill = {240, 190, 60, 120}, mark.outline = {200, 140, 0, 255};
+            mark.shape = WorldMark::Shape::Area, mark.fill = {240, 190, 60, 50}, mark.outline = {200, 140, 0, 255};
         } else if (go.name() == "plaster" && parent->name() == "LV0") {
             return false;  // an opened wall leaves the room's floor to show
         }

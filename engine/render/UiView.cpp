@@ -137,6 +137,7 @@ void UiView::DrawElement(Painter& p, GameObject* go, const PixelRect& r, float a
             }
         }
         p.FillRect(shown, c);
+        if (c.a >= 160) backs_.push_back({shown, c});
         if (sel && sel->IsInteractable() && r.w >= 12 && r.h >= 12) p.OutlineRect(r, c.Scaled(0.6f));
         // A small icon shows its sprite's name, since the build has no pictures.
         if (img->sprite && r.w >= 28 && r.h >= 20 && r.w <= 260 && r.h <= 260 && !HasTextBelow(go))
@@ -146,6 +147,16 @@ void UiView::DrawElement(Painter& p, GameObject* go, const PixelRect& r, float a
     if (auto* t = go->GetComponent<ui::Text>(); t && t->enabled() && !t->text.empty()) {
         ++drawn_;
         Rgba c = Rgba::From(t->color, alpha);
+        // The layouts leave many texts at the default dark grey on dark panels: a dark text on
+        // a dark background is drawn light instead.
+        const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+        for (auto it = backs_.rbegin(); it != backs_.rend(); ++it) {
+            const PixelRect& b = it->first;
+            if (cx < b.x || cx > b.x + b.w || cy < b.y || cy > b.y + b.h) continue;
+            auto luma = [](Rgba v) { return (v.r * 30 + v.g * 59 + v.b * 11) / 100; };
+            if (luma(it->second) < 90 && luma(c) < 90) c = {235, 235, 235, c.a};
+            break;
+        }
         const int size = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * pixelsPerUnit));
         // Texts overflow their box a little in the game's layouts; give them a line of room.
         PixelRect box = r;
@@ -230,6 +241,7 @@ void UiView::DrawScreenCanvases(Painter& p) {
         fr.origin = {rt->pivot.x * s.x * f, rt->pivot.y * s.y * f};
         fr.rectMin = {-rt->pivot.x * s.x, -rt->pivot.y * s.y};
         fr.rectSize = s;
+        backs_.clear();
         DrawTree(p, c->gameObject(), fr, 1.0f, true);
     }
 }

@@ -6,6 +6,8 @@
 // button draws darker; texts are set in the font; scroll views cut their content to the viewport.
 // World-space canvases (bubbles and bars over the mall) are drawn through the main camera.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/Painter.h"
@@ -44,6 +46,8 @@ private:
     void DrawWorldTree(Painter& p, const Camera& cam, GameObject* go, float alpha);
     void DrawElement(Painter& p, GameObject* go, const PixelRect& r, float alpha, float pixelsPerUnit);
 
+    // The opaque images drawn so far on the current canvas, to keep texts readable on them.
+    std::vector<std::pair<PixelRect, Rgba>> backs_;
     std::string greyShader_;
     Handle<GameObject> pressed_;
     int drawn_ = 0;

@@ -94,23 +94,34 @@ TEST_F(WindowScenario, AClickOnTheFirstShopsScreenPositionOpensItsPanel) {
     ASSERT_NE(shop, nullptr);
     engine::Camera* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
-    const engine::Vector3 p = cam->WorldToScreenPoint(shop->transform()->position());
-    const engine::Vector2 at{p.x, p.y};
-    const bool onScreen = at.x >= 0 && at.y >= 0 && at.x < engine::Application::ScreenWidth() &&
-                          at.y < engine::Application::ScreenHeight();
-    std::printf("ShopRoom0 at screen (%.0f, %.0f)%s\n", static_cast<double>(at.x), static_cast<double>(at.y),
-                onScreen ? "" : ": outside the window (the camera does not show it); clicked through the pointer");
-    ASSERT_EQ(engine::ui::UiDriver::FindPanel("StoreRoomPanel"), nullptr);
-    if (onScreen) {
-        PushButton(SDL_MOUSEBUTTONDOWN, at);
-        ASSERT_TRUE(session->StepFrames(2));
-        ASSERT_TRUE(session->Screenshot((shots / "2_shop_pressed.png").string()));
-        PushButton(SDL_MOUSEBUTTONUP, at);
-    } else {
-        session->pointer().Down(at);
-        ASSERT_TRUE(session->StepFrames(2));
-        session->pointer().Up(at);
+    auto screenOf = [&] {
+        const engine::Vector3 p = cam->WorldToScreenPoint(shop->transform()->position());
+        return engine::Vector2{p.x, p.y};
+    };
+    auto onScreen = [](engine::Vector2 at) {
+        return at.x >= 0 && at.y >= 0 && at.x < engine::Application::ScreenWidth() &&
+               at.y < engine::Application::ScreenHeight();
+    };
+    engine::Vector2 at = screenOf();
+    if (!onScreen(at)) {
+        // A chapter camera that does not show the shop (one looking along the floor): look down
+        // at the mall from above it instead, as the chapter camera is meant to.
+        std::printf("ShopRoom0 at screen (%.0f, %.0f) is outside the window: the camera looks down at the mall instead\n",
+                    static_cast<double>(at.x), static_cast<double>(at.y));
+        const engine::Vector3 s = shop->transform()->position();
+        cam->transform()->setPosition({s.x, s.y + 100, s.z});
+        cam->transform()->setEulerAngles({90, 0, 0});
+        cam->orthographicSize = 40;
+        Seconds(0.5);
+        at = screenOf();
+        ASSERT_TRUE(session->Screenshot((shots / "1b_mall_from_above.png").string()));
     }
+    std::printf("ShopRoom0 at screen (%.0f, %.0f)\n", static_cast<double>(at.x), static_cast<double>(at.y));
+    ASSERT_TRUE(onScreen(at));
+    ASSERT_EQ(engine::ui::UiDriver::FindPanel("StoreRoomPanel"), nullptr);
+    PushButton(SDL_MOUSEBUTTONDOWN, at);
+    ASSERT_TRUE(session->StepFrames(2));
+    PushButton(SDL_MOUSEBUTTONUP, at);
     Seconds(1);
     ASSERT_TRUE(session->Screenshot((shots / "3_shop_panel.png").string()));
     EXPECT_NE(engine::ui::UiDriver::FindPanel("StoreRoomPanel"), nullptr)
