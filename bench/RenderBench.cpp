@@ -1,7 +1,7 @@
 // The window's drawing cost: one picture of the first mall holding 300 customers (half walking
 // the routes, half at checkouts with their service bars counting), the HUD over it, drawn by
-// SDL's software renderer into memory at the game's screen size. Reports the cost per frame
-// drawn; the aim is under 4 ms.
+// SDL's software renderer into memory at the game's screen size, the camera looking down at the
+// whole mall. Reports the cost per frame drawn; the aim is under 4 ms.
 #include <benchmark/benchmark.h>
 
 #ifdef IDLEMALL_WINDOW
@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/world/Camera.h"
 #include "mall/paths/RoadPathMgr.h"
 #include "player/SaveEnums.h"
 
@@ -46,6 +47,12 @@ void BM_RenderMallWith300Customers(benchmark::State& state) {
         gen->CreateAi = false;  // the population is the benchmark's
         for (int i = 0; i < kAgents; ++i) AddCustomer(gen, i % 2 == 0);
         for (int f = 0; f < 120; ++f) app.Frame();
+        // The whole mall seen from above, as the chapter camera looks down at it.
+        if (engine::Camera* cam = engine::Camera::main()) {
+            cam->transform()->setPosition({10, 100, 18});
+            cam->transform()->setEulerAngles({90, 0, 0});
+            cam->orthographicSize = 60;
+        }
         engine::render::OffscreenTarget target(engine::Application::ScreenWidth(), engine::Application::ScreenHeight());
         if (!target.ok()) {
             state.SkipWithError("no software renderer");

@@ -5,13 +5,29 @@
 #include "engine/Log.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/SdlPainter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/world/Camera.h"
 
 namespace engine::render {
 
+Camera* SceneRenderer::MainCamera() {
+    const uint64_t v = World::Get().HierarchyVersion();
+    if (v != camerasVersion_) {
+        cameras_.clear();
+        for (Camera* c : World::Get().FindObjectsOfType<Camera>(true)) cameras_.emplace_back(c);
+        camerasVersion_ = v;
+    }
+    for (const auto& h : cameras_)
+        if (Camera* c = h.get(); c && c->enabled() && c->gameObject()->activeInHierarchy() &&
+                                 !c->gameObject()->PendingDestroy() && c->gameObject()->CompareTag("MainCamera"))
+            return c;
+    return nullptr;
+}
+
 void SceneRenderer::Render(Painter& p) {
     p.Clear(background);
-    if (const Camera* cam = Camera::main()) {
+    if (const Camera* cam = MainCamera()) {
         world_.Draw(p, *cam, style_ ? *style_ : static_cast<IWorldStyle&>(colliders_));
         ui_.DrawWorldCanvases(p, cam);
     }

@@ -2,11 +2,19 @@
 // One picture of the running game: the world through the main camera, the world-space canvases
 // over it, then the screen-space canvases. Reads the scene only: drawing never changes what the
 // game does next.
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/UiView.h"
 #include "engine/render/WorldView.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace engine::render {
 
@@ -19,8 +27,12 @@ public:
     Rgba background{228, 224, 214, 255};
 
     void Render(Painter& p);
+    // The main camera as Camera::main() finds it, looked for again only when the tree changed.
+    Camera* MainCamera();
 
 private:
+    std::vector<Handle<Camera>> cameras_;
+    uint64_t camerasVersion_ = ~uint64_t{0};
     IWorldStyle* style_ = nullptr;
     ColliderStyle colliders_;
     WorldView world_;

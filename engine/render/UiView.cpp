@@ -28,6 +28,9 @@ struct UiView::Frame {
 
 namespace {
 
+// The largest a widget over the mall is drawn, in screen pixels.
+constexpr Vector2 kWorldWidgetMax{70, 44};
+
 float GroupAlpha(const GameObject* go, float inherited) {
     for (auto& c : go->components())
         if (auto* g = dynamic_cast<const ui::CanvasGroup*>(c.get()); g && g->enabled())
@@ -136,7 +139,9 @@ void UiView::DrawElement(Painter& p, GameObject* go, const PixelRect& r, float a
                 if (img->fillMethod == ui::FillMethod::Vertical && img->fillOrigin == 1) shown.y = r.y + r.h - shown.h;
             }
         }
-        p.FillRect(shown, c);
+        // Nearly clear images (touch catchers, faded-out looks) cost a blended fill of their
+        // whole rectangle and show nothing.
+        if (c.a >= 8) p.FillRect(shown, c);
         if (c.a >= 160) backs_.push_back({shown, c});
         if (sel && sel->IsInteractable() && r.w >= 12 && r.h >= 12) p.OutlineRect(r, c.Scaled(0.6f));
         // A small icon shows its sprite's name, since the build has no pictures.
@@ -222,11 +227,23 @@ void UiView::DrawTree(Painter& p, GameObject* go, const Frame& parent, float alp
     if (clipped) p.PopClip();
 }
 
+const std::vector<Handle<ui::Canvas>>& UiView::Canvases() {
+    const uint64_t v = World::Get().HierarchyVersion();
+    if (v != canvasesVersion_) {
+        canvases_.clear();
+        for (ui::Canvas* c : World::Get().FindObjectsOfType<ui::Canvas>(true)) canvases_.emplace_back(c);
+        canvasesVersion_ = v;
+    }
+    return canvases_;
+}
+
 void UiView::DrawScreenCanvases(Painter& p) {
     drawn_ = 0;
     std::vector<ui::Canvas*> roots;
-    for (ui::Canvas* c : World::Get().FindObjectsOfType<ui::Canvas>())
-        if (c->enabled() && c->isRootCanvas() && c->renderMode != ui::RenderMode::WorldSpace) roots.push_back(c);
+    for (const auto& h : Canvases())
+        if (ui::Canvas* c = h.get(); c && c->isActiveAndEnabled() && !c->gameObject()->PendingDestroy() && c->isRootCanvas() &&
+                                     c->renderMode != ui::RenderMode::WorldSpace)
+            roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(), [](ui::Canvas* a, ui::Canvas* b) {
         return a->effectiveSortingOrder() < b->effectiveSortingOrder();
     });
@@ -246,30 +263,44 @@ void UiView::DrawScreenCanvases(Painter& p) {
     }
 }
 
-void UiView::DrawWorldTree(Painter& p, const Camera& cam, GameObject* go, float alpha) {
+void UiView::DrawWorldTree(Painter& p, const Camera& cam, GameObject* go, float alpha, float shrink, Vector2 anchor) {
     if (!go->activeInHierarchy()) return;
     alpha = GroupAlpha(go, alpha);
     if (RectTransform* rt = go->rectTransform()) {
+        // Widgets over the mall face the camera: placed at their projected centre, sized by
+        // their world size at the camera's scale, whatever the camera's rotation.
         const Vector2 size = rt->rectSize();
-        const Vector2 lo{-rt->pivot.x * size.x, -rt->pivot.y * size.y};
-        const Vector3 corners[2] = {rt->TransformPoint({lo.x, lo.y, 0}),
-                                    rt->TransformPoint({lo.x + size.x, lo.y + size.y, 0})};
-        const Vector3 a = cam.WorldToScreenPoint(corners[0]), b = cam.WorldToScreenPoint(corners[1]);
-        if (a.z > 0 && b.z > 0) {
-            const PixelRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-            // Screen pixels per local unit, from the projected height (or width, for a flat rect).
-            const float ppu = size.y > 0 ? r.h / size.y : (size.x > 0 ? r.w / size.x : 0);
+        const Vector3 mid = rt->TransformPoint({(0.5f - rt->pivot.x) * size.x, (0.5f - rt->pivot.y) * size.y, 0});
+        const Vector3 c = cam.WorldToScreenPoint(mid);
+        const Vector3 ls = rt->lossyScale();
+        float ppw = 0;  // screen pixels per world unit
+        if (cam.orthographic) ppw = cam.orthographicSize > 0 ? static_cast<float>(cam.pixelHeight()) / (2 * cam.orthographicSize) : 0;
+        else if (c.z > 1e-3f) ppw = static_cast<float>(cam.pixelHeight()) / (2 * std::tan(cam.fieldOfView * 0.00872665f) * c.z);
+        if (c.z > 0 && ppw > 0) {
+            const float w = size.x * std::fabs(ls.x) * ppw, h = size.y * std::fabs(ls.y) * ppw;
+            PixelRect r{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+            // Widgets laid out in canvas units rather than world units (a bubble of 220 x 120)
+            // would cover the mall: the first one too big for a marker is shrunk to one, about
+            // its centre, and its children with it.
+            if (shrink == 1 && (r.w > kWorldWidgetMax.x || r.h > kWorldWidgetMax.y)) {
+                shrink = std::min(kWorldWidgetMax.x / std::max(r.w, 1.0f), kWorldWidgetMax.y / std::max(r.h, 1.0f));
+                anchor = {c.x, c.y};
+            }
+            if (shrink != 1)
+                r = {anchor.x + (r.x - anchor.x) * shrink, anchor.y + (r.y - anchor.y) * shrink, r.w * shrink, r.h * shrink};
+            const float ppu = std::fabs(ls.y) * ppw * shrink;  // screen pixels per local unit
             if (r.x < p.width() && r.y < p.height() && r.x + r.w > 0 && r.y + r.h > 0) DrawElement(p, go, r, alpha, ppu);
         }
     }
-    for (auto& ch : go->children()) DrawWorldTree(p, cam, ch.get(), alpha);
+    for (auto& ch : go->children()) DrawWorldTree(p, cam, ch.get(), alpha, shrink, anchor);
 }
 
 void UiView::DrawWorldCanvases(Painter& p, const Camera* camera) {
     if (!camera) return;
-    for (ui::Canvas* c : World::Get().FindObjectsOfType<ui::Canvas>())
-        if (c->enabled() && c->isRootCanvas() && c->renderMode == ui::RenderMode::WorldSpace)
-            DrawWorldTree(p, *camera, c->gameObject(), 1.0f);
+    for (const auto& h : Canvases())
+        if (ui::Canvas* c = h.get(); c && c->isActiveAndEnabled() && !c->gameObject()->PendingDestroy() &&
+                                     c->isRootCanvas() && c->renderMode == ui::RenderMode::WorldSpace)
+            DrawWorldTree(p, *camera, c->gameObject(), 1.0f, 1.0f, {0, 0});
 }
 
 }  // namespace engine::render

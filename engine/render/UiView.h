@@ -5,6 +5,7 @@
 // icons; fills cut the rectangle; grey materials and disabled buttons draw grey; the pressed
 // button draws darker; texts are set in the font; scroll views cut their content to the viewport.
 // World-space canvases (bubbles and bars over the mall) are drawn through the main camera.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,11 +44,15 @@ public:
 private:
     struct Frame;
     void DrawTree(Painter& p, GameObject* go, const Frame& parent, float alpha, bool root);
-    void DrawWorldTree(Painter& p, const Camera& cam, GameObject* go, float alpha);
+    void DrawWorldTree(Painter& p, const Camera& cam, GameObject* go, float alpha, float shrink, Vector2 anchor);
     void DrawElement(Painter& p, GameObject* go, const PixelRect& r, float alpha, float pixelsPerUnit);
 
     // The opaque images drawn so far on the current canvas, to keep texts readable on them.
     std::vector<std::pair<PixelRect, Rgba>> backs_;
+    // Every canvas, inactive ones included, found again only when the object tree changed.
+    const std::vector<Handle<ui::Canvas>>& Canvases();
+    std::vector<Handle<ui::Canvas>> canvases_;
+    uint64_t canvasesVersion_ = ~uint64_t{0};
     std::string greyShader_;
     Handle<GameObject> pressed_;
     int drawn_ = 0;
