@@ -68,9 +68,10 @@ bool WindowSession::Screenshot(const std::string& path) {
 bool RunInWindow(GameApp& app, Console& console, bool prompt, std::string& why) {
     WindowSession session(app);
     if (!session.Open(why)) return false;
-    std::printf("window: %s renderer, %.0f%% scale; the console reads commands too (the game runs meanwhile)\n",
+    std::printf("window: %s renderer, %.0f%% scale. The game runs in the window, the mouse is the finger; this"
+                " console reads commands too (`wait SECONDS` plays them at once, the picture waits); `help` lists"
+                " them, `quit` or closing the window saves and quits.\n",
                 session.window().rendererName().c_str(), static_cast<double>(session.window().scale() * 100));
-    std::puts(Console::kGreeting);
     std::fflush(stdout);
     // The console's lines are read on their own thread and run on the game's, between frames.
     struct Lines {
