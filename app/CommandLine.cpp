@@ -20,6 +20,9 @@ const char* UsageText() {
            "                   slows the game to the hang-up screen (for unattended runs of a busy mall)\n"
            "  --clock-offset S move the game's wall clock S seconds (negative: back) from the device's, as a\n"
            "                   player who changed the clock while the game was closed\n"
+           "  --headless       play in the console even when a display is available (without it, a run\n"
+           "                   from a terminal opens a window and the console reads commands beside it)\n"
+           "  --window         open the window even when the input is not a terminal (piped commands)\n"
            "  --validate       check every table sheet and language file of the data, then exit\n"
            "  --help           this text\n";
 }
@@ -53,6 +56,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.scene = *v;
+        } else if (a == "--window") {
+            cl.window = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
         } else if (a == "--awake") {
             cl.awake = true;
         } else if (a == "--validate") {

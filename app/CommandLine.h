@@ -17,6 +17,8 @@ struct CommandLine {
     std::string scene = "Loading";  // the first scene (--scene opens another one directly)
     bool awake = false;     // a player who keeps touching the screen: the idle watch never fires
     double clockOffset = 0;  // seconds added to the game's wall clock (a player who moved the device clock)
+    bool headless = false;  // the console even where a window could open
+    bool window = false;    // a window even when the console's input is not a terminal
     bool help = false;
     bool validate = false;  // check the game data and exit
 };

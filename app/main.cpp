@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/Console.h"
 #include "app/GameApp.h"
 #include "app/ValidateCommand.h"
+#include "app/WindowSession.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
@@ -96,7 +98,17 @@ int main(int argc, char** argv) {
     } else if (!cl->script.empty()) {
         rc = console.RunScript(cl->script) ? 0 : 1;
     } else {
-        console.RunInteractive(std::cin, isatty(STDIN_FILENO) != 0);
+        // A display and a window-capable build: the game in a window, the console beside it.
+        // Piped input (tests, automation) keeps the console alone unless --window asks.
+        bool windowed = false;
+        const bool terminal = isatty(STDIN_FILENO) != 0;
+        const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        if (!cl->headless && (terminal || cl->window) && (display || cl->window)) {
+            std::string why;
+            windowed = RunInWindow(app, console, terminal, why);
+            if (!windowed) std::printf("window: %s; playing in the console\n", why.c_str());
+        }
+        if (!windowed) console.RunInteractive(std::cin, isatty(STDIN_FILENO) != 0);
     }
     if (GameApp::interrupted) std::puts("interrupted: saving and quitting");
     GameApp::SaveResult saved = app.Shutdown();

@@ -1,0 +1,175 @@
+#include "engine/render/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/PngFile.h"
+#include "engine/render/PointerInput.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SdlPainter.h"
+
+namespace engine::render {
+
+GameWindow::GameWindow() = default;
+GameWindow::~GameWindow() { Close(); }
+
+bool GameWindow::DisplayNamed() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+bool GameWindow::Open(const std::string& title, int width, int height, int windowWidth, int windowHeight,
+                      std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the game's screen has no size";
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("SDL cannot start its video: ") + SDL_GetError();
+        return false;
+    }
+    started_ = true;
+    width_ = width;
+    height_ = height;
+    // Fit the desktop's usable area (a phone's tall screen on a wide monitor), unless told.
+    scale_ = windowWidth > 0 && windowHeight > 0
+                 ? std::min(static_cast<float>(windowWidth) / static_cast<float>(width),
+                            static_cast<float>(windowHeight) / static_cast<float>(height))
+                 : 1.0f;
+    if (const char* s = std::getenv("IDLEMALL_WINDOW_SCALE"); s && std::atof(s) > 0) {
+        scale_ = static_cast<float>(std::atof(s));
+    } else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        scale_ = std::min({scale_, 0.92f * static_cast<float>(usable.w) / static_cast<float>(width),
+                           0.92f * static_cast<float>(usable.h) / static_cast<float>(height)});
+    }
+    const int ww = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale_)));
+    const int wh = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale_)));
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_SHOWN);
+    if (!window_) {
+        error = std::string("SDL cannot open a window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    // The software renderer unless asked otherwise: it runs everywhere (Xvfb, remote desktops).
+    const char* want = std::getenv("IDLEMALL_RENDERER");
+    if (want && *want) SDL_SetHint(SDL_HINT_RENDER_DRIVER, want);
+    Uint32 flags = want && *want ? SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        error = std::string("SDL cannot draw into the window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The picture is drawn in the game's pixels and scaled to the window.
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    painter_ = std::make_unique<SdlPainter>(renderer_, width, height);
+    lastTick_ = SDL_GetPerformanceCounter();
+    owed_ = 0;
+    return true;
+}
+
+void GameWindow::Close() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    started_ = false;
+}
+
+Vector2 GameWindow::EventToScreen(float x, float y) const {
+    // With a logical size SDL reports mouse positions in the game's pixels already (top-left origin).
+    return {x, static_cast<float>(height_) - y};
+}
+
+Vector2 GameWindow::ScreenToWindow(Vector2 screen) const {
+    return {screen.x, static_cast<float>(height_) - screen.y};
+}
+
+bool GameWindow::PumpEvents(PointerInput& pointer) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointer.Down(EventToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                pointer.Up(EventToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (pointer.down())
+                pointer.Move(EventToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float lx = static_cast<float>(mx), ly = static_cast<float>(my);
+            SDL_RenderWindowToLogical(renderer_, mx, my, &lx, &ly);
+            const float steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            pointer.Wheel(steps, EventToScreen(lx, ly));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return open;
+}
+
+void GameWindow::Present(SceneRenderer& renderer) {
+    if (!renderer_) return;
+    renderer.Render(*painter_);
+    SDL_RenderPresent(renderer_);
+}
+
+bool GameWindow::Screenshot(SceneRenderer& renderer, const std::string& path) {
+    if (!renderer_) return false;
+    renderer.Render(*painter_);
+    SDL_RenderFlush(renderer_);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    // The whole output, whatever the logical size's viewport.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
+    const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
+    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    SDL_RenderPresent(renderer_);
+    if (rc != 0) return false;
+    return WritePng(path, w, h, px);
+}
+
+int GameWindow::FramesDue(double frameSeconds, int maxFrames) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    owed_ += static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastTick_ = now;
+    int due = static_cast<int>(owed_ / frameSeconds);
+    owed_ -= due * frameSeconds;
+    if (due > maxFrames) {
+        due = maxFrames;
+        owed_ = 0;
+    }
+    return due;
+}
+
+}  // namespace engine::render

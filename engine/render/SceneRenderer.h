@@ -1,0 +1,63 @@
+#pragma once
+// One picture of the running game: the world through the main camera, the world-space canvases
+// over it, then the screen-space canvases. Reads the scene only: drawing never changes what the
+// game does next.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/UiView.h"
+#include "engine/render/WorldView.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::render {
+
+class SceneRenderer {
+public:
+    // The style the world is drawn in (not owned); none: colliders as outlines.
+    void SetStyle(IWorldStyle* style) { style_ = style; }
+    UiView& ui() { return ui_; }
+    WorldView& world() { return world_; }
+    Rgba background{228, 224, 214, 255};
+
+    void Render(Painter& p);
+    // The main camera as Camera::main() finds it, looked for again only when the tree changed.
+    Camera* MainCamera();
+
+private:
+    std::vector<Handle<Camera>> cameras_;
+    uint64_t camerasVersion_ = ~uint64_t{0};
+    IWorldStyle* style_ = nullptr;
+    ColliderStyle colliders_;
+    WorldView world_;
+    UiView ui_;
+};
+
+// A software renderer drawing into memory: benchmarks, tests and screenshots without a window.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    bool ok() const { return painter_ != nullptr; }
+    Painter& painter();
+    // The picture as RGBA rows, top row first.
+    std::vector<uint8_t> Pixels() const;
+    // The pixel at an engine screen position (origin bottom-left).
+    Rgba At(int x, int y) const;
+    bool SavePng(const std::string& path) const;
+
+private:
+    struct Sdl;
+    std::unique_ptr<Sdl> sdl_;
+    std::unique_ptr<Painter> painter_;
+};
+
+}  // namespace engine::render

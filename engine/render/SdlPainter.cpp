@@ -1,0 +1,209 @@
+#include "engine/render/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+namespace engine::render {
+
+namespace {
+constexpr size_t kMaxCachedTexts = 4000;
+
+SDL_FRect ToSdl(const PixelRect& r, int height) {
+    return {r.x, static_cast<float>(height) - r.y - r.h, r.w, r.h};
+}
+}  // namespace
+
+Rgba Rgba::From(Color c, float alpha) {
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
+}
+
+Rgba Rgba::Scaled(float k) const {
+    auto s = [k](uint8_t v) { return static_cast<uint8_t>(std::min(255.0f, static_cast<float>(v) * k)); };
+    return {s(r), s(g), s(b), a};
+}
+
+Rgba Rgba::Grey() const {
+    const uint8_t y = static_cast<uint8_t>((r * 30 + g * 59 + b * 11) / 100);
+    return {y, y, y, a};
+}
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+    const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+std::string SdlPainter::FindFont() {
+    std::string list;
+    if (const char* env = std::getenv("IDLEMALL_FONT"); env && *env) list = std::string(env) + ":";
+    list += IDLEMALL_FONT_PATHS;
+    std::istringstream in(list);
+    for (std::string path; std::getline(in, path, ':');)
+        if (!path.empty() && std::ifstream(path).good()) return path;
+    return {};
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    fontPath_ = FindFont();
+    if (fontPath_.empty()) {
+        Log::Warning("window: no CJK font found (install fonts-wqy-microhei or set IDLEMALL_FONT); texts are not drawn");
+    } else if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        Log::Warning(std::string("window: the font library did not start: ") + TTF_GetError());
+        fontPath_.clear();
+    } else {
+        ttfStarted_ = true;
+    }
+}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [k, c] : texts_) SDL_DestroyTexture(c.texture);
+    for (auto& [s, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+    if (ttfStarted_) TTF_Quit();
+}
+
+void SdlPainter::Clear(Rgba c) {
+    ++frame_;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlPainter::FillRect(const PixelRect& r, Rgba c) {
+    if (r.Empty() || c.a == 0) return;
+    SDL_FRect f = ToSdl(r, height_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &f);
+}
+
+void SdlPainter::OutlineRect(const PixelRect& r, Rgba c) {
+    if (r.Empty() || c.a == 0) return;
+    SDL_FRect f = ToSdl(r, height_);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderDrawRectF(renderer_, &f);
+}
+
+void SdlPainter::FillConvex(const Vector2* p, int n, Rgba c) {
+    if (c.a == 0 || n < 3 || n > 16) return;
+    SDL_Vertex v[16];
+    int idx[3 * 14];
+    for (int i = 0; i < n; ++i) {
+        v[i].position = {p[i].x, static_cast<float>(height_) - p[i].y};
+        v[i].color = {c.r, c.g, c.b, c.a};
+        v[i].tex_coord = {0, 0};
+    }
+    int k = 0;
+    for (int i = 1; i + 1 < n; ++i) {
+        idx[k++] = 0;
+        idx[k++] = i;
+        idx[k++] = i + 1;
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v, n, idx, k);
+}
+
+void SdlPainter::Line(Vector2 a, Vector2 b, Rgba c) {
+    if (c.a == 0) return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderDrawLineF(renderer_, a.x, static_cast<float>(height_) - a.y, b.x, static_cast<float>(height_) - b.y);
+}
+
+_TTF_Font* SdlPainter::Font(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (!f) Log::Warning("window: cannot open the font " + fontPath_ + ": " + TTF_GetError());
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+const SdlPainter::Cached* SdlPainter::TextTexture(const std::string& utf8, int pixelSize, Rgba c, int wrapWidth,
+                                                   TextAlign align) {
+    const uint32_t rgba = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+    Key key{utf8, pixelSize, rgba, wrapWidth, static_cast<int>(align)};
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUse = frame_;
+        return &it->second;
+    }
+    TTF_Font* font = Font(pixelSize);
+    if (!font) return nullptr;
+    if (texts_.size() >= kMaxCachedTexts) {
+        // Texts not drawn last frame go first (counters, timers that changed).
+        for (auto it = texts_.begin(); it != texts_.end();) {
+            if (it->second.lastUse + 1 < frame_) {
+                SDL_DestroyTexture(it->second.texture);
+                it = texts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{c.r, c.g, c.b, c.a},
+                                                    static_cast<uint32_t>(std::max(wrapWidth, 1)));
+    if (!s) return nullptr;
+    Cached entry;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    entry.w = s->w;
+    entry.h = s->h;
+    entry.lastUse = frame_;
+    SDL_FreeSurface(s);
+    if (!entry.texture) return nullptr;
+    return &texts_.emplace(std::move(key), entry).first->second;
+}
+
+void SdlPainter::Text(const std::string& utf8, const PixelRect& r, int pixelSize, Rgba c, TextAlign align,
+                      TextVAlign valign) {
+    if (utf8.empty() || fontPath_.empty() || c.a == 0 || r.w < 1 || r.h < 1) return;
+    pixelSize = std::clamp(pixelSize, 6, 160);
+    const Cached* t = TextTexture(utf8, pixelSize, c, static_cast<int>(r.w), align);
+    if (!t) return;
+    float x = r.x, y = r.y;  // bottom-left of the text block in screen pixels
+    const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+    if (align == TextAlign::Center) x = r.x + (r.w - w) * 0.5f;
+    else if (align == TextAlign::Right) x = r.x + r.w - w;
+    if (valign == TextVAlign::Top) y = r.y + r.h - h;
+    else if (valign == TextVAlign::Middle) y = r.y + (r.h - h) * 0.5f;
+    PushClip(r);
+    SDL_FRect dst = ToSdl({x, y, w, h}, height_);
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    PopClip();
+}
+
+void SdlPainter::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const PixelRect& r = clips_.back();
+    SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(static_cast<float>(height_) - r.y - r.h)),
+               static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    // SDL treats an empty clip as none: keep a one-pixel clip off screen instead.
+    if (c.w <= 0 || c.h <= 0) c = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &c);
+}
+
+void SdlPainter::PushClip(const PixelRect& r) {
+    clips_.push_back(clips_.empty() ? r : clips_.back().Intersect(r));
+    ApplyClip();
+}
+
+void SdlPainter::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+}  // namespace engine::render

@@ -1,0 +1,67 @@
+#pragma once
+// The painter over an SDL_Renderer (the window's, or a software one drawing into a surface), with
+// texts set by SDL_ttf in a CJK-capable font. Rendered texts are kept as textures between
+// frames: a mall's panels show the same strings frame after frame.
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/Painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine::render {
+
+class SdlPainter : public Painter {
+public:
+    // Draws through `renderer` (not owned) onto a target of width x height logical pixels.
+    SdlPainter(SDL_Renderer* renderer, int width, int height);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void Clear(Rgba c) override;
+    void FillRect(const PixelRect& r, Rgba c) override;
+    void OutlineRect(const PixelRect& r, Rgba c) override;
+    void FillConvex(const Vector2* corners, int count, Rgba c) override;
+    void Line(Vector2 a, Vector2 b, Rgba c) override;
+    void Text(const std::string& utf8, const PixelRect& r, int pixelSize, Rgba c, TextAlign align,
+              TextVAlign valign) override;
+    void PushClip(const PixelRect& r) override;
+    void PopClip() override;
+
+    // Whether a font was found (texts are left out without one).
+    bool HasFont() const { return !fontPath_.empty(); }
+    const std::string& fontPath() const { return fontPath_; }
+    // The first readable font of IDLEMALL_FONT (environment) and the built-in list of Debian fonts.
+    static std::string FindFont();
+
+private:
+    struct Cached {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUse = 0;
+    };
+    _TTF_Font* Font(int pixelSize);
+    const Cached* TextTexture(const std::string& utf8, int pixelSize, Rgba c, int wrapWidth, TextAlign align);
+    void ApplyClip();
+    float FlipY(float y, float h) const { return static_cast<float>(height_) - y - h; }
+
+    SDL_Renderer* renderer_;
+    int width_, height_;
+    std::string fontPath_;
+    bool ttfStarted_ = false;
+    std::map<int, _TTF_Font*> fonts_;
+    using Key = std::tuple<std::string, int, uint32_t, int, int>;
+    std::map<Key, Cached> texts_;
+    uint64_t frame_ = 0;
+    std::vector<PixelRect> clips_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,63 @@
+#pragma once
+// Draws the scene through a camera: each active object the style marks becomes a flat area (its
+// box collider's outline, seen from the camera whatever its rotation), a small figure, a dot or a
+// line; the marks are drawn far to near within their layer. The style is the caller's: the engine
+// knows how to draw, the game's side knows what its objects are.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Painter.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
+namespace engine::render {
+
+struct WorldMark {
+    enum class Shape { None, Area, Figure, Dot, Line };
+    Shape shape = Shape::None;
+    Rgba fill{200, 200, 200, 255};
+    Rgba outline{0, 0, 0, 0};  // alpha 0: none
+    float size = 1;            // figure height / dot diameter, in world units
+    Vector3 facing;            // a figure's facing (world direction); zero: none
+    Vector3 to;                // a line's far end (world point)
+    Vector3 boxSize;           // an area's size when the object has no box collider
+    std::string label;         // drawn at the mark's centre
+    int layer = 0;             // lower layers first
+    bool skipChildren = false; // the mark stands for its whole subtree
+};
+
+class IWorldStyle {
+public:
+    virtual ~IWorldStyle() = default;
+    // Called for every active object, parents first. False: nothing drawn for the object itself.
+    virtual bool Mark(GameObject& go, WorldMark& mark) = 0;
+};
+
+// Box colliders as grey outlines, sphere colliders as dots: what any scene shows without a style.
+class ColliderStyle : public IWorldStyle {
+public:
+    bool Mark(GameObject& go, WorldMark& mark) override;
+};
+
+class WorldView {
+public:
+    void Draw(Painter& p, const Camera& camera, IWorldStyle& style);
+    int drawnMarks() const { return drawn_; }
+
+private:
+    struct Item {
+        WorldMark mark;
+        GameObject* go;
+        float depth;
+    };
+    void Collect(GameObject& go, const Camera& camera, IWorldStyle& style);
+    void DrawItem(Painter& p, const Camera& camera, const Item& it);
+    std::vector<Item> items_;
+    int drawn_ = 0;
+};
+
+}  // namespace engine::render
