@@ -14,6 +14,7 @@
 #include "debug/IDebugTools.h"
 #include "tutorial/GameGuidePanel.h"
 #include "tutorial/GuideBegin.h"
+#include "agents/camera/CameraExcursion.h"
 #include "ui/IScreens.h"
 
 using Vantor::UIMgr;
@@ -161,6 +162,7 @@ void GuideMgr::TriggerGuideOver(GuideStep step) {
         RemoveQueued(curTriggerGuide);
         isBeginTrgGuide = false;
     }
+    if (CameraExcursion* cam = CameraExcursion::Existing()) cam->IsShowMoveCamera(true);
 }
 
 void GuideMgr::GuideOver(GuideStep step, std::function<void()> action) {

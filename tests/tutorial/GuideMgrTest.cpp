@@ -151,6 +151,7 @@ TEST_F(Manager, OnInitClearsTheQueueAndStaleFlagsAndTheDebugSwitchDoesNotMatterF
 
 TEST_F(Manager, ALessonWithoutAScriptIsDroppedWithALogInsteadOfHoldingThePlayer) {
     TutorialOver();
+    Engine()->SetScript(GuideStep::UpParking, nullptr);
     engine::LogCapture log;
     Guide()->CheckTriggerGuide(GuideStep::UpParking);
     EXPECT_EQ(log.Count("trigger 103 has no script; request dropped"), 1u);
