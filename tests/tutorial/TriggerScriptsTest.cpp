@@ -79,7 +79,10 @@ TEST_F(TriggerScripts, ALessonWithSomethingToTeachShowsItsLineAndHoldsTheBlocker
     ASSERT_TRUE(Guide()->isBeginTrgGuide);
     Overlay()->StopPrintText(true);
     const std::string notes = Overlay()->ConsoleNotes();
-    EXPECT_NE(notes.find("lesson dialog: \"" + LanguageMgr::GetTranstionStr(104, 11) + "\""), std::string::npos) << notes;
+    const auto& row = GameGuide_DataGetter::GetArray()[4];  // lesson 100's row
+    ASSERT_GE(row.Dec.size(), 2u);
+    const std::string first = LanguageMgr::GetTranstionStr(row.Dec[0], row.Dec[1]);
+    EXPECT_NE(notes.find("lesson dialog: \"" + first + "\""), std::string::npos) << notes;
     EXPECT_NE(notes.find("press GameGuidePanel TriggerBg_btn to go on"), std::string::npos) << notes;
     EXPECT_FALSE(Mgr()->CheckGuideRate(GuideStep::BuildShopRoom)) << "marked done only when it ends";
 }
@@ -91,7 +94,8 @@ TEST_F(TriggerScripts, TheTechnologyLessonNamesTheFirstTechnologyInItsThirdLine)
     Guide()->CheckTriggerGuide(GuideStep::unlockTechnical);
     EXPECT_TRUE(Mgr()->CheckGuideRate(GuideStep::unlockTechnical)) << "marked done when it begins";
     ASSERT_TRUE(Guide()->isBeginTrgGuide);
-    Engine()->GuideCount_trg = 3;  // straight to the line with the technology's name
+    Engine()->GuideCount_trg = 3;  // straight to the line with the technology's name (its third)
+    Engine()->GuideDescCount_trg = 3;
     Engine()->RunTrigger();
     Overlay()->StopPrintText(true);
     EXPECT_NE(Overlay()->DialogText(true).find(name), std::string::npos) << Overlay()->DialogText(true);
