@@ -13,6 +13,7 @@
 #include "app/GameApp.h"
 #include "support/ProcessState.h"
 #include "support/TutorialDone.h"
+#include "debug/InputTestMgr.h"
 
 namespace test_support {
 
@@ -34,6 +35,9 @@ protected:
                 auto* mgr = Vantor::PlayerDataMgr::Existing();
                 if (mgr && mgr->data) {
                     MarkTutorialDone(*mgr->data);
+                    // And no customers, as in the mall a new player finds before the tutorial hands
+                    // it over: what these tests count stays theirs.
+                    InputTestMgr::Inst()->CreatAi = false;
                     break;
                 }
                 app->Frame();
