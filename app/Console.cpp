@@ -22,6 +22,9 @@
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/startup/StandIns.h"
 #include "framework/taps/TapHandlers.h"
+#include "framework/ui/UIBase.h"
+#include "engine/ui/EventSystem.h"
+#include "tutorial/GameGuidePanel.h"
 
 namespace {
 
@@ -113,6 +116,37 @@ Vantor::ConsoleResult Console::Tap(const std::string& name) {
     if (!cam) return Vantor::ConsoleResult::Fail("tap: the scene has no main camera");
     engine::Vector3 p = cam->WorldToScreenPoint(go->transform()->position());
     engine::Vector2 screen{p.x, p.y};
+    // The tutorial's hand drawn over the object is what the finger meets.
+    if (GameGuidePanel* guide = GameGuidePanel::Shown())
+        for (bool trigger : {true, false})
+            if (guide->HandOver(trigger, go)) {
+                engine::ui::PressResult r = guide->PressHand(trigger);
+                app_.Frame();
+                if (r != engine::ui::PressResult::Pressed)
+                    return Vantor::ConsoleResult::Fail("tap " + name + ": the tutorial's hand over it: " +
+                                                       engine::ui::PressResultText(r));
+                return {"tap " + name + ": landed on the tutorial's hand (GameGuidePanel " +
+                        (trigger ? std::string("TriggerHand_btn") : std::string("Hand_btn")) + ")"};
+            }
+    // Elsewhere a finger on a spot a widget covers presses that widget; only an uncovered spot
+    // reaches the mall.
+    const bool onScreen = p.z >= 0 && p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Application::ScreenWidth()) &&
+                          p.y <= static_cast<float>(engine::Application::ScreenHeight());
+    auto hits = onScreen ? engine::ui::EventSystem::RaycastAll(screen) : std::vector<engine::GameObject*>{};
+    if (!hits.empty()) {
+        engine::GameObject* top = hits.front();
+        std::string where = top->name();
+        for (engine::Transform* t = top->transform()->parent(); t; t = t->parent())
+            if (t->gameObject()->GetComponent<UIBase>()) {
+                where = t->gameObject()->name() + " " + where;
+                break;
+            }
+        engine::ui::PressResult r = engine::ui::UiDriver::Press(top);
+        app_.Frame();
+        if (r != engine::ui::PressResult::Pressed && r != engine::ui::PressResult::NotPressable)
+            return Vantor::ConsoleResult::Fail("tap " + name + ": landed on " + where + ": " + engine::ui::PressResultText(r));
+        return {"tap " + name + ": landed on " + where};
+    }
     engine::Input::InjectTouch(engine::TouchPhase::Began, screen, 0);
     app_.Frame();
     engine::Input::InjectTouch(engine::TouchPhase::Ended, screen, 0);
@@ -178,6 +212,10 @@ void Console::RegisterBuiltIns() {
     };
     ConsoleCommands::Add({"press", "press PANEL WIDGET", "press a widget of a shown panel",
                           widgetCommand("press", [pressed](const Args& a, const std::string&, const std::string& what) {
+                              // A finger meets the tutorial's blocker before anything under it.
+                              if (std::string why = GameGuidePanel::Covering(ui::UiDriver::FindWidget(a[0], a[1]));
+                                  !why.empty())
+                                  return ConsoleResult::Fail(what + ": " + why);
                               return pressed(ui::UiDriver::Press(a[0], a[1]), what);
                           }),
                           true});
@@ -222,7 +260,9 @@ void Console::RegisterBuiltIns() {
                               engine::GameObject* root = a.empty() ? nullptr : ui::UiDriver::FindPanel(a[0]);
                               if (!root)
                                   return ConsoleResult::Fail("show: no shown panel named '" + (a.empty() ? "" : a[0]) + "'");
-                              return ConsoleResult{DescribePanel(root)};
+                              std::string text = DescribePanel(root);
+                              if (auto* guide = root->GetComponent<GameGuidePanel>()) text += guide->ConsoleNotes();
+                              return ConsoleResult{text};
                           }});
     ConsoleCommands::Add({"panels", "panels", "the shown panels", [](const Args&, const std::string&) {
                               std::ostringstream os;

@@ -577,17 +577,49 @@ def quest_tables(ch):
     return q, types
 
 
+# The tutorial's dialog lines, by row: steps 1 to 4, the lessons 100 to 108, step 10. Row 9's
+# third line takes the name of the first technology ({0}).
+GUIDE_LINES = [
+    [("Welcome to your very own mall! I'm Lily, and I'll show you around.", "欢迎来到属于你的商场！我是莉莉，我来带你转转。"),
+     ("Every customer who buys something here pays you gold.", "每位在这里购物的顾客都会给你带来金币。"),
+     ("Most customers come by car, so the car park matters.", "大多数顾客开车来，所以停车场很重要。"),
+     ("Let's look at the car park: tap where the hand points.", "我们去看看停车场：点击手指指向的地方。"),
+     ("Here come your first customers! Watch them find the shop.", "第一批顾客来了！看看他们怎么找到店铺。")],
+    [],
+    [("Your shop is open. Upgrade it, and every customer pays more: tap the shop.", "你的店铺开张了。升级它，每位顾客都会付更多：点击店铺。")],
+    [("Well done! Quests tell you what to do next, and they pay a reward.", "做得好！任务会告诉你下一步做什么，还有奖励。"),
+     ("Open the quests and follow the first one.", "打开任务，完成第一个任务。"),
+     ("Double income makes every sale pay twice. Let's switch it on.", "双倍收入让每笔销售收入翻倍。我们来开启它。"),
+     ("Now grow the shop: upgrade it to level 10. Tap the upgrade button until it gets there.", "现在让店铺成长：把它升到10级。一直点击升级按钮直到10级。"),
+     ("Great job! The mall is yours now: keep upgrading and open new shops.", "太棒了！商场交给你了：继续升级，开新的店铺吧。")],
+    [("You have enough gold for a second shop!", "你的金币够开第二家店了！"),
+     ("Tap its build sign to open it.", "点击它的建造牌来开张。")],
+    [("A manager runs the shop for you and makes it earn more. Let's hire one.", "店长会替你经营店铺，让它赚得更多。我们来雇一位吧。")],
+    [],
+    [("The car park is filling up!", "停车场快满了！"),
+     ("Upgrade it so that more cars can park.", "升级它，让更多的车可以停进来。")],
+    [("The tech tree is open: research makes the whole mall better.", "科技树开放了：研究能让整个商场变得更好。"),
+     ("Each technology improves something for good.", "每项科技都会永久提升某样东西。"),
+     ("Start with {0}: tap to research it.", "从{0}开始：点击进行研究。")],
+    [("Battle mode is open: team up your managers and win selling contests!", "对战模式开放了：组建你的店长队伍，赢得销售比赛！")],
+    [("A thief is stealing from your shops! Tap him to catch him!", "有小偷在偷你店里的钱！点击他抓住他！")],
+    [("One of your staff is slacking off. Tap to wake them up!", "有员工在偷懒。点击叫醒他们！")],
+    [("The ranking is open: see how your mall does against the others! First, give your mall a name.", "排行榜开放了：看看你的商场和别人比怎么样！先给你的商场起个名字。"),
+     ("What a name! Earn stars to climb the ranking.", "好名字！赚取星星来提升排名吧。")],
+    [("Welcome to your second mall, by the sea!", "欢迎来到你的第二座商场，就在海边！"),
+     ("It works like the first one, with bigger shops and bigger takings.", "它和第一座一样经营，只是店铺更大，收入更多。"),
+     ("Upgrade your shops and build new ones. Good luck!", "升级店铺，建造新店。祝你好运！")],
+]
+
+
 def guide_table():
-    counts = [5, 0, 1, 5, 2, 1, 0, 2, 3, 1, 1, 1, 2, 3]
     topics = ["Welcome", "Cashier", "Upgrade", "Quests", "Build", "Staff", "Using staff", "Parking",
               "Skills", "Battle", "Thief", "Lazy staff", "Ranking", "New mall"]
-    topics_zh = ["欢迎", "收银", "升级", "任务", "建造", "店长", "使用店长", "停车场", "技能", "对战", "小偷",
-                 "偷懒", "排行", "新商场"]
     rows = []
-    for i, n in enumerate(counts):
+    for i, lines in enumerate(GUIDE_LINES):
         dec, role = [], []
-        for k in range(n):
-            dec += T("guide", "%s: tip %d" % (topics[i], k + 1), "%s：提示%d" % (topics_zh[i], k + 1))
+        for k, (en, zh) in enumerate(lines):
+            dec += T("guide", en, zh)
             role.append(1 if k % 2 == 0 else 2)
         rows.append({"ID": i + 1, "Bz": topics[i], "Dec": dec, "role": role})
     return rows

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/Log.h"
 #include "engine/tween/Shortcuts.h"
 #include "framework/audio/AudioMgr.h"
@@ -13,6 +14,11 @@
 #include "tutorial/GuideBegin.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideTarget.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiDriver.h"
+#include "framework/ui/ComButton.h"
+#include "tutorial/GuideScripts.h"
+#include "ui/rooms/StoreRoomPanel.h"
 
 using engine::ui::Button;
 using engine::ui::Text;
@@ -116,6 +122,9 @@ void GameGuidePanel::OnInit() {
     arenaImg_btn = bind.Get<Button>("UnlockArena_btn/arenaImg_btn");
     eff2_obj = obj("UnlockArena_btn/eff2_obj");
     UpRoom_obj = obj("UpRoom_Nbtn");
+    UpRoom_btn = bind.Get<Button>("UpRoom_Nbtn");
+    UpRoom_text = bind.Get<Text>("UpRoom_Nbtn/UpRoom_text");
+    UpRoomGold_text = bind.Get<Text>("UpRoom_Nbtn/UpRoomGold_text");
     // Nothing of the tutorial shows until a step asks for it.
     HideThisPanelAllUI();
     HideThisPanelTriggerUI();
@@ -340,8 +349,11 @@ void GameGuidePanel::SetTrigHandOnClickEvent(std::function<void()> action, Guide
     if (action) b->onClick().AddListener(std::move(action));
 }
 
-void GameGuidePanel::SetHandTargetName(bool trigger, const std::string& name) {
-    if (auto* t = layers_[trigger ? 1 : 0].target.get()) t->text = name.empty() ? "" : "-> " + name;
+void GameGuidePanel::SetHandTargetName(bool trigger, const std::string& name, bool world) {
+    Layer& layer = layers_[trigger ? 1 : 0];
+    layer.targetName = name;
+    layer.worldTarget = world;
+    if (auto* t = layer.target.get()) t->text = name.empty() ? "" : "-> " + name;
 }
 
 // ---- trigger tutorials --------------------------------------------------------------------------
@@ -461,4 +473,131 @@ void GameGuidePanel::BannerArrived() {
     SetActive(UnlockArena_obj, false);
     GuideBegin::Inst()->RunTrigger();
     click = 2;
+}
+
+// ---- the copy of the room upgrade button ---------------------------------------------------------
+
+void GameGuidePanel::CopyUpRoomTexts() {
+    if (StoreRoomPanel* room = GuideScripts::Loaded<StoreRoomPanel>())
+        room->Guide_SetUpBtnText(UpRoom_text.get(), UpRoomGold_text.get());
+}
+
+void GameGuidePanel::UpRoomLevel(bool show) {
+    engine::GameObject* copy = UpRoom_obj.get();
+    if (!copy) return;
+    if (!show) {
+        copy->SetActive(false);
+        return;
+    }
+    CopyUpRoomTexts();
+    copy->SetActive(true);
+    if (auto* look = copy->GetComponent<ComButton>()) look->SetNormal();
+    if (auto* b = UpRoom_btn.get()) b->setInteractable(true);
+    StoreRoomPanel* room = GuideScripts::Loaded<StoreRoomPanel>();
+    engine::ui::Button* real = room ? room->Guide_GetUI1() : nullptr;
+    if (real) {
+        copy->transform()->setPosition(real->transform()->position());
+        auto* from = dynamic_cast<engine::RectTransform*>(real->transform());
+        auto* to = dynamic_cast<engine::RectTransform*>(copy->transform());
+        if (from && to) to->sizeDelta = from->rectSize();
+    } else {
+        engine::Log::Error("tutorial: the shop room panel's upgrade button is not shown; its copy stays in place");
+    }
+    if (auto* b = UpRoom_btn.get()) {
+        b->onClick().RemoveAllListeners();
+        engine::Handle<GameGuidePanel> self(this);
+        b->onClick().AddListener([self] {
+            if (StoreRoomPanel* r = GuideScripts::Loaded<StoreRoomPanel>()) GuideScripts::Press(r->Guide_GetUI1());
+            if (auto* p = self.get()) p->CopyUpRoomTexts();
+            GuideBegin::Inst()->RunMain();
+        });
+    }
+}
+
+// ---- the console's reading ---------------------------------------------------------------------
+
+namespace {
+bool Active(const engine::Handle<engine::GameObject>& g) { return g && g->activeInHierarchy(); }
+bool Active(const engine::Handle<Button>& b) { return b && b->gameObject()->activeInHierarchy(); }
+}  // namespace
+
+void GameGuidePanel::DescribeLayer(const Layer& layer, bool trigger, std::string& out) const {
+    const std::string bgName = trigger ? "TriggerBg_btn" : "Bg_btn";
+    const std::string handName = trigger ? "TriggerHand_btn" : "Hand_btn";
+    const char* head = trigger ? "\n  lesson " : "\n  tutorial ";
+    if (!Active(layer.bg)) return;
+    if (Active(layer.dialogBox)) {
+        const bool typing = layer.shown < Utf8Length(layer.full);
+        out += std::string(head) + "dialog: \"" + layer.full + "\"";
+        out += typing ? " (still typing: press GameGuidePanel " + bgName + " to show it whole)"
+                      : " (press GameGuidePanel " + bgName + " to go on)";
+    }
+    std::vector<std::string> through;
+    if (Active(layer.hand) && !layer.targetName.empty()) {
+        out += std::string(head) + "hand: points at " + layer.targetName + " -> ";
+        if (layer.worldTarget) out += "tap " + layer.targetName + " (or press GameGuidePanel " + handName + ")";
+        else out += "press GameGuidePanel " + handName;
+        through.push_back(handName);
+    }
+    if (!trigger && Active(UpRoom_obj)) {
+        std::string texts;
+        if (auto* t = UpRoom_text.get()) texts += " \"" + t->text + "\"";
+        if (auto* t = UpRoomGold_text.get()) texts += " \"" + t->text + "\"";
+        out += std::string(head) + "copy of the shop's upgrade button" + texts +
+               " -> press GameGuidePanel UpRoom_Nbtn (or hold it to repeat; the step goes on at level 10; wait for gold when it is short)";
+        through.push_back("UpRoom_Nbtn");
+    }
+    if (Active(layer.dialogBox)) through.push_back(bgName + " (the dialog)");
+    std::string list;
+    for (const auto& t : through) list += (list.empty() ? "" : ", ") + t;
+    out += std::string(head) + "blocker: up; " +
+           (list.empty() ? "nothing gets through it (the tutorial is moving on: wait a moment)"
+                         : "it lets through only " + list);
+}
+
+std::string GameGuidePanel::ConsoleNotes() const {
+    std::string out;
+    DescribeLayer(layers_[0], false, out);
+    if (Active(TriggerGuide_obj)) DescribeLayer(layers_[1], true, out);
+    if (Active(UnlockArena_obj)) {
+        out += "\n  banner: \"" + (UnlockArena_Text ? UnlockArena_Text->text : std::string()) + "\" -> press GameGuidePanel UnlockArena_btn";
+    }
+    if (out.empty()) out = "\n  tutorial: nothing is up";
+    return out;
+}
+
+GameGuidePanel* GameGuidePanel::Shown() {
+    Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
+    if (!ui || !ui->CheckUIisShowByName("GameGuidePanel")) return nullptr;
+    GameGuidePanel* self = GuideScripts::Loaded<GameGuidePanel>();
+    return self && self->gameObject()->activeInHierarchy() ? self : nullptr;
+}
+
+bool GameGuidePanel::HandOver(bool trigger, const engine::GameObject* object) const {
+    const Layer& layer = layers_[trigger ? 1 : 0];
+    if (!object || !layer.worldTarget || layer.targetName.empty() || !Active(layer.hand) || !Active(layer.handBtn)) return false;
+    return engine::World::Get().Find(layer.targetName) == object;
+}
+
+engine::ui::PressResult GameGuidePanel::PressHand(bool trigger) {
+    Button* b = layers_[trigger ? 1 : 0].handBtn.get();
+    return b ? engine::ui::UiDriver::Press(b->gameObject()) : engine::ui::PressResult::NoWidget;
+}
+
+std::string GameGuidePanel::Covering(engine::GameObject* widget) {
+    GameGuidePanel* self = GuideScripts::Loaded<GameGuidePanel>();
+    if (!self || !widget || !self->gameObject()->activeInHierarchy()) return "";
+    for (engine::Transform* t = widget->transform(); t; t = t->parent())
+        if (t == self->transform()) return "";
+    auto* rect = widget->rectTransform();
+    auto screen = rect ? engine::ui::EventSystem::GetScreenRect(rect) : std::nullopt;
+    if (!screen) return "";
+    auto hits = engine::ui::EventSystem::RaycastAll(screen->center());
+    if (hits.empty()) return "";
+    for (engine::Transform* t = hits.front()->transform(); t; t = t->parent()) {
+        if (t == widget->transform()) return "";
+        if (t == self->transform())
+            return "the tutorial's overlay covers it (" + hits.front()->name() + "); see show GameGuidePanel";
+    }
+    return "";
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiDriver.h"
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 #include "player/SaveEnums.h"
@@ -60,7 +61,7 @@ public:
     void SetHandOnClickEvent(std::function<void()> action);
     void SetTrigHandOnClickEvent(std::function<void()> action, GuideStep step);
     // What the hand points at, in words, under the hand (the console's `show` prints it).
-    void SetHandTargetName(bool trigger, const std::string& name);
+    void SetHandTargetName(bool trigger, const std::string& name, bool world = false);
 
     void BeginTriggerGuide(GuideStep step, std::function<void()> action);
     // A trigger tutorial ended: the next queued one starts, or the overlay goes.
@@ -70,6 +71,23 @@ public:
     // battle, a straight move for the ranking), then the running lesson goes on.
     void UnlockCombat();
     void UnlockRanking();
+
+    // The overlay's copy of the shop room panel's upgrade button (main step 4): shown over that
+    // button with its texts; a tap presses the real one, refreshes the copy and runs the step.
+    void UpRoomLevel(bool show);
+
+    // For the console: the dialog, the hand's target and what the blockers let through.
+    std::string ConsoleNotes() const;
+    // Why a player's finger cannot reach `widget` of another panel: the overlay's blocker or one
+    // of its parts covers it ("" when nothing of the overlay does).
+    static std::string Covering(engine::GameObject* widget);
+    // The overlay when it is loaded and showing, else none.
+    static GameGuidePanel* Shown();
+    // Whether the layer's hand is up over this mall object; pressing that hand as a finger would.
+    bool HandOver(bool trigger, const engine::GameObject* object) const;
+    engine::ui::PressResult PressHand(bool trigger);
+    // The hand's target of a layer ("" when the hand is not up).
+    const std::string& HandTarget(bool trigger) const { return layers_[trigger ? 1 : 0].targetName; }
 
     void SetTipsText(const std::string& text);
     void SetTipsActive(bool show, bool forBuilding);
@@ -100,7 +118,11 @@ private:
         size_t shown = 0;
         float sinceLetter = 0;
         int speaker = 0;
+        std::string targetName;
+        bool worldTarget = false;
     };
+    void DescribeLayer(const Layer& layer, bool trigger, std::string& out) const;
+    void CopyUpRoomTexts();
     void ShowLine(Layer& layer, const std::string& text, int speaker);
     void SetDialogHandler(bool trigger, std::function<void()> advance, bool clickTwice);
     void PlaceHand(Layer& layer, engine::Vector3 worldPosition);
@@ -115,7 +137,8 @@ private:
     engine::Handle<engine::GameObject> NovicGuide_obj, TriggerGuide_obj, Tips_obj, TipsTrg_obj, UnlockArena_obj,
         UpRoom_obj;
     engine::Handle<engine::ui::Text> Tips_Text, TipsTrg_Text, UnlockArena_Text, UnlockArena2_Text;
-    engine::Handle<engine::ui::Button> UnlockArena_btn, arenaImg_btn;
+    engine::Handle<engine::ui::Button> UnlockArena_btn, arenaImg_btn, UpRoom_btn;
+    engine::Handle<engine::ui::Text> UpRoom_text, UpRoomGold_text;
     engine::Handle<engine::GameObject> eff2_obj;
     float canvasHeight_ = 0;
 };

@@ -10,6 +10,9 @@
 #include "player/PlayerDataMgr.h"
 #include "tutorial/GameGuidePanel.h"
 #include "tutorial/GuideMgr.h"
+#include "tutorial/GuideScripts.h"
+#include "agents/camera/CameraExcursion.h"
+#include "engine/core/Routine.h"
 
 using Vantor::UIMgr;
 
@@ -35,9 +38,28 @@ struct GuideBegin::HandRun {
     std::function<void()> next;
 };
 
-GuideBegin::GuideBegin() { SetFrameHooks(false, false, true); }
+GuideBegin::GuideBegin() {
+    SetFrameHooks(false, false, true);
+    GuideScripts::InstallMain(*this);
+    GuideScripts::InstallTriggers(*this);
+}
 
-void GuideBegin::SetScript(GuideStep step, Script script) { scripts_[static_cast<int>(step)] = std::move(script); }
+namespace {
+engine::Routine OnNextFrame(std::function<void()> action) {
+    co_await engine::NextFrame{};
+    if (action) action();
+}
+void FreePanning() {
+    if (CameraExcursion* cam = CameraExcursion::Existing()) cam->IsShowMoveCamera(true);
+}
+}  // namespace
+
+void GuideBegin::Later(std::function<void()> action) { StartCoroutine(OnNextFrame(std::move(action))); }
+
+void GuideBegin::SetScript(GuideStep step, Script script) {
+    if (!script) scripts_.erase(static_cast<int>(step));
+    else scripts_[static_cast<int>(step)] = std::move(script);
+}
 
 bool GuideBegin::HasScript(GuideStep step) const { return scripts_.count(static_cast<int>(step)) > 0; }
 
@@ -246,7 +268,7 @@ void GuideBegin::PlaceHand(const std::shared_ptr<HandRun>& run) {
         else panel->SetHandPos(target.transform);
         panel->SetHandOnClickEvent(tap);
     }
-    panel->SetHandTargetName(run->trigger, target.name);
+    panel->SetHandTargetName(run->trigger, target.name, world);
 }
 
 void GuideBegin::HandTapped(const std::shared_ptr<HandRun>& run) {
@@ -317,12 +339,14 @@ void GuideBegin::GuideOver(GuideStep step, std::function<void()> action) {
     players->SetCurGuideRate(static_cast<GuideStep>(static_cast<int>(step) + 1), chapter);
     dialog_[0].reset();
     hands_[0].reset();
-    GuideMgr::Inst()->GuideOver(step, [this, action] {
+    GuideMgr::Inst()->GuideOver(step, [action] {
         if (action) action();
+        FreePanning();
         const int p = static_cast<int>(Vantor::PlayerDataMgr::Inst()->GetCurGuideRate());
         if (p == 5 || p == 11 || p == 21) return;
         GuideMgr::Inst()->BeginGuide(false);
     });
+    FreePanning();
 }
 
 void GuideBegin::TriggerOver() {

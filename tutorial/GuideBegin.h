@@ -42,6 +42,7 @@ public:
     std::shared_ptr<GuideProcess> guideProcess;
     std::shared_ptr<GuideProcess> guideProcess_trg;
 
+    // Installs (or, with an empty script, removes) the script of a step.
     void SetScript(GuideStep step, Script script);
     bool HasScript(GuideStep step) const;
 
@@ -69,6 +70,8 @@ public:
     void GuideOver(GuideStep step, std::function<void()> action = nullptr);
     // Ends the running trigger tutorial.
     void TriggerOver();
+    // Runs `action` on a later frame (a continuation must never run inside the call that armed it).
+    void Later(std::function<void()> action);
     // The tutorial's analytics points.
     void SendClick_1(const std::string& id);
     void SendClick_2(const std::string& id);

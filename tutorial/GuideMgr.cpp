@@ -14,6 +14,9 @@
 #include "debug/IDebugTools.h"
 #include "tutorial/GameGuidePanel.h"
 #include "tutorial/GuideBegin.h"
+#include "tutorial/GuideScripts.h"
+#include "ui/rewards/flow/CustomerFlowPanel.h"
+#include "agents/camera/CameraExcursion.h"
 #include "ui/IScreens.h"
 
 using Vantor::UIMgr;
@@ -129,7 +132,11 @@ bool GuideMgr::NothingElseShowing() const {
 bool GuideMgr::CheckTriggerGuide() {
     if (!Vantor::Served<IScreens>::Get().Exists("MainMenuPanel")) return false;
     if (QueueEmpty() || isBeginTrgGuide) return false;
-    if (!NothingElseShowing()) return false;
+    // The customer-flow panel asks for the car park lesson while it is closing: it does not hold
+    // that lesson (nor any other) back.
+    const auto* flow = GuideScripts::Loaded<TessoraOPS::CustomerFlowPanel>();
+    const bool flowClosing = IsQueued(GuideStep::UpParking) && flow && flow->close;
+    if (!flowClosing && !NothingElseShowing()) return false;
     // A lesson whose script is not there yet would leave the player behind the blocker: it is
     // dropped (its feature asks again when the moment recurs).
     for (GuideStep step : QueuedSteps()) {
@@ -161,6 +168,7 @@ void GuideMgr::TriggerGuideOver(GuideStep step) {
         RemoveQueued(curTriggerGuide);
         isBeginTrgGuide = false;
     }
+    if (CameraExcursion* cam = CameraExcursion::Existing()) cam->IsShowMoveCamera(true);
 }
 
 void GuideMgr::GuideOver(GuideStep step, std::function<void()> action) {

@@ -66,8 +66,9 @@ TEST(DebugConsoleScenario, APlayersRunHasNoConsoleAndNoDeveloperButtons) {
     const std::string out = RunScript("", "wait 5\npanels\nshow LogPanel\npress LogPanel 加金币\ntouches 4\npanels\n", status);
     // The show and the press find no console: failed lines, which the run's status reports.
     ASSERT_EQ(WEXITSTATUS(status), 1) << out;
-    EXPECT_NE(out.find("2: TopmostPanel MainMenuPanel\n"), std::string::npos) << "the HUD only" << out;
+    // A new player's first screen is the tutorial's overlay, and nothing of the console.
+    EXPECT_NE(out.find("2: GameGuidePanel\n"), std::string::npos) << "the tutorial only" << out;
     EXPECT_NE(out.find("3: show: no shown panel named 'LogPanel'"), std::string::npos) << out;
     EXPECT_NE(out.find("4: press LogPanel 加金币: no such panel is shown"), std::string::npos) << out;
-    EXPECT_NE(out.find("6: TopmostPanel MainMenuPanel\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("6: GameGuidePanel\n"), std::string::npos) << out;
 }

@@ -12,6 +12,8 @@
 #include "app/Console.h"
 #include "app/GameApp.h"
 #include "support/ProcessState.h"
+#include "support/TutorialDone.h"
+#include "debug/InputTestMgr.h"
 
 namespace test_support {
 
@@ -27,7 +29,23 @@ protected:
         app = std::make_unique<GameApp>(cl);
         std::string error;
         ASSERT_TRUE(app->Boot(error)) << error;
+        if (!tutorial) {
+            // Past the tutorial before the mall opens: these tests are about the other screens.
+            for (int i = 0; i < 600; ++i) {
+                auto* mgr = Vantor::PlayerDataMgr::Existing();
+                if (mgr && mgr->data) {
+                    MarkTutorialDone(*mgr->data);
+                    // And no customers, as in the mall a new player finds before the tutorial hands
+                    // it over: what these tests count stays theirs.
+                    InputTestMgr::Inst()->CreatAi = false;
+                    break;
+                }
+                app->Frame();
+            }
+        }
     }
+    // A new player's tutorial runs (off by default: the player has been through it).
+    bool tutorial = false;
     void TearDown() override {
         app.reset();
         test_support::ResetProcessState();

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "framework/files/BinarySerializHelp.h"
 #include "player/PlayerData.h"
+#include "ui/rewards/flow/CustomerFlowPanel.h"
 #include "tests/tutorial/TutorialEnv.h"
 
 namespace tutorial_test {
@@ -137,6 +138,49 @@ TEST_F(Manager, AQueuedLessonWaitsForOtherPanelsAndTheMainMenuThenStartsAtThePol
     EXPECT_EQ(triggers, (std::vector<int>{106, 107}));
 }
 
+TEST_F(Manager, AQueuedLessonStartsOnlyWhenEveryStartConditionHolds) {
+    struct Case {
+        const char* what;
+        bool menu;
+        const char* showing;  // a panel showing besides the HUD, or none
+        bool flowClosing;
+        GuideStep queued;
+        bool lessonRunning;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"all clear", true, nullptr, false, GuideStep::theif, false, true},
+        {"no main menu yet", false, nullptr, false, GuideStep::theif, false, false},
+        {"another lesson running", true, nullptr, false, GuideStep::theif, true, false},
+        {"an ordinary panel showing", true, "CustomerFlowPanel", false, GuideStep::theif, false, false},
+        {"an always-displayed panel showing", true, "TipsPanel", false, GuideStep::theif, false, true},
+        {"the flow panel closing, car park lesson", true, "CustomerFlowPanel", true, GuideStep::UpParking, false, true},
+        {"the flow panel closing, another lesson", true, "CustomerFlowPanel", true, GuideStep::theif, false, false},
+        {"the flow panel open, car park lesson", true, "CustomerFlowPanel", false, GuideStep::UpParking, false, false},
+    };
+    test_support::UseShippedPanel("TipsPanel");
+    test_support::UseShippedPanel("CustomerFlowPanel");
+    for (const Case& c : cases) {
+        NewPlayer();
+        TutorialOver();
+        OneLineTrigger(GuideStep::theif);
+        OneLineTrigger(GuideStep::UpParking);
+        triggers.clear();
+        Guide()->OnInit();  // empties the queue and the flags
+        if (OverlayShown()) UIMgr::Inst()->HideUI("GameGuidePanel");
+        for (const char* p : {"TipsPanel", "CustomerFlowPanel"})
+            if (UIMgr::Inst()->CheckUIisShowByName(p)) UIMgr::Inst()->HideUI(p);
+        if (c.menu) StandInScreens::Get().loaded.insert("MainMenuPanel");
+        else StandInScreens::Get().loaded.erase("MainMenuPanel");
+        if (c.showing) UIMgr::Inst()->ShowUIByName(c.showing);
+        if (auto* flow = UIMgr::Inst()->GetUIByAllUIDic<TessoraOPS::CustomerFlowPanel>()) flow->close = c.flowClosing;
+        Guide()->isBeginTrgGuide = c.lessonRunning;
+        Guide()->CheckTriggerGuide(c.queued);
+        EXPECT_EQ(!triggers.empty(), c.starts) << c.what;
+        Guide()->isBeginTrgGuide = false;
+    }
+}
+
 TEST_F(Manager, OnInitClearsTheQueueAndStaleFlagsAndTheDebugSwitchDoesNotMatterForTheseRules) {
     TutorialOver();
     StandInScreens::Get().loaded.erase("MainMenuPanel");
@@ -151,6 +195,7 @@ TEST_F(Manager, OnInitClearsTheQueueAndStaleFlagsAndTheDebugSwitchDoesNotMatterF
 
 TEST_F(Manager, ALessonWithoutAScriptIsDroppedWithALogInsteadOfHoldingThePlayer) {
     TutorialOver();
+    Engine()->SetScript(GuideStep::UpParking, nullptr);
     engine::LogCapture log;
     Guide()->CheckTriggerGuide(GuideStep::UpParking);
     EXPECT_EQ(log.Count("trigger 103 has no script; request dropped"), 1u);

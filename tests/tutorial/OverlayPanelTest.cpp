@@ -47,6 +47,30 @@ TEST_F(Overlay_, AHandRightOfSixHundredIsMirroredAndOneLeftOfItIsNot) {
     EXPECT_FALSE(Active("Hand_obj"));
 }
 
+TEST_F(Overlay_, TheBlockerCoversOtherPanelsAndLetsOnlyTheHandThroughAndSaysSo) {
+    test_support::UseShippedPanel("CustomerFlowPanel");
+    UIMgr::Inst()->ShowUIByName("CustomerFlowPanel");
+    engine::GameObject* close = engine::ui::UiDriver::FindWidget("CustomerFlowPanel", "Close_btn");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(GameGuidePanel::Covering(close), "") << "no blocker up yet";
+
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    target->transform()->setPosition(panel->transform()->TransformPoint({0, 0, 0}));
+    panel->SetHandPos(target->transform());
+    panel->SetHandOnClickEvent([] {});
+    panel->SetHandTargetName(false, "CustomerFlowPanel Close_btn");
+    EXPECT_NE(GameGuidePanel::Covering(close).find("the tutorial's overlay covers it"), std::string::npos);
+    EXPECT_EQ(GameGuidePanel::Covering(engine::ui::UiDriver::FindWidget("GameGuidePanel", "Hand_obj/Hand_btn")), "");
+    const std::string notes = panel->ConsoleNotes();
+    EXPECT_NE(notes.find("hand: points at CustomerFlowPanel Close_btn -> press GameGuidePanel Hand_btn"), std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("blocker: up; it lets through only Hand_btn"), std::string::npos) << notes;
+
+    panel->SetHandPos(nullptr);
+    panel->SetBgActive(false);
+    EXPECT_EQ(GameGuidePanel::Covering(close), "") << "the blocker down lets the panel be pressed";
+}
+
 TEST_F(Overlay_, TypingShowsWholeLettersAndATapWhileTypingCompletesWithoutAdvancing) {
     int advanced = 0;
     panel->SetGuideText("欢迎光临", [&] { ++advanced; }, 0, 1);

@@ -75,6 +75,8 @@ protected:
         engine::GameObject::Create("LookDoorPos");
         // The engine lives on the manager's object; its scripts are installed before the start.
         Guide()->gameObject()->AddComponent<GuideBegin>();
+        // The fake chain stops at step 4: no script there.
+        Engine()->SetScript(GuideStep::GuideTask, nullptr);
         InstallFake(fake);
     }
     static std::string Line(int group, int line) { return LanguageMgr::GetTranstionStr(group, line); }
@@ -99,7 +101,7 @@ TEST_F(StepEngine, DialogsTypeAdvanceOnTapsAndTakeTheRowsPairsInOrderAcrossSubSt
     Tap("Bg_btn");  // sub-step 1: pair 1, portrait from its own first line (role[0])
     EXPECT_EQ(Engine()->GuideDescCount, 3);
     EXPECT_EQ(o->Speaker(false), 1);
-    Frames(120);
+    Frames(60 * 5);
     EXPECT_EQ(o->DialogText(false), Line(104, 2)) << "typed out in time";
     Tap("Bg_btn");  // second line of the sub-step: pair 2, role[1]
     EXPECT_EQ(Engine()->GuideDescCount, 5);

@@ -12,7 +12,12 @@
 
 using engine::ui::UIParticleSystem;
 
-GetResEffPanel::GetResEffPanel() { uiLevel = Vantor::UILevel::Tips; }
+// Shown once and kept up by the tips manager: it must not count as a panel in the way of a
+// tutorial lesson, or no lesson could start after the first tip or reward.
+GetResEffPanel::GetResEffPanel() {
+    uiLevel = Vantor::UILevel::Tips;
+    AlwaysDisplayed = true;
+}
 
 std::vector<Vantor::WidgetDecl> GetResEffPanel::Widgets() {
     using namespace Vantor;

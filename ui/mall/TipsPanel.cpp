@@ -21,7 +21,12 @@ void Restart(GameObject* o) {
 }
 }  // namespace
 
-TipsPanel::TipsPanel() { uiLevel = Vantor::UILevel::Tips; }
+// Shown once and kept up by the tips manager: it must not count as a panel in the way of a
+// tutorial lesson, or no lesson could start after the first tip or reward.
+TipsPanel::TipsPanel() {
+    uiLevel = Vantor::UILevel::Tips;
+    AlwaysDisplayed = true;
+}
 
 std::vector<Vantor::WidgetDecl> TipsPanel::Widgets() {
     using namespace Vantor;

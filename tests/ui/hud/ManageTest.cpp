@@ -90,6 +90,8 @@ TEST_F(ManageTest, ReviewsShowTheGoodShareNewestFirst) {
     list.clear();
     Run("open MallManagtPanel index=2");
     EXPECT_TRUE(Has(Run("show MallManagtPanel"), "0%)")) << Run("show MallManagtPanel");
+    Run("press MallManagtPanel CloseBtn_Btn");
+    list.clear();  // the mall's customers may have written some meanwhile
     for (bool good : {true, false}) {
         auto e = std::make_shared<Vantor::EvaluationSave>();
         e->id = 3;
@@ -97,7 +99,6 @@ TEST_F(ManageTest, ReviewsShowTheGoodShareNewestFirst) {
         e->goodReview = good;
         list.push_back(e);
     }
-    Run("press MallManagtPanel CloseBtn_Btn");
     Run("open MallManagtPanel index=2");
     const std::string shown = Run("show MallManagtPanel");
     EXPECT_TRUE(Has(shown, "50%)")) << shown;

@@ -68,6 +68,9 @@ TEST_F(MapTest, ChapterTwoOpensForItsPriceAndThePlayerComesBack) {
     EXPECT_EQ(Mgr()->data->curChapter, 2);
     Run("wait 12");
     EXPECT_NE(Run("status").find("scene Chapter_2"), std::string::npos) << Run("status");
+    // The new mall's introduction: three lines, each tapped once to type out and once to go on.
+    EXPECT_NE(Run("panels").find("GameGuidePanel"), std::string::npos);
+    for (int i = 0; i < 6; ++i) Run("press GameGuidePanel Bg_btn");
     EXPECT_NE(Run("panels").find("MainMenuPanel"), std::string::npos) << "the new chapter shows its HUD";
 
     map = Map();
@@ -78,5 +81,6 @@ TEST_F(MapTest, ChapterTwoOpensForItsPriceAndThePlayerComesBack) {
     EXPECT_EQ(Mgr()->GetCurGold(2), gold2);
     Run("wait 12");
     EXPECT_NE(Run("status").find("scene Chapter_1"), std::string::npos) << Run("status");
-    EXPECT_EQ(Mgr()->GetCurGold(1), engine::BigInteger(5));
+    // Nothing taken for entering; the first mall's customers earn meanwhile.
+    EXPECT_GE(Mgr()->GetCurGold(1), engine::BigInteger(5));
 }

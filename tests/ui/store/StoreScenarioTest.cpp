@@ -12,6 +12,7 @@
 #include "support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include "support/Shell.h"
+#include "support/TutorialDone.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 TEST(StoreScenario, BuyGemsWithEachOutcomeOpenABoxAndClaimTheDailyGiftOnce) {
     const fs::path dir = test_support::FreshTestDir("store-scenario");
+    ASSERT_TRUE(test_support::WriteTutorialDoneSave(dir / "save"));  // the store, not the tutorial
     const std::string L = "Store2_obj/Group_rtrans/";
     const std::string script = "wait 10\n"
                                "open StorePanel storeType=5\n"
@@ -81,6 +83,7 @@ TEST(StoreScenario, BuyGemsWithEachOutcomeOpenABoxAndClaimTheDailyGiftOnce) {
 // A box left open when the game ends is paid at the next chapter start.
 TEST(StoreScenario, AnInterruptedBoxIsPaidAtTheNextStart) {
     const fs::path dir = test_support::FreshTestDir("store-interrupted");
+    ASSERT_TRUE(test_support::WriteTutorialDoneSave(dir / "save"));
     auto run = [&](const std::string& script) {
         std::ofstream(dir / "script.txt") << script;
         int status = 0;

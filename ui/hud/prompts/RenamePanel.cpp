@@ -1,5 +1,8 @@
 #include "ui/hud/prompts/RenamePanel.h"
 
+#include "framework/ui/UIMgr.h"
+#include "tutorial/GuideBegin.h"
+
 #include "engine/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -130,8 +133,10 @@ bool RenamePanel::FreeRename() {
     ClosePanel();
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click);
     if (beginGuide) {
-        Vantor::Served<IScreens>::Get().ShowUI("GameGuidePanel");
-        StandInCalls::Record("GuideBegin.UnlockRanking");
+        // The ranking lesson hid the overlay while the name is chosen: it comes back and goes on.
+        if (UIBase* overlay = Vantor::UIMgr::Inst()->dicAllUI.Get(Vantor::UIMgr::PanelKey("GameGuidePanel")))
+            overlay->gameObject()->SetActive(true);
+        GuideBegin::Inst()->RunTrigger();
     }
     return true;
 }
