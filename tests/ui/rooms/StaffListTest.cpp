@@ -175,6 +175,12 @@ TEST_F(StaffListTest, InTheSecondMallTheToiletsUseTheSecondButtonGroup) {
     Run("wait 12");
     ASSERT_EQ(Mgr().GetGameChaperId(), 2) << Run("status");
     ASSERT_NE(Run("status").find("scene Chapter_2"), std::string::npos) << Run("status");
+    // The second mall's introduction comes first: its lines are tapped through.
+    for (int i = 0; i < 10 && Run("panels").find("GameGuidePanel") != std::string::npos; ++i) {
+        Run("press GameGuidePanel Bg_btn");
+        Run("wait 1");
+    }
+    ASSERT_EQ(Run("panels").find("GameGuidePanel"), std::string::npos);
     if (!Mgr().GetWcData(-1)) Mgr().UnlockWcSave(-1);
     SetGold(engine::BigInteger(1000000000000000LL));
     ToiletsPanel* p = Open<ToiletsPanel>();
