@@ -1,6 +1,7 @@
 #include "agents/staff/AiCashier.h"
 
 #include "agents/AiBase_Col.h"
+#include "agents/AiBubble.h"
 #include "agents/AiStorll.h"
 #include "agents/staff/AiCashierStateMgr.h"
 #include "engine/Log.h"
@@ -257,4 +258,24 @@ void AiCashier::WatchErrand() {
         errandLogged_ = true;
         engine::Log::Warning("stuck agent: " + Describe() + " " + WorkerStateName(workerState));
     }
+}
+
+void AiCashier::StartCleaning(float salesTime) {
+    const float bonus = Vantor::PlayerDataMgr::Inst()->GetSkillBonusCount(Vantor::TechType::skill9);
+    curIdelTime = salesTime * (1 - 0.01f * bonus);
+    SetAiAnimator(AiState::cleartable);
+    if (AiBase_Col* col = aiBaseCol.get())
+        if (AiBubble* b = col->aiBubble()) b->ShowBubble_Canteen(this);
+}
+
+void AiCashier::TickCleaning(float salesTime) {
+    curIdelTime -= engine::Time::deltaTime();
+    if (AiBase_Col* col = aiBaseCol.get())
+        if (AiBubble* b = col->aiBubble()) b->SetBubbleCD(CdFillType::clealUp, salesTime > 0 ? 1 - curIdelTime / salesTime : 1);
+    if (curIdelTime < 0) SetState(WorkerState::Ws_CleanUpOver);
+}
+
+void AiCashier::EndCleaningBar() {
+    if (AiBase_Col* col = aiBaseCol.get())
+        if (AiBubble* b = col->aiBubble()) b->HideBubbleCD();
 }

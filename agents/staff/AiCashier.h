@@ -135,6 +135,11 @@ protected:
     virtual bool RunsState() const;
     virtual bool Walks() const;
     RoomPathBase* Path() const;
+    // The cleaning bar of a table or stall: `salesTime` (the level's) less the skill9 technology's
+    // percent, the bar filling against the whole `salesTime`; Tick goes on to Ws_CleanUpOver.
+    void StartCleaning(float salesTime);
+    void TickCleaning(float salesTime);
+    void EndCleaningBar();
 
 private:
     // A cleaner that neither finishes its errand nor takes waiting work for this long is

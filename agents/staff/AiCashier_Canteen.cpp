@@ -22,11 +22,6 @@ T Entry(const std::vector<T>& list, int i, T fallback) {
     return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : fallback;
 }
 
-AiBubble* BubbleOf(Ai_Move* ai) {
-    AiBase_Col* col = ai->aiBaseCol.get();
-    return col ? col->aiBubble() : nullptr;
-}
-
 }  // namespace
 
 Vantor::CanteenSave* AiCashier_Canteen::roomSave_canteen() const {
@@ -237,22 +232,12 @@ void AiCashier_Canteen::CleanUpGo_Enter(RoomType) {
 void AiCashier_Canteen::CleanUp_Enter(RoomType) {
     aiState = AiState::cleartable;
     if (AiDir d = CleaningFacing(Chapter(), CurClenUpIndex); d != AiDir::None) SetAiDir(d);
-    const float bonus = Vantor::PlayerDataMgr::Inst()->GetSkillBonusCount(Vantor::TechType::skill9);
-    curIdelTime = CanteensalesLevel_Proper.SalesTime * (1 - 0.01f * bonus);
-    SetAiAnimator(AiState::cleartable);
-    if (AiBubble* b = BubbleOf(this)) b->ShowBubble_Canteen(this);
+    StartCleaning(CanteensalesLevel_Proper.SalesTime);
 }
 
-void AiCashier_Canteen::CleanUp_Execute(RoomType) {
-    curIdelTime -= engine::Time::deltaTime();
-    const float full = CanteensalesLevel_Proper.SalesTime;
-    if (AiBubble* b = BubbleOf(this)) b->SetBubbleCD(CdFillType::clealUp, full > 0 ? 1 - curIdelTime / full : 1);
-    if (curIdelTime < 0) SetState(WorkerState::Ws_CleanUpOver);
-}
+void AiCashier_Canteen::CleanUp_Execute(RoomType) { TickCleaning(CanteensalesLevel_Proper.SalesTime); }
 
-void AiCashier_Canteen::CleanUp_Exit(RoomType) {
-    if (AiBubble* b = BubbleOf(this)) b->HideBubbleCD();
-}
+void AiCashier_Canteen::CleanUp_Exit(RoomType) { EndCleaningBar(); }
 
 void AiCashier_Canteen::CleanUpOver_Enter(RoomType) {
     const int t = CurClenUpIndex;

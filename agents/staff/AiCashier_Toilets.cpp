@@ -16,11 +16,6 @@ namespace {
 
 int Chapter() { return PlayerSettingsSource::CurChapter(); }
 
-AiBubble* BubbleOf(Ai_Move* ai) {
-    AiBase_Col* col = ai->aiBaseCol.get();
-    return col ? col->aiBubble() : nullptr;
-}
-
 engine::Transform* ChildOf(engine::GameObject* o, size_t i) {
     engine::Transform* t = o ? o->transform() : nullptr;
     return t && i < t->childCount() ? t->GetChild(i) : nullptr;
@@ -234,22 +229,12 @@ void AiCashier_Toilets::CleanUp_Enter(RoomType) {
         if (s == 0 || s == 1 || s == 4 || s == 5) SetAiDir(AiDir::Right);
         else if (s == 2 || s == 3 || s == 6 || s == 7) SetAiDir(AiDir::Left);
     }
-    const float bonus = Vantor::PlayerDataMgr::Inst()->GetSkillBonusCount(Vantor::TechType::skill9);
-    curIdelTime = ToiletsSalesLevel_Proper.SalesTime * (1 - 0.01f * bonus);
-    SetAiAnimator(AiState::cleartable);
-    if (AiBubble* b = BubbleOf(this)) b->ShowBubble_Canteen(this);
+    StartCleaning(ToiletsSalesLevel_Proper.SalesTime);
 }
 
-void AiCashier_Toilets::CleanUp_Execute(RoomType) {
-    curIdelTime -= engine::Time::deltaTime();
-    const float full = ToiletsSalesLevel_Proper.SalesTime;
-    if (AiBubble* b = BubbleOf(this)) b->SetBubbleCD(CdFillType::clealUp, full > 0 ? 1 - curIdelTime / full : 1);
-    if (curIdelTime < 0) SetState(WorkerState::Ws_CleanUpOver);
-}
+void AiCashier_Toilets::CleanUp_Execute(RoomType) { TickCleaning(ToiletsSalesLevel_Proper.SalesTime); }
 
-void AiCashier_Toilets::CleanUp_Exit(RoomType) {
-    if (AiBubble* b = BubbleOf(this)) b->HideBubbleCD();
-}
+void AiCashier_Toilets::CleanUp_Exit(RoomType) { EndCleaningBar(); }
 
 void AiCashier_Toilets::CleanUpOver_Enter(RoomType) {
     const int s = CurClenUpIndex;
