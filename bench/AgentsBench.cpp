@@ -1,6 +1,7 @@
 // A mall holding 300 customers, stepped 1,000 frames: walkers on the mall's routes (through the
 // escalators, topped up as they leave) and shoppers whose service bars count. Reports the cost
 // per frame and per agent per frame; the aim is under 150 us per frame.
+#include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 #include "app/Registrations.h"
 

@@ -2,6 +2,7 @@
 // The benchmarks' way into the running game: boots it from "Loading" into the first mall with a
 // fresh save folder, runs `body(app)` and cleans up. Skips with a message when the game data is
 // not built or the boot fails.
+#include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

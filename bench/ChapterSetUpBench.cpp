@@ -1,6 +1,7 @@
 // The chapter set-up of each mall as the loading screen starts it: the scene loaded, the path
 // and room models instantiated from their bundles, every manager set up. Tables and bundles are
 // warm after the first iteration, as on every mall switch after the first.
+#include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 #include "app/Registrations.h"
 

@@ -1,6 +1,7 @@
 // Cost of one fixed step of the claw scene with all its prizes: 10,000 steps per run, either
 // left alone (the prizes settle and sleep) or played (the claw steers and drops without pause,
 // knocking prizes about). One frame of 0.02 s is one fixed step. Target: under 1 ms a step.
+#include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 #include "app/Registrations.h"
 
@@ -19,7 +20,7 @@ constexpr int kSteps = 10000;
 Manager_ClawMovement* LoadClaw() {
     engine::World::Get().Reset();
     engine::Keyboard::ReleaseAll();
-    engine::Application::SetDataPath(IDLEMALL_BINARY_DIR "/data");
+    engine::Application::SetDataPath((std::string(IDLEMALL_BINARY_DIR) + "/data"));
     engine::Random::Seed(29);
     RegisterGameFolders();
     if (!engine::World::Get().LoadSceneNow("Claw")) return nullptr;

@@ -1,6 +1,7 @@
 // Reading and writing a mid-game player save (about 32 KB, every saved record and library type)
 // against Mono's BinaryFormatter on the same bytes in the same run: the C# peer of the save
 // tests (tests/player/interop/fixtures/PlayerGraph.cs, compiled with mcs) times its own loops.
+#include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

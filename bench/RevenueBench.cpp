@@ -1,5 +1,6 @@
 // Revenue per minute of a fully built mall (the screens ask for it every second): ten shop
 // rooms at level 100 with managers, food court, toilets and technology, on the built data set.
+#include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

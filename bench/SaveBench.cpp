@@ -1,5 +1,6 @@
 // Writing and reading a late-game-sized save (about 2,000 objects). Where Mono is installed,
 // its BinaryFormatter runs the same graph (fixtures/SaveBench.cs) and the ratio is printed.
+#include "tests/support/TestPaths.h"
 #include "engine/serial/Serializer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,6 @@
 // Table loading and lookups on the fixture set scaled to the size of the real data set
 // (120 sheet texts, scrambled like the shipped ones).
+#include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

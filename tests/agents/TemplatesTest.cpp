@@ -1,5 +1,6 @@
 // The layout validator reads the agents' templates as the customers do: a broken copy of the
 // shipped ones is reported by name.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // Customers tried as a player would watch them, through the executable: half an hour of play
 // in a new player's mall brings customers in, its first shop serves them, and none of them is
 // ever left standing.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

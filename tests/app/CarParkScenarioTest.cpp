@@ -2,6 +2,7 @@
 // upgraded, cars arrive, queue, park above and below, their drivers walk in and are served, and
 // the cars leave; the tourist bus, once claimed, lets a passenger out each second and drives off.
 // No agent is ever left standing.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -40,7 +41,7 @@ protected:
             if (text.find("stuck agent") != std::string::npos) stuck.push_back(text);
         });
         CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
         cl.saveDir = save.string();
         cl.debug = true;  // the tutorial is off: the mall runs at once
         cl.awake = true;  // a player who keeps touching: the idle watch never pauses the mall

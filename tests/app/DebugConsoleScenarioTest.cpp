@@ -1,5 +1,6 @@
 // The debug console tried as a new user would, through the executable and a script: open it,
 // filter the log, read a stack trace and the memory figures, add gold. A release run has none.
+#include "tests/support/TestPaths.h"
 #include <sys/wait.h>
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // two hours of play. Every cleaner has finished tables or stalls, none is reported stuck (the
 // watch reports an errand that does not end, or a cleaner idling while work waits), and no node
 // of their routes is missing.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

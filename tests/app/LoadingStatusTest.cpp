@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,7 +19,7 @@ TEST(LoadingStatus, StatusShowsTheLoadingBarThenTheMall) {
     test_support::ResetProcessState();
     {
         CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
         cl.saveDir = save.string();
         GameApp app(cl);
         std::string error;

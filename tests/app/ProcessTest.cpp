@@ -1,6 +1,7 @@
 // The executable as a user runs it: a script with a bad line is refused before the start, a
 // second instance on the same save folder is turned away, a save that cannot be written is said
 // in plain words with a failing exit status, SIGTERM saves and says where.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>

@@ -1,6 +1,7 @@
 // The shop room panel's manager list as a player uses it, through the executable: take the first
 // manager (free), open the first shop, open its list, see the manager's card, assign it with the
 // card's button; the save holds the shop's manager and the sprites the screens read are shipped.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,5 +1,6 @@
 // The game's save reaches the disk: the start-up creates it, the console's `save` writes it
 // now, and quitting writes the last state.
+#include "tests/support/TestPaths.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@ protected:
         fs::remove_all(save);
         test_support::ResetProcessState();  // the save paths follow this test's folder
         CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
         cl.saveDir = save.string();
         app = std::make_unique<GameApp>(cl);
         std::string error;

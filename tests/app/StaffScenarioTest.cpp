@@ -1,6 +1,7 @@
 // The staff as a player would watch them, through the executable: in a new player's mall the
 // first shop's cashier takes its till when the first buyer reaches it and serves every buyer
 // after, and nobody is left standing at the checkout.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -3,6 +3,7 @@
 // level 10, after which customers keep coming without any debug switch; and chapter 2's
 // introduction on a save that has just opened the second mall. Each run ends with the save's
 // tutorial progress checked.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The battle screens from their shipped layouts over the packed tables: chances and their
 // refill, the countdown's correction, the offline reward's caps, the victory's level and
 // rewards, the quit notice's pause, the level path and the drag-swap reach.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include "battle/BattleOfflinePanels.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         // The shipped tables and UI root, release rules (five chances at most).
-        engine::Application::SetDataPath(IDLEMALL_BINARY_DIR "/data");
+        engine::Application::SetDataPath((std::string(IDLEMALL_BINARY_DIR) + "/data"));
         engine::Application::SetScreenSize(1080, 1920);
         Vantor::GameConfig::ForceModel(Vantor::GameModel::Release);
         UIMgr::SetPanelLoader(nullptr);

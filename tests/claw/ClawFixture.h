@@ -1,6 +1,7 @@
 #pragma once
 // The shipped claw scene, loaded fresh for each test with a fixed seed, and helpers that play it
 // the way a player does: held keys for game time, the on-screen buttons, frames.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include "app/Registrations.h"
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         engine::World::Get().Reset();
         engine::Keyboard::ReleaseAll();
-        engine::Application::SetDataPath(IDLEMALL_BINARY_DIR "/data");
+        engine::Application::SetDataPath((std::string(IDLEMALL_BINARY_DIR) + "/data"));
         engine::Random::Seed(29);
         RegisterGameFolders();
         ASSERT_TRUE(engine::World::Get().LoadSceneNow("Claw"));

@@ -1,5 +1,6 @@
 // The claw machine as a new player meets it: `idlemall --scene Claw --script FILE`, steering
 // over prizes, dropping, carrying to the chute, and the coins the console reports.
+#include "tests/support/TestPaths.h"
 #include <sys/wait.h>
 #include <gtest/gtest.h>
 

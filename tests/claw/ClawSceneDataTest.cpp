@@ -1,4 +1,5 @@
 // The shipped scene holds what the code reads: names, tags, clips, references, prizes.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include "claw/ClawFixture.h"
@@ -16,7 +17,7 @@
 TEST(ClawSceneData, TheSceneFileIsWhatItsGeneratorWrites) {
     int status = 0;
     std::string out =
-        test_support::Shell("python3 " IDLEMALL_SOURCE_DIR "/tools/gen_claw_scene.py --check", status);
+        test_support::Shell((std::string("python3 ") + IDLEMALL_SOURCE_DIR + "/tools/gen_claw_scene.py --check"), status);
     EXPECT_EQ(status, 0) << out;
 }
 
@@ -62,10 +63,10 @@ TEST_F(ClawScene, TheSceneHoldsEveryPartTheMachineReads) {
 }
 
 TEST(ClawSceneData, TheValidatorNamesWhatABrokenSceneLacks) {
-    EXPECT_TRUE(CheckClawScene(IDLEMALL_BINARY_DIR "/data").empty());
+    EXPECT_TRUE(CheckClawScene((std::string(IDLEMALL_BINARY_DIR) + "/data")).empty());
     auto dir = test_support::FreshTestDir("claw-check");
     std::filesystem::create_directories(dir / "Scenes");
-    std::ifstream in(IDLEMALL_BINARY_DIR "/data/Scenes/Claw.json");
+    std::ifstream in((std::string(IDLEMALL_BINARY_DIR) + "/data/Scenes/Claw.json"));
     std::stringstream ss;
     ss << in.rdbuf();
     std::string text = ss.str();

@@ -1,5 +1,6 @@
 // The shipped sheets are the generator's output, and they keep the balance curve of
 // data/BALANCE.md. Both tools are Python scripts: the test runs them and skips without python3.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // Set-up of the debug console tests: a new player held by the gateway (the player tests'
 // fixture), debug mode, an empty key-value store, and the shipped console object built from
 // data/Resources/ModulesAssets/LogPanel.json and initialised as the log switch does.
+#include "tests/support/TestPaths.h"
 #include <fstream>
 #include "app/Registrations.h"
 #include <sstream>

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the player-state tests: the packed table fixture, a fresh world, a fixed
 // clock and seed, an empty save folder of the test's own, and no hooks set.
+#include "tests/support/TestPaths.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>

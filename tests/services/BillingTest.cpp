@@ -1,5 +1,6 @@
 // Store purchases end to end: the store front end, the billing manager and the local billing
 // service with each outcome a test can choose, and what a restored purchase grants.
+#include "tests/support/TestPaths.h"
 #include <algorithm>
 
 #include "ServicesFixture.h"

@@ -2,6 +2,7 @@
 // Shared set-up of the outside services' tests: the shipped data (tables, service parameters,
 // the billing catalogue), an empty save folder, a fresh world with a new player, a fixed clock,
 // and every service stand-in back to its start.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

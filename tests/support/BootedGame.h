@@ -1,6 +1,7 @@
 #pragma once
 // A fixture holding the whole game booted on a fresh save folder, driven line by line through
 // the play console as a player would.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ protected:
         std::filesystem::remove_all(save);
         test_support::ResetProcessState();
         CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
         cl.saveDir = save.string();
         app = std::make_unique<GameApp>(cl);
         std::string error;

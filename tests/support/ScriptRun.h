@@ -1,6 +1,7 @@
 #pragma once
 // Runs the headless game on a console script, as a player's scripted session: the script and the
 // save live in the test's scratch folder; the console numbers each answer with its script line.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 #pragma once
 // Tests show the game's panels from their shipped templates (data/Bundles/<Panel>/), read from
 // the source tree through the default (factory) panel loader.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

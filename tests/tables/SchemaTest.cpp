@@ -1,4 +1,5 @@
 // The schema and the generated classes against the published counts of the table set.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TestPaths.h"
 #include <unistd.h>
 // Shared set-up of the table tests: a data folder, a load mode, a chapter, and no sheet loaded.
 #include <gtest/gtest.h>

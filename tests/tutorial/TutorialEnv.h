@@ -2,6 +2,7 @@
 // A new player with the shipped tables and the tutorial overlay's shipped layout, the real
 // tutorial manager serving the game, and the main menu counted as created (a trigger tutorial
 // starts only after it).
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,7 +45,7 @@ protected:
     MenuByStandIn screens_;
     void SetUp() override {
         PlayerTest::SetUp();
-        engine::Application::SetDataPath(IDLEMALL_BINARY_DIR "/data");
+        engine::Application::SetDataPath((std::string(IDLEMALL_BINARY_DIR) + "/data"));
         engine::Application::SetScreenSize(720, 1280);
         UIMgr::SetPanelLoader(nullptr);
         UIMgrLoader::Init();

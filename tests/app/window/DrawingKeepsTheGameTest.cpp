@@ -1,6 +1,7 @@
 // Drawing only reads the game: the same seed and the same mouse clicks give the same save with a
 // picture drawn after every frame as without any (the software renderer into memory, so this
 // needs no display).
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ std::string Play(bool draw) {
     std::string bytes;
     {
         CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
         cl.saveDir = save.string();
         cl.seed = 11;
         cl.debug = true;

@@ -2,6 +2,7 @@
 // the mall shows, and a click on the first shop's screen position, sent as the window's mouse
 // events, opens the shop's panel. Screenshots of both moments are kept under the build folder
 // (window_shots/). Skips where no display can be opened.
+#include "tests/support/TestPaths.h"
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -40,7 +41,7 @@ protected:
         fs::remove_all(save);
         test_support::ResetProcessState();
         CommandLine cl;
-        cl.dataDir = IDLEMALL_BINARY_DIR "/data";
+        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
         cl.saveDir = save.string();
         cl.seed = 7;
         // Debug mode: the tutorial, whose scripts are not written yet, stays out of the way.

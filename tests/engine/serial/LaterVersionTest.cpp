@@ -1,5 +1,6 @@
 // A stream written by a later version, with members this one does not know of every kind the
 // format holds (written by Mono, tests/support/FutureMembers.cs), loads every known member.
+#include "tests/support/TestPaths.h"
 #include "support/Shell.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Round trips with Mono's BinaryFormatter: a graph it writes we read, and a graph we write it
 // reads back with the same values (it compares and exits non-zero on a difference).
+#include "tests/support/TestPaths.h"
 #include "support/Shell.h"
 #include "tests/engine/serial/TestGraph.h"
 

@@ -2,6 +2,7 @@
 // Shared set-up of the game-wide helpers' tests: a copy of the packed table fixture whose
 // constants a test may change, a fresh world, a fixed clock and seed, an empty save folder, a
 // new player held by the gateway, and no seams set.
+#include "tests/support/TestPaths.h"
 #include "support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>

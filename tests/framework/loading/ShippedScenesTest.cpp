@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include <fstream>
 #include <sstream>
 

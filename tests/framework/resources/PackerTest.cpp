@@ -1,4 +1,5 @@
 // tools/pack_bundles.py and the bundles built into the data folder.
+#include "tests/support/TestPaths.h"
 #include <cstdlib>
 
 #include "ResourcesFixture.h"

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include <filesystem>
 
 #include "StartupFixture.h"
@@ -108,7 +109,7 @@ TEST_F(ServiceParams, BadParametersGiveNoneAndNeverLogThePassPhrase) {
 }
 
 TEST_F(ServiceParams, ShippedPlaceholdersDecipher) {
-    Application::SetDataPath(IDLEMALL_SOURCE_DIR "/data");
+    Application::SetDataPath((std::string(IDLEMALL_SOURCE_DIR) + "/data"));
     const SDK_JiaMi_Parm* p = SdkParamLoader::GetSdkParam();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->maxSDKey.empty());

@@ -1,5 +1,6 @@
 // The panel toolkit: declarations checked against templates (the shipped ones and broken
 // copies), the binder's reads, the generator's output being current, and `show`'s text.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include "app/Registrations.h"
 

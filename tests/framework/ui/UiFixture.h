@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/TestPaths.h"
 #include "support/ProcessState.h"
 // A fresh world with the UI root from the shipped template, a 1080x1920 screen and the small
 // test panels registered.
@@ -125,7 +126,7 @@ protected:
         test_support::ResetProcessState();
         ImageExtension::m_grayShader = nullptr;
         J().lines.clear();
-        engine::Application::SetDataPath(IDLEMALL_SOURCE_DIR "/data");
+        engine::Application::SetDataPath((std::string(IDLEMALL_SOURCE_DIR) + "/data"));
         engine::Application::SetScreenSize(1080, 1920);
         Vantor::UIMgr::SetPanelLoader(nullptr);
         RegisterPanel<PanelA>();

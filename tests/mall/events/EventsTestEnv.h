@@ -2,6 +2,7 @@
 // Shared set-up of the event-system tests: a data folder of its own (the packed table fixture
 // with small sheets of this test's own on top), a fresh world, a fixed clock and seed, a new
 // player held by the gateway, the stand-ins' logs empty and the main menu loaded.
+#include "tests/support/TestPaths.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "player/TipsMgr.h"
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,7 @@
 // The validator's checks of what the facilities read: their components, the food court's seat
 // and litter tables, the cashier queue's limit, the toilets' doors and effects, the effect
 // templates. Each broken layout is reported with the node's path.
+#include "tests/support/TestPaths.h"
 #include "app/Registrations.h"
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "app/Registrations.h"
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // earning within minutes, ten minutes of built shops against the revenue-per-minute rule, and
 // two awake hours. The runs with customers are in debug mode, which switches the tutorial off
 // (its scripts, which hand the mall over, are not written yet).
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+#include "tests/support/TestPaths.h"
 #include "framework/taps/TapHandlers.h"
 #include "MallSceneEnv.h"
 

@@ -2,6 +2,7 @@
 // Shared set-up of the mall scene tests: the shipped data folder as built (scenes, layouts,
 // tables), a fresh world with every component type registered, a fixed clock and seed, a new
 // player held by the gateway and the stand-ins' logs empty. Saves go to a scratch folder.
+#include "tests/support/TestPaths.h"
 #include "tests/support/ProcessState.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>

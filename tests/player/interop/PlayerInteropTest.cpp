@@ -1,6 +1,7 @@
 // Saves exchanged with Mono's BinaryFormatter through C# classes that mirror the saved graph
 // (fixtures/PlayerGraph.cs, compiled at test time): a graph Mono writes loads into the same
 // values, and the saves we write deserialise in Mono into the same values. Skipped without Mono.
+#include "tests/support/TestPaths.h"
 #include "support/Shell.h"
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // The shipped data with one fault each, packed by the real packer and checked the way
 // `idlemall --validate` checks a data folder: every fault is reported with its place.
+#include "tests/support/TestPaths.h"
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 // The data the game ships: the built data folder keeps every rule, and the language files hold
 // every authored text in every offered language.
+#include "tests/support/TestPaths.h"
 #include <nlohmann/json.hpp>
 
 #include <filesystem>

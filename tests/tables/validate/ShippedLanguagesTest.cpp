@@ -1,6 +1,7 @@
 // The language manager itself on the shipped data: every offered language (English, Simplified and
 // Traditional Chinese) loads from the built-in texts and from its bundle, and a device language
 // that is not offered falls back to English.
+#include "tests/support/TestPaths.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/assets/Asset.h"

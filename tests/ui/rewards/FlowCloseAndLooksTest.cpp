@@ -1,5 +1,6 @@
 // The customer-flow screen's close asks for the parking lesson when the car park is nearly full;
 // the orange look of every common button whose screen gives one is in its shipped layout.
+#include "tests/support/TestPaths.h"
 #include <fstream>
 #include <functional>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Set-up of the reward screens' tests: the shipped data and panels, a fresh process state with
 // a new player, a fixed clock, the local advert SDK started, and a mall income a test can fix.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The shop room panel's side list (the room's manager cards), the card itself, the developer
 // switch of the lists' second header, the toilets' staff buttons in the second mall and the
 // atlases the screens read.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include "debug/InputTestMgr.h"
@@ -150,7 +151,7 @@ TEST(RoomsAtlases, TheShippedAtlasesAreWhatTheirGeneratorWritesFromTheTables) {
 }
 
 TEST_F(StaffListTest, EverySpriteTheScreensReadIsShipped) {
-    const auto missing = RoomsSprites::ValidateDataFolder(IDLEMALL_BINARY_DIR "/data");
+    const auto missing = RoomsSprites::ValidateDataFolder((std::string(IDLEMALL_BINARY_DIR) + "/data"));
     EXPECT_TRUE(missing.empty()) << missing.front();
     // The reads resolve: a stage picture and a staff picture are real sprites.
     EXPECT_FALSE(RoomsSprites::Read().empty());

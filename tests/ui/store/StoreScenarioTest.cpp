@@ -1,5 +1,6 @@
 // The store as a new player meets it, through a console script: gems bought with each billing
 // outcome, a box opened card by card, the daily gift claimed by advert once.
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

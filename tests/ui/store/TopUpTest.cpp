@@ -1,5 +1,6 @@
 // The top-up offer: the shortfall rule, the upgrade pressed afterwards, the gem price once the
 // day's top-ups are used up, and the floating button that opens it.
+#include "tests/support/TestPaths.h"
 #include <fstream>
 #include <sstream>
 

@@ -1,5 +1,7 @@
 // Logs written on other threads (the save writer's worker, a library's thread) reach the debug
-// console only through its queue, taken in on the main thread. Run under ThreadSanitizer too.
+// console only through its queue, taken in on the main thread. (The queue alone runs under
+// ThreadSanitizer in threads/.)
+#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include "app/Registrations.h"
 

@@ -1,11 +1,12 @@
 // The IP location look-up against a small HTTP server on 127.0.0.1: the request runs on its own
-// thread and its result is taken in on the main thread, frame by frame.
+// thread and its result is taken in on the main thread, frame by frame. (HttpGet alone runs under
+// ThreadSanitizer in threads/.)
 #include <httplib.h>
 
 #include <mutex>
 #include <thread>
 
-#include "../ServicesFixture.h"
+#include "ServicesFixture.h"
 #include "player/ModuleRequest.h"
 #include "services/PhoneLocation.h"
 
