@@ -15,6 +15,16 @@ if(IDLEMALL_CCACHE AND IDLEMALL_CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCH
   message(STATUS "Compiling through ${IDLEMALL_CCACHE_PROGRAM}")
 endif()
 
+# The engine and the game as shared libraries: some forty test executables each link them, and
+# a shared library makes each of those links small and quick and the build folder a fraction of
+# the size.
+option(IDLEMALL_SHARED "Build the engine and the game as shared libraries" ON)
+if(IDLEMALL_SHARED)
+  set(IDLEMALL_LIB_KIND SHARED)
+else()
+  set(IDLEMALL_LIB_KIND STATIC)
+endif()
+
 # mold, else lld: each test executable links the whole game, which takes the default linker
 # half a minute and mold about a second.
 include(CheckCXXSourceCompiles)
