@@ -57,6 +57,10 @@ public:
     virtual void OnApplicationPause(bool pause) {}
     virtual void OnApplicationQuit() {}
 
+    // Runs just before Awake, whatever the derived class's Awake does: for bases that must see
+    // every instance wake (a manager's singleton base remembers its instance here).
+    virtual void OnAwakening() {}
+
     // Marks which per-frame hooks the component wants; the frame skips the others.
     // Defaults to all three; components that need none can switch them off for speed.
     void SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate);

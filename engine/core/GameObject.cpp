@@ -59,6 +59,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     if (activeInHierarchy_ && !building_) {
         Handle<Component> h(raw);
         raw->awoken_ = true;
+        raw->OnAwakening();
         raw->Awake();
         if (h && raw->enabled_ && activeInHierarchy_) {
             raw->onEnableCalled_ = true;
@@ -76,6 +77,8 @@ void GameObject::RunActivation() {
         Handle<Component> h(c);
         if (!c->awoken_) {
             c->awoken_ = true;
+            c->OnAwakening();
+            if (!h) continue;
             c->Awake();
         }
         if (!self || !activeInHierarchy_) return;

@@ -5,6 +5,7 @@
 // their Init keeps them); SDKSingleton managers live for the whole process.
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
@@ -58,22 +59,72 @@ T* FindOrCreate(engine::Handle<T>& inst, const std::string& duplicateSuffix, boo
 
 }  // namespace detail
 
+// What can be asked of any manager without knowing its type (the loaded-chapter checks).
+class SingletonIdentity {
+public:
+    virtual ~SingletonIdentity() = default;
+    // The instance its type's Existing() answers (this one, or another one awake).
+    virtual const engine::Component* KnownInstance() const = 0;
+};
+
 // The remembered instance and the lock, one of each per manager type.
 template <class T, bool Persistent>
-class SingletonBase : public engine::Component {
+class SingletonBase : public engine::Component, public SingletonIdentity {
 public:
     static T* Inst() {
         std::lock_guard<std::recursive_mutex> lock(Lock());
+        // A second instance woke since the last call: search the scenes again, which reports
+        // the extras and destroys them.
+        if (ExtraAwoke()) {
+            ExtraAwoke() = false;
+            Remembered() = engine::Handle<T>();
+        } else if (T* known = Existing()) {
+            return known;
+        }
         return detail::FindOrCreate<T>(
             Remembered(), Persistent ? "，请修复该问题，否则会造成不可预估的后果" : "", Persistent);
     }
-    // The instance if one is remembered and alive, without creating one.
-    static T* Existing() { return Remembered().get(); }
+    // The instance, without creating one: the remembered one while it lives, else the first
+    // other one still awake. An instance is known from the moment it awakes (however it was
+    // made: by Inst(), by a scene or a template) until it is destroyed.
+    static T* Existing() {
+        if (T* live = Remembered().get()) return live;
+        auto& awake = AwakeOnes();
+        std::erase_if(awake, [](const engine::Handle<T>& h) { return !h.get(); });
+        if (awake.empty()) return nullptr;
+        Remembered() = awake.front();
+        return Remembered().get();
+    }
+
+    const engine::Component* KnownInstance() const override { return Existing(); }
+
+protected:
+    void OnAwakening() override {
+        std::lock_guard<std::recursive_mutex> lock(Lock());
+        T* self = dynamic_cast<T*>(this);
+        if (!self) return;
+        AwakeOnes().emplace_back(self);
+        if (T* live = Remembered().get()) {
+            if (live != self) ExtraAwoke() = true;  // the next Inst() sorts the extras out
+            return;
+        }
+        Remembered() = engine::Handle<T>(self);
+    }
 
 private:
     static engine::Handle<T>& Remembered() {
         static engine::Handle<T> inst;
         return inst;
+    }
+    // Every instance that woke and may still live (a few at most: canvases each carry one
+    // adapter; a scene switch overlaps the old scene's managers with the new ones).
+    static std::vector<engine::Handle<T>>& AwakeOnes() {
+        static std::vector<engine::Handle<T>> awake;
+        return awake;
+    }
+    static bool& ExtraAwoke() {
+        static bool extra = false;
+        return extra;
     }
     static std::recursive_mutex& Lock() {
         static std::recursive_mutex m;
