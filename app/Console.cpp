@@ -54,23 +54,46 @@ void Describe(engine::GameObject* go, std::ostringstream& os, bool labelled) {
         if (!look.state.empty()) s += ", " + look.state;
         return s;
     };
-    auto label = [](engine::GameObject* w) {
-        for (ui::Text* t : w->GetComponentsInChildren<ui::Text>())
-            if (t->gameObject()->activeInHierarchy() && !t->text.empty()) return " \"" + t->text + "\"";
-        return std::string();
+    // The visible texts a widget holds, in tree order, short of the widgets nested in it (they
+    // get lines of their own).
+    auto shownTexts = [](engine::GameObject* w) {
+        std::vector<ui::Text*> out;
+        auto walk = [&](auto&& self, engine::GameObject* g, bool top) -> void {
+            if (!g->activeInHierarchy()) return;
+            if (!top && (g->GetComponent<ui::Button>() || g->GetComponent<ui::Toggle>() || g->GetComponent<ui::InputField>() ||
+                         !ui::HandlersOn<ui::IPointerClickHandler>(g).empty()))
+                return;
+            if (auto* t = g->GetComponent<ui::Text>(); t && !t->text.empty()) out.push_back(t);
+            for (auto& c : g->children()) self(self, c.get(), false);
+        };
+        walk(walk, w, true);
+        return out;
+    };
+    // The first text is the widget's label, on its line; every further text it holds (a price, a
+    // count, a level) follows on a line of its own, by name, as the window shows it.
+    auto label = [&](engine::GameObject* w) {
+        auto texts = shownTexts(w);
+        return texts.empty() ? std::string() : " \"" + texts.front()->text + "\"";
+    };
+    auto moreTexts = [&](engine::GameObject* w) {
+        auto texts = shownTexts(w);
+        std::string out;
+        for (size_t i = 1; i < texts.size(); ++i) out += "\n    " + texts[i]->gameObject()->name() + ": " + texts[i]->text;
+        return out;
     };
     bool ownsLabels = false;
     if (go->GetComponent<ui::Button>()) {
-        os << "\n  [button] " << go->name() << label(go) << " (" << state(go) << ")";
+        os << "\n  [button] " << go->name() << label(go) << " (" << state(go) << ")" << moreTexts(go);
         ownsLabels = true;
     } else if (auto* tg = go->GetComponent<ui::Toggle>()) {
-        os << "\n  [toggle] " << go->name() << label(go) << " " << (tg->isOn() ? "on" : "off") << " (" << state(go) << ")";
+        os << "\n  [toggle] " << go->name() << label(go) << " " << (tg->isOn() ? "on" : "off") << " (" << state(go) << ")"
+           << moreTexts(go);
         ownsLabels = true;
     } else if (auto* in = go->GetComponent<ui::InputField>()) {
         os << "\n  [input] " << go->name() << ": \"" << in->text() << "\" (" << state(go) << ")";
         ownsLabels = true;
     } else if (!ui::HandlersOn<ui::IPointerClickHandler>(go).empty()) {
-        os << "\n  [tap] " << go->name() << label(go);
+        os << "\n  [tap] " << go->name() << label(go) << moreTexts(go);
         ownsLabels = true;
     } else if (auto* t = go->GetComponent<ui::Text>(); t && !labelled && !t->text.empty()) {
         os << "\n  " << go->name() << ": " << t->text;
