@@ -7,6 +7,7 @@
 #include "app/Registrations.h"
 #include "battle/IBattleMainPanel.h"
 #include "debug/IDebugTools.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Time.h"
@@ -98,6 +99,7 @@ inline void ResetProcessState() {
     engine::Assets::ResetForTests();
     engine::ui::UiDriver::Reset();
     engine::Time::setTimeScale(1);
+    engine::Clock::UseSystem();
     Vantor::GameConfig::ResetForTests();
     SdkParamLoader::ResetForTests();
     PlayerDataPath::Reset();

@@ -1,0 +1,42 @@
+// A new player's first minutes, played by taps and presses alone: the tutorial by its overlay,
+// then the mall the tutorial hands over.
+#include "tests/playthrough/PlayThrough.h"
+
+namespace {
+
+using playthrough::PlayThrough;
+
+TEST_F(PlayThrough, ANewPlayerFollowsTheTutorialToItsEndAndGetsTheHudBack) {
+    NewGame();
+    ASSERT_TRUE(IsShown("GameGuidePanel")) << Panels();
+    FollowTutorial();
+    EXPECT_FALSE(IsShown("GameGuidePanel")) << Panels();
+    EXPECT_TRUE(IsShown("TopmostPanel")) << Panels();
+    EXPECT_GE(ShopLevel(1), 10) << Map();
+    EXPECT_EQ(ShopLevel(2), 0) << Map();
+}
+
+TEST_F(PlayThrough, AfterTheTutorialATapOnTheFirstShopAndItsUpgradeButtonRaiseTheLevelTheMallShows) {
+    NewGame();
+    FollowTutorial();
+    ASSERT_FALSE(HasFailure());
+    const int level = ShopLevel(1);
+    // The tutorial leaves the quest list open, and a customer's card may have come: the player
+    // closes both and taps the shop.
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+    TapAwayCards();
+    Tap("ShopRoom0");
+    ASSERT_TRUE(IsShown("StoreRoomPanel")) << Panels();
+    const std::string panel = Show("StoreRoomPanel");
+    EXPECT_NE(panel.find("Level_Text: Lv." + std::to_string(level)), std::string::npos) << panel;
+    const double price = Amount(WidgetText(panel, "UpRoomGold_text"));
+    for (int i = 0; i < 60 && Gold().ToDouble() < price; ++i) Wait(10);
+    Press("StoreRoomPanel", "UpRoom_Nbtn");
+    EXPECT_EQ(ShopLevel(1), level + 1) << Map();
+    EXPECT_NE(Show("StoreRoomPanel").find("Level_Text: Lv." + std::to_string(level + 1)), std::string::npos)
+        << Show("StoreRoomPanel");
+    Press("StoreRoomPanel", "Close_btn");
+    EXPECT_FALSE(IsShown("StoreRoomPanel")) << Panels();
+}
+
+}  // namespace

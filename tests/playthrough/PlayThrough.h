@@ -1,0 +1,87 @@
+#pragma once
+// The play-through fixture: the whole game booted in this process and played as a player plays
+// it, through the play console: a new save (or a fixture save written at build time from
+// fixtures/NAME.yaml), the tutorial followed by what its overlay says, then only taps on world
+// objects and presses on shown panels, each effect read back from the running mall (`map`,
+// `agents`, `staff`, `show`). No `open`, no `build`, no debug mode: the helpers refuse them.
+//
+// Every helper that runs a console command fails the test with the console's answer when the
+// command fails; TryRun is for a test that expects a refusal.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/BigInteger.h"
+
+#include "app/GameApp.h"
+
+namespace playthrough {
+
+class PlayThrough : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new player's first start: the loading screen, then the first mall with its tutorial.
+    void NewGame();
+    // A start on the fixture save NAME (fixtures/NAME.yaml), with the wall clock where it stood
+    // when the save was written: no time away unless the test sends the game to the background.
+    void LoadFixture(const std::string& name);
+
+    // One console line, as typed; a failure fails the test with the answer.
+    std::string Run(const std::string& line);
+    // The same without failing: false with the answer when the command failed.
+    bool TryRun(const std::string& line, std::string& answer);
+
+    std::string Tap(const std::string& object) { return Run("tap " + object); }
+    std::string Press(const std::string& panel, const std::string& widget) { return Run("press " + panel + " " + widget); }
+    std::string Hold(const std::string& panel, const std::string& widget, double seconds);
+    std::string Show(const std::string& panel) { return Run("show " + panel); }
+    std::string Map() { return Run("map"); }
+    std::string Agents() { return Run("agents"); }
+    std::string Staff() { return Run("staff"); }
+    std::string Panels() { return Run("panels"); }
+    std::string Status() { return Run("status"); }
+    void Wait(double seconds);
+    // The player leaves the game for `seconds` and comes back.
+    void Background(double seconds);
+
+    // Follows the tutorial's overlay, main steps and lessons alike, doing what `show
+    // GameGuidePanel` says (a dialog: press the blocker; a hand: tap the mall object it points at
+    // or press it; the copy of the upgrade button: wait for gold, then press it; a banner: press
+    // it), until the overlay is gone and the HUD is back. Fails the test when the overlay asks
+    // for something it cannot do, or after `maxActions`.
+    void FollowTutorial(int maxActions = 600);
+
+    // The new-card pop-up, tapped until it is gone (each card flies to the collection first).
+    void TapAwayCards();
+
+    // ---- readings of the running mall -------------------------------------------------------
+    bool IsShown(const std::string& panel);
+    // The `map` row of shop N (numbered from 1, as the player sees them), or "" when there is none.
+    std::string MapRow(int shop);
+    // The level `map` shows for shop N (0 when it is not built).
+    int ShopLevel(int shop);
+    // The gold of the current mall (from `status`).
+    engine::BigInteger Gold();
+    // The text after "NAME: " on the line of `show PANEL` that names the widget, or "".
+    static std::string WidgetText(const std::string& shown, const std::string& widget);
+    // An amount as the game shows it ("50", "1.25K", "2.00T") in gold units.
+    static double Amount(const std::string& text);
+
+    // What the tutorial follower did, one line per action (for failure messages).
+    std::vector<std::string> actions;
+    std::filesystem::path save;
+    std::unique_ptr<GameApp> app;
+
+private:
+    void Boot();
+};
+
+// Where the build wrote the fixture save NAME.
+std::filesystem::path FixtureSave(const std::string& name);
+
+}  // namespace playthrough
