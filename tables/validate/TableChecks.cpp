@@ -84,6 +84,17 @@ void CheckChapters(const Ctx& x) {
         if (id.Int(r) >= 2 && need.Int(r) <= 0)
             x.Add(*map, r, "ChapterStarRequire", "is " + N(need.Int(r)) + "; the mall-star panel of chapter " + N(id.Int(r) - 1) +
                                                      " divides by it, so it must be above 0");
+    // The tutorial's first upgrade (the first shop's, in its third step) is paid from the first
+    // mall's starting fund alone: the tutorial grants nothing else before it.
+    const SheetView* rooms = x.sheets.Find("StoreAreaBasic", 1);
+    Col fund(*map, "InitialFund");
+    const int first = map->RowOfId(1);
+    if (rooms && fund && first >= 0 && rooms->Rows() > 0) {
+        Col fee(*rooms, "UpgradeFee");
+        if (fee && fee.Num(0) > fund.Num(first))
+            x.Add(*map, first, "InitialFund", "is " + F(fund.Num(first)) + "; the tutorial's first upgrade costs " + F(fee.Num(0)) +
+                                                  " (StoreAreaBasic row 0, UpgradeFee) and the fund is all it has");
+    }
 }
 
 // --- service staff and food-court seats ------------------------------------------------------

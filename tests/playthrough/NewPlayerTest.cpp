@@ -16,6 +16,20 @@ TEST_F(PlayThrough, ANewPlayerFollowsTheTutorialToItsEndAndGetsTheHudBack) {
     EXPECT_EQ(ShopLevel(2), 0) << Map();
 }
 
+TEST_F(PlayThrough, TheTutorialsFirstUpgradeIsPaidFromTheStartingFund) {
+    NewGame();
+    // Step 3: the hand on the shop's upgrade button, then on its customers button.
+    ASSERT_TRUE(FollowTutorialUntil("points at StoreRoomPanel UpRoom_Nbtn"));
+    ASSERT_EQ(ShopLevel(1), 1) << Map();
+    const std::string panel = Show("StoreRoomPanel");
+    ASSERT_LE(Amount(WidgetText(panel, "UpRoomGold_text")), Gold().ToDouble()) << "the fund pays it\n" << panel;
+    Press("GameGuidePanel", "Hand_btn");
+    EXPECT_EQ(ShopLevel(1), 2) << Map();
+    EXPECT_NE(Show("StoreRoomPanel").find("Level_Text: Lv.2"), std::string::npos) << Show("StoreRoomPanel");
+    FollowTutorial();
+    EXPECT_GE(ShopLevel(1), 10) << Map();
+}
+
 TEST_F(PlayThrough, AfterTheTutorialATapOnTheFirstShopAndItsUpgradeButtonRaiseTheLevelTheMallShows) {
     NewGame();
     FollowTutorial();

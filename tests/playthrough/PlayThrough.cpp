@@ -194,21 +194,30 @@ void PlayThrough::TapAwayCards() {
     EXPECT_FALSE(IsShown("UnlockCustomerPanel")) << Show("UnlockCustomerPanel");
 }
 
-void PlayThrough::FollowTutorial(int maxActions) {
+void PlayThrough::FollowTutorial(int maxActions) { Follow("", maxActions); }
+
+bool PlayThrough::FollowTutorialUntil(const std::string& says, int maxActions) {
+    const bool found = Follow(says, maxActions);
+    if (!found) ADD_FAILURE() << "the tutorial never said \"" << says << "\"";
+    return found;
+}
+
+bool PlayThrough::Follow(const std::string& until, int maxActions) {
     auto fail = [&](const std::string& why) {
         std::string log;
         for (size_t i = actions.size() > 12 ? actions.size() - 12 : 0; i < actions.size(); ++i) log += "\n  " + actions[i];
         ADD_FAILURE() << why << "\nlast actions:" << log;
     };
     for (int n = 0; n < maxActions; ++n) {
-        if (::testing::Test::HasFailure()) return;
+        if (::testing::Test::HasFailure()) return false;
         if (!IsShown("GameGuidePanel")) {
-            if (IsShown("MainMenuPanel")) return;
+            if (IsShown("MainMenuPanel")) return false;
             actions.push_back("wait 1 (no overlay, no HUD yet)");
             Wait(1);
             continue;
         }
         const std::string shown = Show("GameGuidePanel");
+        if (!until.empty() && Has(shown, until)) return true;
         // The trigger layer is drawn over the main layer: its lesson comes first.
         std::vector<std::string> notes;
         for (const char* layer : {"  lesson ", "  banner: ", "  tutorial "})
@@ -232,7 +241,7 @@ void PlayThrough::FollowTutorial(int maxActions) {
         if (action.empty()) {
             if (!Has(shown, "nothing gets through it") && !Has(shown, "nothing is up")) {
                 fail("the overlay asks for something the follower cannot do:\n" + shown);
-                return;
+                return false;
             }
             action = "wait 0.5";
         }
@@ -240,10 +249,11 @@ void PlayThrough::FollowTutorial(int maxActions) {
         std::string answer;
         if (!TryRun(action, answer)) {
             fail(action + " failed: " + answer + "\nafter the overlay said:\n" + shown);
-            return;
+            return false;
         }
     }
     fail("the tutorial did not end within " + std::to_string(maxActions) + " actions");
+    return false;
 }
 
 }  // namespace playthrough

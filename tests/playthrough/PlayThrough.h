@@ -55,6 +55,9 @@ protected:
     // it), until the overlay is gone and the HUD is back. Fails the test when the overlay asks
     // for something it cannot do, or after `maxActions`.
     void FollowTutorial(int maxActions = 600);
+    // The same, stopping before the first action once `show GameGuidePanel` says `says`; false
+    // (and a failed test) when the tutorial ends without saying it.
+    bool FollowTutorialUntil(const std::string& says, int maxActions = 600);
 
     // The new-card pop-up, tapped until it is gone (each card flies to the collection first).
     void TapAwayCards();
@@ -79,6 +82,7 @@ protected:
 
 private:
     void Boot();
+    bool Follow(const std::string& until, int maxActions);
 };
 
 // Where the build wrote the fixture save NAME.
