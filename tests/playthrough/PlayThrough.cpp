@@ -93,6 +93,15 @@ void PlayThrough::LoadFixture(const std::string& name) {
     Boot();
 }
 
+void PlayThrough::Restart(double awaySeconds) {
+    const engine::DateTime quit = engine::Clock::Now();
+    console.reset();
+    app.reset();  // quits as a phone does: focus lost, saved
+    test_support::ResetProcessState();
+    engine::Clock::Set(quit.AddSeconds(awaySeconds));
+    Boot();
+}
+
 bool PlayThrough::TryRun(const std::string& line, std::string& answer) {
     std::istringstream words(line);
     std::string cmd;

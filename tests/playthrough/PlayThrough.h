@@ -31,6 +31,9 @@ protected:
     // when the save was written: no time away unless the test sends the game to the background.
     void LoadFixture(const std::string& name);
 
+    // The player quits (the game saves) and starts the game again `awaySeconds` later.
+    void Restart(double awaySeconds);
+
     // One console line, as typed; a failure fails the test with the answer.
     std::string Run(const std::string& line);
     // The same without failing: false with the answer when the command failed.

@@ -37,4 +37,53 @@ TEST_F(PlayThrough, AfterAnHourAwayTheWelcomeBackScreenPaysWhatItShows) {
     EXPECT_NEAR(paid, offered, offered * 0.02) << shown;
 }
 
+TEST_F(PlayThrough, TheWelcomeBackScreenIsNotCoveredByALessonThatWasUpWhenThePlayerLeft) {
+    NewGame();
+    FollowTutorial();
+    for (int i = 0; i < 60 && MapRow(2).find("build sign: ready") == std::string::npos; ++i) Wait(10);
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+    TapAwayCards();
+    Wait(2);
+    // The second shop's lesson is up; the player leaves in the middle of it.
+    ASSERT_TRUE(IsShown("GameGuidePanel")) << Panels();
+    Background(3600);
+    Wait(1);
+    ASSERT_TRUE(IsShown("OfflineEarningsPanel")) << Panels();
+    EXPECT_NE(Show("GameGuidePanel").find("nothing is up"), std::string::npos) << "the lesson stands aside";
+    Press("OfflineEarningsPanel", "Continue_btn");
+    Wait(3);
+    // Collected: the lesson comes back and the player follows it to the second shop.
+    ASSERT_TRUE(IsShown("GameGuidePanel")) << Panels();
+    FollowTutorial();
+    Wait(5);
+    EXPECT_EQ(ShopLevel(2), 1) << Map();
+}
+
+}  // namespace
+
+namespace {
+
+// A player back from an hour away right after the tutorial: the offline earnings bring the second
+// shop within reach, which asks for its lesson; the lesson waits until the welcome-back screen
+// is collected instead of covering it.
+TEST_F(PlayThrough, ALessonWaitsForTheWelcomeBackScreenToBeCollected) {
+    NewGame();
+    FollowTutorial();
+    // The mall earns the second shop's price while the player still looks at the quest list,
+    // then the player leaves for an hour.
+    for (int i = 0; i < 60 && MapRow(2).find("build sign: ready") == std::string::npos; ++i) Wait(10);
+    Restart(3600);
+    ASSERT_TRUE(IsShown("OfflineEarningsPanel")) << Panels();
+    Wait(3);  // the tutorial manager polls its queue every second
+    EXPECT_FALSE(IsShown("GameGuidePanel")) << Show("GameGuidePanel");
+    Press("OfflineEarningsPanel", "Continue_btn");
+    Wait(3);
+    EXPECT_FALSE(IsShown("OfflineEarningsPanel")) << Panels();
+    // Now the lesson comes, and the player follows it to the second shop.
+    ASSERT_TRUE(IsShown("GameGuidePanel")) << Panels();
+    FollowTutorial();
+    Wait(5);
+    EXPECT_EQ(ShopLevel(2), 1) << Map();
+}
+
 }  // namespace
