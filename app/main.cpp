@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameApp.h"
+#include "app/UnattendedRun.h"
 #include "app/ValidateCommand.h"
 #include "app/WindowSession.h"
 #include "engine/Application.h"
@@ -79,22 +80,7 @@ int main(int argc, char** argv) {
     InstallStopSignals();
     int rc = 0;
     if (cl->minutes) {
-        // The loading screen's progress in steps of ten percent and the frame each scene arrives,
-        // then a line every game minute.
-        std::string lastScene = engine::World::Get().ActiveScene()->name();
-        int lastTenth = -1;
-        auto perFrame = [&] {
-            const std::string& scene = engine::World::Get().ActiveScene()->name();
-            auto progress = GameApp::LoadingValue();
-            const int tenth = progress ? static_cast<int>(*progress) / 10 : -1;
-            if (scene == lastScene && tenth == lastTenth) return;
-            lastScene = scene;
-            lastTenth = tenth;
-            std::puts(app.StatusLine().c_str());
-            std::fflush(stdout);
-        };
-        app.RunFor(
-            *cl->minutes * 60.0, [&](double) { std::puts(app.StatusLine().c_str()); std::fflush(stdout); }, perFrame);
+        UnattendedRun(app, cl->awake).Run(*cl->minutes);
     } else if (!cl->script.empty()) {
         rc = console.RunScript(cl->script) ? 0 : 1;
     } else {
