@@ -47,7 +47,9 @@ std::string AgentsText() {
         if (ai->elevator) state += "/escalator";
         ++byState[state];
         std::string room = RoomTypeName(ai->inRoomType);
-        if (ai->inRoomType != RoomType::path) room += " " + std::to_string(ai->classRoomIndex);
+        // Shops from 1, as `map` and the window number them; the facilities by kind alone.
+        if (ai->inRoomType == RoomType::ShopRoom) room += " " + std::to_string(ai->classRoomIndex + 1);
+        else if (ai->inRoomType != RoomType::path) room += " " + std::to_string(ai->classRoomIndex);
         ++byRoom[room];
     }
     std::string out = "customers: " + std::to_string(n);

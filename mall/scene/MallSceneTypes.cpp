@@ -79,7 +79,8 @@ std::string DescribeMallMap() {
         std::string level = "-";
         if (k < static_cast<int>(shops.size()) && shops[static_cast<size_t>(k)])
             level = std::to_string(shops[static_cast<size_t>(k)]->roomLevel);
-        std::string line = Row(std::to_string(k), "ShopRoom", walls->PlaceLook(k), level);
+        // Shops are numbered from 1, as the player sees them (the window, the shop panels, `staff`).
+        std::string line = Row(std::to_string(k + 1), "ShopRoom", walls->PlaceLook(k), level);
         if (ShopRoom* shop = shopMgr ? shopMgr->At(k) : nullptr; shop && shop->shopRoomSave) {
             RoomPathBase* path = shop->roomPathArr.get();
             const int queue = shop->queueLineArr.empty() || !shop->queueLineArr[0] ? 0 : shop->queueLineArr[0]->GetQueueCount();
@@ -95,7 +96,7 @@ std::string DescribeMallMap() {
         return r && !r->queueLineArr.empty() && r->queueLineArr[0] ? r->queueLineArr[0]->GetQueueCount() : 0;
     };
     auto wc = mgr->GetWcData(-1);
-    std::string wcLine = Row(std::to_string(UnlockRoomWallMgr::kToiletsPlace), "Wc", walls->PlaceLook(UnlockRoomWallMgr::kToiletsPlace),
+    std::string wcLine = Row("-", "Wc", walls->PlaceLook(UnlockRoomWallMgr::kToiletsPlace),
                              wc ? "stalls " + std::to_string(wc->CurSitCount) : "-");
     if (ToiletsMgr* toilets = ToiletsMgr::Existing(); toilets && wc) {
         int uses = 0, wet = 0;
@@ -114,7 +115,7 @@ std::string DescribeMallMap() {
     }
     out += wcLine + "\n";
     auto canteen = mgr->GetCanteenRoomData(-1);
-    std::string canteenLine = Row(std::to_string(UnlockRoomWallMgr::kCanteenPlace), "canteen",
+    std::string canteenLine = Row("-", "canteen",
                                   walls->PlaceLook(UnlockRoomWallMgr::kCanteenPlace),
                                   canteen ? "seats " + std::to_string(canteen->CurSitCount) : "-");
     if (CanteenMgr* court = CanteenMgr::Existing(); court && canteen)
@@ -214,9 +215,10 @@ Vantor::ConsoleResult BuildCommand(const std::vector<std::string>& args) {
     }
     ShopRoomMgr* shops = ShopRoomMgr::Existing();
     if (!shops) return Vantor::ConsoleResult::Fail("build: no mall is open");
-    if (n < 0 || n >= shops->Count())
-        return Vantor::ConsoleResult::Fail("build: no shop " + args[0] + " (0.." + std::to_string(shops->Count() - 1) + ")");
-    ShopRoom* shop = shops->At(n);
+    // Shop N is the player's N-th shop (from 1).
+    if (n < 1 || n > shops->Count())
+        return Vantor::ConsoleResult::Fail("build: no shop " + args[0] + " (1.." + std::to_string(shops->Count()) + ")");
+    ShopRoom* shop = shops->At(n - 1);
     WaitOpen* sign = shop ? shop->waitOpen.get() : nullptr;
     if (!sign || !sign->gameObject()->activeSelf())
         return Vantor::ConsoleResult::Fail("build: shop " + std::to_string(n) + " has no build sign (" +
@@ -269,7 +271,7 @@ void RegisterMallSceneTypes() {
     Vantor::Served<IFacilityMgrs>::Install(&FacilityMgrs());
     Vantor::Served<IFacilityStaff>::Declare();
     Vantor::Served<IGuideMgr>::Declare();
-    Vantor::ConsoleCommands::Add({"build", "build N|wc|canteen|vending", "press the build sign of shop N (0-based) or of a facility",
+    Vantor::ConsoleCommands::Add({"build", "build N|wc|canteen|vending", "press the build sign of shop N (from 1, as the map numbers them) or of a facility",
                                   [](const std::vector<std::string>& args, const std::string&) { return BuildCommand(args); }, false,
                                   [](const std::vector<std::string>& args) {
                                       return args.size() == 1 ? std::string() : std::string("usage: build N|wc|canteen|vending");

@@ -27,11 +27,11 @@ press LogPanel 加金币
 press LogPanel 加金币
 press LogPanel 加金币
 press LogPanel CloseBtn
-build 1
-wait 5
 build 2
 wait 5
 build 3
+wait 5
+build 4
 wait 5
 open Battle_Main_Panel
 press Battle_Main_Panel EditTeam_Btn

@@ -23,7 +23,7 @@ std::string Script() {
     s += "press LogPanel 加星\npress LogPanel 加星\n";
     for (int i = 0; i < 5; ++i) s += "press LogPanel 加速\n";
     s += "press LogPanel CloseBtn\n";
-    for (int k = 1; k <= 8; ++k) s += "build " + std::to_string(k) + "\nwait 5\n";
+    for (int k = 2; k <= 9; ++k) s += "build " + std::to_string(k) + "\nwait 5\n";
     s += "wait 12\nbuild wc\nwait 12\nbuild canteen\nwait 12\n";
     // The food court's second table cleaner, hired on its panel.
     s += "open FoodCourtPanel\npress FoodCourtPanel AutoShow_workerUiParent/salesGroup1/sales_SceneBtn1\n"

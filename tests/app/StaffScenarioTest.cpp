@@ -25,7 +25,7 @@ TEST(StaffScenario, TheFirstShopsCashierServesBuyersAtTheTill) {
     EXPECT_NE(out.find("2: staff: 1\nShopRoom 1 cashier 0 Ws_Idle clip Idle"), std::string::npos) << out;
     EXPECT_NE(out.find("4: staff: 1\nShopRoom 1 cashier 0 Ws_CashierIng clip cashier"), std::string::npos) << out;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(out, m, std::regex("0 +ShopRoom +open .* served ([0-9]+) takings"))) << out;
+    ASSERT_TRUE(std::regex_search(out, m, std::regex("1 +ShopRoom +open .* served ([0-9]+) takings"))) << out;
     EXPECT_GE(std::stoi(m[1]), 10) << "buyers pay at the till and leave";
     EXPECT_EQ(out.find("stuck agent"), std::string::npos) << out.substr(out.find("stuck agent"), 300);
 }

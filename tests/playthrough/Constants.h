@@ -9,7 +9,7 @@
 namespace playthrough {
 
 // The number the console's `map` and `build` give the first shop.
-constexpr int kConsoleFirstShop = 0;
+constexpr int kConsoleFirstShop = 1;
 
 inline engine::DateTime FixtureClock() { return engine::DateTime(2026, 3, 2, 9, 0, 0); }
 

@@ -31,7 +31,7 @@ std::string BuildScript(int minutes) {
     for (int i = 0; i < 20; ++i) s += "press LogPanel 加金币\n";
     s += "press LogPanel 加星\npress LogPanel 加星\npress LogPanel CloseBtn\n";
     // Each build's unlock glide ends before the next sign shows.
-    for (int k = 1; k <= 8; ++k) s += "build " + std::to_string(k) + "\nwait 5\n";
+    for (int k = 2; k <= 9; ++k) s += "build " + std::to_string(k) + "\nwait 5\n";
     s += "wait 12\nbuild wc\nwait 12\nbuild canteen\nwait 5\nmap\n";
     s += "wait " + std::to_string(minutes * 60) + "\nmap\n";
     return s;
@@ -41,7 +41,7 @@ TEST(FacilityScenario, BuiltFacilitiesServeTheCustomersTheRoutingSendsAndEarn) {
     const auto dir = test_support::FreshTestDir("facilityscenario");
     int status = 0;
     const std::string out = RunGame(dir, BuildScript(30), status);
-    for (const char* built : {"built shop 8", "built wc", "built canteen"}) EXPECT_NE(out.find(built), std::string::npos) << built << "\n" << out;
+    for (const char* built : {"built shop 9", "built wc", "built canteen"}) EXPECT_NE(out.find(built), std::string::npos) << built << "\n" << out;
     EXPECT_GT(Figure(out, "Wc", "uses"), 0) << out;
     EXPECT_GT(Figure(out, "Wc", "takings"), 0) << out;
     EXPECT_GT(Figure(out, "canteen", "uses"), 0) << out;

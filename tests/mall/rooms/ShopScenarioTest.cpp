@@ -40,11 +40,11 @@ TEST(ShopScenario, ANewPlayersMapShowsTheFirstShopAndTheNextShopsSignAndBuildRef
     const auto dir = test_support::FreshTestDir("shopscenario");
     int status = 0;
     // Refused commands fail (the run's status says so) and the script goes on.
-    const std::string out = RunGame(dir, "wait 5\nmap\nbuild 1\nbuild 5\nbuild 99\nbuild x\nmap\n", status);
+    const std::string out = RunGame(dir, "wait 5\nmap\nbuild 2\nbuild 6\nbuild 99\nbuild x\nmap\n", status);
     EXPECT_NE(out.find("\n7: mall 1 (Chapter_1)"), std::string::npos) << out;
-    for (const char* part : {"revenue/min ", "0      ShopRoom  open       1  customers 0/", " queue 0 served 0 takings 0",
-                             "1      ShopRoom  buildable  -  build sign: ", "build: shop 1 not built (gold short)",
-                             "build: shop 5 has no build sign (locked)", "build: no shop 99 (0..9)", "build: no shop x"})
+    for (const char* part : {"revenue/min ", "1      ShopRoom  open       1  customers 0/", " queue 0 served 0 takings 0",
+                             "2      ShopRoom  buildable  -  build sign: ", "build: shop 2 not built (gold short)",
+                             "build: shop 6 has no build sign (locked)", "build: no shop 99 (1..10)", "build: no shop x"})
         EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
     EXPECT_EQ(out.find("layout: missing"), std::string::npos) << out;
     std::filesystem::remove_all(dir);
@@ -55,7 +55,7 @@ TEST(ShopScenario, TheFirstShopEarnsFromItsFirstCustomersWithinAFewMinutes) {
     int status = 0;
     const std::string out = RunGame(dir, "wait 180\nmap\n", status, " --debug");
     EXPECT_EQ(status, 0) << out;
-    EXPECT_GT(Takings(out, 0), 0) << out;
+    EXPECT_GT(Takings(out, 1), 0) << out;
     std::filesystem::remove_all(dir);
 }
 
@@ -75,14 +75,14 @@ std::vector<long long> TakingsSeries(const std::string& out, int k) {
 TEST(ShopScenario, TenMinutesOfBuiltShopsEarnWhatTheShopsBook) {
     const auto dir = test_support::FreshTestDir("shopscenario");
     int status = 0;
-    const std::string out = RunGame(dir, kRichStart + "build 1\nwait 60\nmap\nwait 600\nmap\n", status, " --awake --debug");
+    const std::string out = RunGame(dir, kRichStart + "build 2\nwait 60\nmap\nwait 600\nmap\n", status, " --awake --debug");
     EXPECT_EQ(status, 0) << out;
     const std::regex head("mall 1 \\(Chapter_1\\) gold (\\d+) revenue/min (\\d+)");
     std::vector<std::pair<long long, long long>> maps;
     for (auto it = std::sregex_iterator(out.begin(), out.end(), head); it != std::sregex_iterator(); ++it)
         maps.emplace_back(std::stoll((*it)[1]), std::stoll((*it)[2]));
     ASSERT_EQ(maps.size(), 2u) << out;
-    const auto t0 = TakingsSeries(out, 0), t1 = TakingsSeries(out, 1);
+    const auto t0 = TakingsSeries(out, 1), t1 = TakingsSeries(out, 2);
     ASSERT_EQ(t0.size(), 2u) << out;
     ASSERT_EQ(t1.size(), 2u) << out;
     EXPECT_GT(t1[1], 0) << "the new shop serves";
@@ -97,12 +97,12 @@ TEST(ShopScenario, TenMinutesOfBuiltShopsEarnWhatTheShopsBook) {
 TEST(ShopScenario, TwoAwakeHoursWithBuiltShopsLogNoStuckCustomerAndNoMissingNode) {
     const auto dir = test_support::FreshTestDir("shopscenario");
     int status = 0;
-    const std::string script = kRichStart + "build 1\nwait 7200\nmap\nagents\n";
+    const std::string script = kRichStart + "build 2\nwait 7200\nmap\nagents\n";
     const std::string out = RunGame(dir, script, status, " --awake --debug");
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out.find("stuck"), std::string::npos) << out.substr(out.find("stuck"), 400);
     EXPECT_EQ(out.find("no free spot"), std::string::npos);
-    EXPECT_GT(Takings(out, 1), 0) << out;
+    EXPECT_GT(Takings(out, 2), 0) << out;
     EXPECT_EQ(out.find("layout: missing"), std::string::npos) << out;
     std::filesystem::remove_all(dir);
 }

@@ -110,9 +110,9 @@ TEST_F(Buttons, MapListsTheMallsPlacesDoorEscalatorsAndCarPark) {
     ASSERT_NE(map, nullptr);
     const auto r = map->run({}, "");
     ASSERT_TRUE(r.ok) << r.text;
-    for (const char* part : {"mall 1 (Chapter_1)", "0      ShopRoom  open       1", "1      ShopRoom  open       1",
-                             "2      ShopRoom  buildable", "9      ShopRoom  locked", "10     Wc        locked",
-                             "11     canteen   locked", "vending", "door (", "escalator 0 up", "escalator 2 down", "car park"})
+    for (const char* part : {"mall 1 (Chapter_1)", "1      ShopRoom  open       1", "2      ShopRoom  open       1",
+                             "3      ShopRoom  buildable", "10     ShopRoom  locked", "-      Wc        locked",
+                             "-      canteen   locked", "vending", "door (", "escalator 0 up", "escalator 2 down", "car park"})
         EXPECT_NE(r.text.find(part), std::string::npos) << part << "\n" << r.text;
     engine::World::Get().LoadSceneNow("Jump");
     EXPECT_FALSE(map->run({}, "").ok);
@@ -127,7 +127,7 @@ TEST(MallScenario, TheGameEntersMall1AndMapsIt) {
                                                     " --script " + (dir / "script.txt").string(), status);
     EXPECT_EQ(status, 0) << out;
     for (const char* part : {"chapter set-up 1: ChapterSceneColl", "chapter set-up 25: box rewards", "scene Chapter_1",
-                             "0      ShopRoom  open", "1      ShopRoom  buildable", "10     Wc", "11     canteen",
+                             "1      ShopRoom  open", "2      ShopRoom  buildable", "-      Wc", "-      canteen",
                              "vending", "car park"})
         EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
     EXPECT_EQ(out.find("layout: missing"), std::string::npos) << out;
