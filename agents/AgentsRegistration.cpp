@@ -1,3 +1,4 @@
+#include "agents/AgentResources.h"
 #include "agents/AgentsRegistration.h"
 
 #include "agents/AIGenerator.h"
@@ -56,6 +57,7 @@ void RegisterAgents() {
     Served<IAiWalk>::Install(&AiMoveWalk());
     Served<IAiCustomer>::Install(&AiCustomerAccess());
     Served<IFacilityStaff>::Install(&FacilityStaff());
+    DeclareAgentResources();
     RegisterAgentConsole();
     RegisterStaffConsole();
     // The thief's collider sits on the thief's object or on a child of it.

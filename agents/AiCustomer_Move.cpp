@@ -162,7 +162,9 @@ bool AiCustomer_Move::PutOn(int s, int c, int roomId, bool effect, bool keepPrev
         if (s == 1) {
             if (Chapter() == 1) {
                 if (roomId == 1 && up->bodyIndexArr[1] != -1) return false;
-                if (roomId == 4 || roomId == 6) up->bodyIndexArr[1] = -1;
+                // Rooms 4, 6 and 10 (its men's try-on) put their piece over what slot 1 wears;
+                // the worn piece is kept in bodyIndexArr_Temp for a try-on that is not bought.
+                if (roomId == 4 || roomId == 6 || roomId == 10) up->bodyIndexArr[1] = -1;
             } else if (Chapter() == 2) {
                 up->bodyIndexArr[1] = -1;
             }

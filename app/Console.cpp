@@ -21,6 +21,7 @@
 #include "framework/console/ConsoleCommands.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/startup/StandIns.h"
+#include "framework/taps/ClickRayMgr.h"
 #include "framework/taps/TapHandlers.h"
 #include "framework/ui/UIBase.h"
 #include "engine/ui/EventSystem.h"
@@ -166,16 +167,49 @@ Vantor::ConsoleResult Console::Tap(const std::string& name) {
             }
         engine::ui::PressResult r = engine::ui::UiDriver::Press(top);
         app_.Frame();
-        if (r != engine::ui::PressResult::Pressed && r != engine::ui::PressResult::NotPressable)
-            return Vantor::ConsoleResult::Fail("tap " + name + ": landed on " + where + ": " + engine::ui::PressResultText(r));
-        return {"tap " + name + ": landed on " + where};
+        // The finger met a panel, not the object: what it pressed is said, and the tap fails.
+        const std::string pressed = r == engine::ui::PressResult::Pressed ? " (pressed)" : std::string(": ") + engine::ui::PressResultText(r);
+        return Vantor::ConsoleResult::Fail("tap " + name + ": landed on the panel widget " + where + pressed + ", not on " + name);
     }
+    ClickRayMgr* ray = engine::World::Get().FindObjectOfType<ClickRayMgr>();
+    if (ray) ray->ForgetLastShot();
     engine::Input::InjectTouch(engine::TouchPhase::Began, screen, 0);
     app_.Frame();
     engine::Input::InjectTouch(engine::TouchPhase::Ended, screen, 0);
     app_.Frame();
     app_.Frame();
-    return {"tap " + name + ": done"};
+    return TapOutcome(name, go, ray);
+}
+
+std::string Console::WokenPanel(const std::string& panel) const {
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return s;
+    };
+    for (const std::string& p : wokenPanels_)
+        if (lower(p) == lower(panel)) return p;
+    return "";
+}
+
+Vantor::ConsoleResult Console::TapOutcome(const std::string& name, engine::GameObject* target, ClickRayMgr* ray) {
+    using Outcome = ClickRayMgr::Shot::Outcome;
+    if (!ray) return Vantor::ConsoleResult::Fail("tap " + name + ": the scene has no tap detector (ClickRayMgr)");
+    const ClickRayMgr::Shot& shot = ray->lastShot();
+    const std::string what = shot.object + " (" + (shot.tag.empty() ? "untagged" : shot.tag) + ")";
+    switch (shot.outcome) {
+        case Outcome::None: return Vantor::ConsoleResult::Fail("tap " + name + ": the tap reached no ray (not taken as a tap)");
+        case Outcome::Missed: return Vantor::ConsoleResult::Fail("tap " + name + ": nothing there (the ray hit no collider)");
+        case Outcome::Guarded: return Vantor::ConsoleResult::Fail("tap " + name + ": hit " + what + ", ignored within 1 s of the last tap");
+        case Outcome::NoHandler: return Vantor::ConsoleResult::Fail("tap " + name + ": hit " + what + ", which a tap does nothing to");
+        case Outcome::Handled: break;
+    }
+    // The hit counts as the object's when it is the object, one of its parts or what it belongs to.
+    engine::Transform* hit = shot.hit.get();
+    bool same = !hit && shot.object == name;
+    for (engine::Transform* t = hit; t && !same; t = t->parent()) same = t->gameObject() == target;
+    for (engine::Transform* t = target ? target->transform() : nullptr; t && !same; t = t->parent()) same = t == hit;
+    if (!same) return Vantor::ConsoleResult::Fail("tap " + name + ": hit " + what + " instead");
+    return {"tap " + name + ": hit " + what};
 }
 
 void Console::RegisterBuiltIns() {
@@ -234,12 +268,16 @@ void Console::RegisterBuiltIns() {
         return ConsoleResult::Fail(what + ": " + ui::PressResultText(r));
     };
     ConsoleCommands::Add({"press", "press PANEL WIDGET", "press a widget of a shown panel",
-                          widgetCommand("press", [pressed](const Args& a, const std::string&, const std::string& what) {
+                          widgetCommand("press", [this, pressed](const Args& a, const std::string&, const std::string& what) {
                               // A finger meets the tutorial's blocker before anything under it.
                               if (std::string why = GameGuidePanel::Covering(ui::UiDriver::FindWidget(a[0], a[1]));
                                   !why.empty())
                                   return ConsoleResult::Fail(what + ": " + why);
-                              return pressed(ui::UiDriver::Press(a[0], a[1]), what);
+                              ui::PressResult r = ui::UiDriver::Press(a[0], a[1]);
+                              if (r == ui::PressResult::NoPanel)
+                                  if (std::string closed = WokenPanel(a[0]); !closed.empty())
+                                      return ConsoleResult{what + ": the touch woke the mall (" + closed + " closed)", true, 1};
+                              return pressed(r, what);
                           }),
                           true});
     ConsoleCommands::Add({"hold", "hold PANEL WIDGET SECONDS", "hold a widget down",
@@ -345,8 +383,16 @@ bool Console::Execute(const std::string& line, std::string& output, bool& ok) {
         ok = false;
         return true;
     }
-    // A player's touch counts as activity before it acts (it may end the hang-up screen).
-    if (c->playerAction) GlobalMethod::NoteActivity();
+    // A player's touch counts as activity before it acts (it may end the hang-up screen); the
+    // panels that touch closed are remembered, so that a press on one of them says so.
+    wokenPanels_.clear();
+    if (c->playerAction) {
+        const std::vector<std::string> before = engine::ui::UiDriver::ShownPanels();
+        GlobalMethod::NoteActivity();
+        const std::vector<std::string> after = engine::ui::UiDriver::ShownPanels();
+        for (const std::string& p : before)
+            if (std::find(after.begin(), after.end(), p) == after.end()) wokenPanels_.push_back(p);
+    }
     Vantor::ConsoleResult r = c->run(args, rest);
     output = r.text;
     ok = r.ok;

@@ -12,6 +12,7 @@
 #include "framework/console/ConsoleCommands.h"
 
 class GameApp;
+class ClickRayMgr;
 namespace engine {
 class GameObject;
 }
@@ -43,5 +44,10 @@ public:
 private:
     void RegisterBuiltIns();
     Vantor::ConsoleResult Tap(const std::string& name);
+    // What the tap detector's ray reached, as `tap` answers it.
+    static Vantor::ConsoleResult TapOutcome(const std::string& name, engine::GameObject* target, ClickRayMgr* ray);
+    // The shown panel of that name (any case) the current command's touch closed, or "".
+    std::string WokenPanel(const std::string& panel) const;
     GameApp& app_;
+    std::vector<std::string> wokenPanels_;  // closed by the current command's touch (the hang-up screen)
 };

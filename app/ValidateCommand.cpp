@@ -7,10 +7,10 @@
 #include "app/GameApp.h"
 #include "engine/Log.h"
 #include "framework/resources/PanelTemplateFiles.h"
+#include "framework/resources/ResourceCatalog.h"
 #include "mall/layout/LayoutValidator.h"
 #include "services/ServiceDataCheck.h"
 #include "tables/validate/DataValidator.h"
-#include "ui/rooms/RoomsSprites.h"
 #include "claw/ClawSceneCheck.h"
 
 int RunValidate(const std::string& dataDir) {
@@ -32,7 +32,8 @@ int RunValidate(const std::string& dataDir) {
     for (const auto& m : panels) std::printf("%s\n", m.c_str());
     const auto layout = LayoutValidator::ValidateDataFolder(dataDir);
     for (const auto& issue : layout) std::printf("%s\n", issue.Text().c_str());
-    const auto sprites = RoomsSprites::ValidateDataFolder(dataDir);
+    // Every resource name the code loads, as each folder declared it.
+    const auto sprites = ResourceCatalog::ValidateDataFolder(dataDir);
     for (const auto& m : sprites) std::printf("%s\n", m.c_str());
     const size_t broken = violations.size() + panels.size() + layout.size() + sprites.size();
     if (broken == 0) {

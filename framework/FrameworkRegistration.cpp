@@ -32,6 +32,8 @@
 #include "framework/ui/RotateSelf.h"
 #include "framework/ui/ScreenAdita.h"
 #include "framework/ui/SpineHelp_SkeletonGraphic.h"
+#include "framework/resources/ResourceCatalog.h"
+#include "framework/topup/TopUpMgr.h"
 #include "framework/ui/TextFade.h"
 #include "framework/ui/UIMgr.h"
 
@@ -39,11 +41,12 @@ using engine::ComponentRegistry;
 
 namespace {
 
-// The UI component types the root and panel templates name; also the grey shader and the UI
+// The UI component types the root and panel templates name; also the grey and shimmer shaders and the UI
 // driver's button-look reader.
 void RegisterUiComponents() {
     engine::ui::RegisterUiComponentTypes();
     engine::ui::Shader::Register(ImageExtension::kGrayShaderName);
+    engine::ui::Shader::Register(ImageExtension::kShimmerShaderName);
     auto& r = ComponentRegistry::Get();
     r.Register<Vantor::UIMgr>("UIMgr")
         .Field("PreLoadPanelName", &Vantor::UIMgr::PreLoadPanelName)
@@ -116,6 +119,15 @@ void RegisterFramework() {
     // Real providers, served through the same slots a test double may take.
     Served<IScreenServices>::Install(&GlobalMethodScreenServices::Get());
     Served<ISkeletonDataSource>::Install(&BundleSkeletonDataSource::Get());
+    // The sounds (every named effect's clip, each mall's music and the battle's) and the
+    // floating top-up button the framework loads.
+    ResourceCatalog::Declare("framework", [](ResourceCatalog::List& out) {
+        for (int v = 0;; ++v)
+            if (const char* clip = AudioMgr::EffClipName(static_cast<MusicEffType>(v))) out.push_back(ResourceName::Audio(clip));
+            else break;
+        for (const char* music : {"BG0", "BG1", "battle_bgm"}) out.push_back(ResourceName::Audio(music));
+        out.push_back(ResourceName::Template(TopUpMgr::kTopUpBtnName));
+    });
 }
 
 }  // namespace Vantor

@@ -7,6 +7,7 @@
 #include "framework/taps/TagController.h"
 #include "framework/taps/TapHandlers.h"
 #include "mall/IMallScene.h"
+#include "mall/MallResources.h"
 #include "mall/scene/MallScene.h"
 #include "mall/events/AiLazyUI.h"
 #include "mall/events/MonsterEventItem.h"
@@ -96,6 +97,7 @@ void RegisterTaps() {
 void RegisterMall() {
     RegisterTaps();
     RegisterMallSceneTypes();
+    DeclareMallResources();
     Served<IMallScene>::Install(&MallScene::Get());
 }
 

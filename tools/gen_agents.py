@@ -22,6 +22,11 @@ Usage: python3 tools/gen_agents.py [repo root] [--check]
   data/Bundles/{AiCashier_canteen,AiCashier_Wc}/  the food court's and the toilets' staff shells
   data/Bundles/{ShopWaiter1,ShopWaiter4,Manager_1..20}/  staff figures (4 facing sub-models by position)
   data/Bundles/ShopWaiter3/                     the toilet cleaner (each facing with its mop and trolley)
+  data/Bundles/{Man,Women}_{k}_{c}/              the cards' figures the monster event takes by card model
+                                                (PictorialBook_N.abName + "_" + chapter): a customer
+                                                model whose halves list the ten body variants
+  data/Bundles/Manager_{n}/manager_{n}_SkeletonData.asset.skeleton.json   the managers' portraits
+  data/Bundles/card_{id}/card_{id}_SkeletonData.asset.skeleton.json      the cards' figures (2D)
 Every name, child index and count here is one the code reads; `idlemall --validate` checks them.
 --check writes nothing and exits 1 when a file differs from what the generator makes.
 """
@@ -102,6 +107,28 @@ def customer_model(name):
         subs = [sub_model(v, True) for h, v, _ in VIEWS if h == half]
         halves.append(node(half, subs, [comp("BodyPartsCol")]))
     return node(name, halves, [comp("InstanNewBody")])
+
+
+def card_model(name):
+    """A card's figure as the monster event dresses it: a customer model whose halves carry the
+    body variants (items 0-9, one shown by the card's modelindex)."""
+    model = customer_model(name)
+    for half in model["children"]:
+        for sub in half["children"]:
+            sub["children"].append(node("items", [node("item%d" % i, [node("look")], [comp("BodyPartsColItem", index=i)])
+                                                  for i in range(10)]))
+    return model
+
+
+def skeleton_data(clips):
+    """A 2D skeleton the portraits play: one bone, the named animations (a second each)."""
+    return {"skeleton": {"spine": "generated"}, "bones": [{"name": "root"}], "skins": [{"name": "default"}],
+            "animations": {c: {"bones": {"root": {"rotate": [{"time": 0}, {"time": 1}]}}} for c in clips}}
+
+
+def table(name):
+    with open(os.path.join(ROOT, "data", "tables", name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
 
 
 def piece(name):
@@ -259,7 +286,19 @@ def outputs():
     for name in ["ShopWaiter1", "ShopWaiter4"] + ["Manager_%d" % i for i in range(1, MANAGERS + 1)]:
         files["data/Bundles/%s/%s.template.json" % (name, name)] = staff_figure(name)
     files["data/Bundles/ShopWaiter3/ShopWaiter3.template.json"] = cleaner_figure("ShopWaiter3")
-    return {k: {"object": v} for k, v in files.items()}
+    cards = [r for ch in (1, 2) for r in table("PictorialBook_%d" % ch)]
+    for ch in (1, 2):
+        for model in sorted({r["abName"] for r in cards}):
+            name = "%s_%d" % (model, ch)
+            files["data/Bundles/%s/%s.template.json" % (name, name)] = card_model(name)
+    out = {k: {"object": v} for k, v in files.items()}
+    # The portraits: a manager's in its figure's bundle (the same file name), a card's in its own.
+    for w in table("Worker"):
+        folder = w["ModelNae"] if w["ModelNae"].lower() == w["spineName"].lower() else w["spineName"]
+        out["data/Bundles/%s/%s_SkeletonData.asset.skeleton.json" % (folder, w["spineName"])] = skeleton_data(["idle"])
+    for r in cards:
+        out["data/Bundles/%s/%s_SkeletonData.asset.skeleton.json" % (r["spineName"], r["spineName"])] = skeleton_data(["Idle"])
+    return out
 
 
 def main():

@@ -18,6 +18,19 @@ Reads data/tables/*.json and writes data/Bundles/<Atlas>/<sprite>.texture.json f
   RoomSmallIcon                    the shops' small badges (SmallIcon_<N>_<shop>)
   wcIcon                           food-court stalls and toilet fixtures (FoodCourtProp_N, ToiletsUp_N)
   VendingMachine                   goods icons and their backgrounds (VendingPropsLevel_N.ItemIcon[_bg])
+  fruiticon                        the mall skills' icons (MallSkill.SkillIcon)
+  specialevent, touchad            the special events' and the tap-advert offers' icons
+                                   (AdsEventLeft_N.ThumbnailIcon, AdsEventRight_N.EventIcon)
+  RoleIcon                         the customers' faces in the reviews (Customer_N.icon)
+  lotteryicon                      the lucky wheel's prizes (Turntable_N.IconAsset)
+  StudentIcon, RoleImage           the cards' pictures (PictorialBook_N.BigIcon, portraitIcon and
+                                   its grey "gray_" twin)
+  CardCollection                   the card frames by grade (frame_<gradeType>)
+  OpenBox                          the box's card backgrounds by grade (iconBg_0..3, clipBg_0..2)
+  GoldIcon, StoreIcon              reward and quest coins (BattleReward.iconSmall/iconBig, money_3,
+                                   money_big_1) and the gem packs (jewel_1..5)
+RoomIcon1/2 also hold the quest panel's build icons (build<N>_icon11/12, build_icon13/14) and
+WorkerIcon the staff kinds the staff quests name (waiter_<kind>).
 Each atlas folder is rewritten whole, so a sprite the tables no longer name goes with it.
 `idlemall --validate` checks every name the screens read is shipped; `--check` only tells
 whether the atlases are current (exit status 1 when not).
@@ -30,8 +43,12 @@ import sys
 ARGS = [a for a in sys.argv[1:] if a != "--check"]
 CHECK = "--check" in sys.argv[1:]
 ROOT = ARGS[0] if ARGS else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+# A name two atlases share (the box's and the managers' stage backgrounds) is the same picture.
 SIZE = {"RoomLevelIcon": (140, 140), "WorkerIcon": (128, 128), "WorkerSkill": (64, 64), "WorkerLock": (160, 160),
-        "RoomIcon": (90, 90), "RoomSmallIcon": (40, 40), "wcIcon": (80, 80), "VendingMachine": (80, 80)}
+        "RoomIcon": (90, 90), "RoomSmallIcon": (40, 40), "wcIcon": (80, 80), "VendingMachine": (80, 80),
+        "fruiticon": (96, 96), "specialevent": (90, 90), "touchad": (90, 90), "RoleIcon": (64, 64),
+        "lotteryicon": (80, 80), "StudentIcon": (200, 200), "RoleImage": (160, 220), "CardCollection": (180, 240),
+        "OpenBox": (128, 128), "GoldIcon": (64, 64), "StoreIcon": (120, 120)}
 
 
 def table(name):
@@ -71,6 +88,28 @@ def atlases():
         stalls.update(r["icon"] for r in table("ToiletsUp_%d" % ch))
         for r in table("VendingPropsLevel_%d" % ch):
             goods.update({r["ItemIcon"], r["ItemIcon"] + "_bg"})
+    # The quest panel's build icons and the staff kinds its staff quests name.
+    for ch in (1, 2):
+        out["RoomIcon%d" % ch] = sorted(set(out["RoomIcon%d" % ch]) | {"build%d_icon11" % ch, "build%d_icon12" % ch})
+    out["RoomIcon1"] = sorted(set(out["RoomIcon1"]) | {"build_icon13", "build_icon14"})
+    kinds = {q["ConditionKey"][1] for ch in (1, 2) for q in table("Quest_%d" % ch)
+             if q["CategoryID"] in (4, 5) and len(q["ConditionKey"]) > 1}
+    out["WorkerIcon"] = sorted(set(out["WorkerIcon"]) | {"waiter_%d" % k for k in kinds})
+    cards = [r for ch in (1, 2) for r in table("PictorialBook_%d" % ch)]
+    per_mall = lambda sheet, col: sorted({r[col] for ch in (1, 2) for r in table("%s_%d" % (sheet, ch))})
+    out["fruiticon"] = sorted({r["SkillIcon"] for r in table("MallSkill")})
+    out["specialevent"] = per_mall("AdsEventLeft", "ThumbnailIcon")
+    out["touchad"] = per_mall("AdsEventRight", "EventIcon")
+    out["RoleIcon"] = per_mall("Customer", "icon")
+    out["lotteryicon"] = per_mall("Turntable", "IconAsset")
+    out["StudentIcon"] = sorted({r["BigIcon"] for r in cards})
+    out["RoleImage"] = sorted({r["portraitIcon"] for r in cards} | {"gray_" + r["portraitIcon"] for r in cards})
+    out["CardCollection"] = sorted({"frame_%d" % r["gradeType"] for r in cards})
+    out["OpenBox"] = sorted({"iconBg_0"} | {"iconBg_%d" % w["gradeType"] for w in workers} |
+                            {"clipBg_%d" % (w["gradeType"] - 1) for w in workers})
+    rewards = table("BattleReward")
+    out["GoldIcon"] = sorted({"money_3", "money_big_1"} | {r["iconSmall"] for r in rewards} | {r["iconBig"] for r in rewards})
+    out["StoreIcon"] = ["jewel_%d" % k for k in range(1, 6)]
     out["RoomSmallIcon"] = sorted(small)
     out["wcIcon"] = sorted(stalls)
     out["VendingMachine"] = sorted(goods)

@@ -84,6 +84,19 @@ def write(node, parent_world=(0.0, 0.0, 0.0)):
     return out
 
 
+# A room's tap target covers the floor the window draws for it (9 x 9, 3 high, on the floor).
+ROOM_BOX = [9, 3, 9]
+
+
+def tap_box(size, center=None):
+    """The collider a tap needs: ClickRayMgr's ray from the chapter camera stops at the highest
+    box under the finger, so a marker that stands over a room carries its box above the room's."""
+    fields = {"size": size}
+    if center:
+        fields["center"] = center
+    return {"type": "BoxCollider", "fields": fields}
+
+
 def comp(type_, **fields):
     c = {"type": type_}
     if fields:
@@ -426,13 +439,13 @@ def shop_path(ch, shop_id, c):
 def shop(ch, k, c):
     n = Node("ShopRoom%d" % k, c, tag="ShopRoom")
     n.add(queue_line(c, 3, kind="ShopRoomQueue"), checkout_queues(c, 2, 3), shop_path(ch, k + 1, c))
-    n.components.append(comp("BoxCollider", size=[9, 3, 9]))
+    n.components.append(tap_box(ROOM_BOX))
     n.components.append(comp("ShopRoom"))
     return n
 
 
 def toilet_side(ch, side, c):
-    n = Node("Toilets%d" % side, c, tag="ToiletsRoom", components=[comp("Toilets")])
+    n = Node("Toilets%d" % side, c, tag="ToiletsRoom", components=[tap_box(ROOM_BOX), comp("Toilets")])
     n.add(queue_line(c, 5, ("LineCheck", "LineCheck2") if side == 0 else ("LineCheck",), kind="ToiletsQueue"))
     n.add(Node("checkoutQueue", c))
     path = Node("ToiletsPath", c, components=[comp("ToiletsPath")])
@@ -457,7 +470,7 @@ def toilet_side(ch, side, c):
 
 
 def canteen_room(ch, c):
-    n = Node("CanteenRoom", c, tag="Canteen", components=[comp("CanteenRoom")])
+    n = Node("CanteenRoom", c, tag="Canteen", components=[tap_box(ROOM_BOX), comp("CanteenRoom")])
     n.add(queue_line(c, 5, kind="CanteenQueue"))
     box = Node("checkoutQueue", c)
     for k in range(2):
@@ -490,7 +503,7 @@ def canteen_room(ch, c):
 
 
 def vending_machine(c):
-    n = Node("VendingMachine", c, tag="vending", components=[comp("VendingMachine")])
+    n = Node("VendingMachine", c, tag="vending", components=[tap_box(ROOM_BOX), comp("VendingMachine")])
     n.add(queue_line(c, 3, ("LineCheck", "LineCheck2", "LineCheck3"), kind="VendingQueue"))
     n.add(Node("checkoutQueue", c))
     path = Node("VendingPath", c, components=[comp("VendingPath")])
@@ -501,7 +514,8 @@ def vending_machine(c):
     path.add(group("ExitDoorPoints", c, [(2, 0, 4)]))
     path.add(Node("waitopen", add(c, (0, 0, 3))))
     n.add(path)
-    n.add(Node("goldUI", add(c, (0, 2, 0)), tag="vendingUI"))
+    # The stored income's marker stands beside the machine, its box over the corner's.
+    n.add(Node("goldUI", add(c, (0, 2, -3)), tag="vendingUI", components=[tap_box([2.5, 1, 2.5])]))
     return n
 
 
@@ -748,6 +762,24 @@ def event_investor():
                 components=[comp("SceneEvent_Investor")])
 
 
+def tap_targets(P):
+    """The tap targets that are not rooms: the car park (a flat box over the upper spaces, low
+    enough that a car on it takes the tap), the billboard beside it, and the mall's boards that
+    open the management screen on a tab (by name: "vipRoom" the building list, "buildList2" the
+    statistics, any other the reviews). Each object's own position is a point of its box that
+    the chapter camera shows."""
+    o = P["lot"]["origin"]
+    G = P["G"]
+    door = P["door"]
+    lot = Node("ParkingLot", (o[0] - 1, G, o[2] + 4.5), tag="ParkingLot",
+               components=[tap_box([36, 0.2, 14], center=[16, 0, 0])])
+    billboard = Node("Billboard", (o[0] - 10, G, o[2] + 16), tag="Billboard", components=[tap_box([5, 4, 2], center=[0, 2, 0])])
+    boards = Node("MallBoards", (door[0] + 14, G, door[2] - 4), [
+        Node(name, (door[0] + 14 + 4 * i, G, door[2] - 4), tag="buildList", components=[tap_box([3, 2, 1.5], center=[0, 1, 0])])
+        for i, name in enumerate(("vipRoom", "buildList2", "buildList"))])
+    return [lot, billboard, boards]
+
+
 def scene(P):
     ch = P["chapter"]
     objs = []
@@ -772,6 +804,7 @@ def scene(P):
     objs.append(Node("SceneEventMgr", (0, 0, 0), [Node("spawn%d" % i, p) for i, p in enumerate(P["monsters"])],
                      components=[comp("SceneEventMgr")]))
     objs.append(Node("DoorPoint", P["door"]))
+    objs.extend(tap_targets(P))
     # Last, so that every other object of the scene is awake when the set-up runs.
     objs.append(Node("ChapterSceneColl", None, components=[comp("ChapterSceneColl")]))
     return {"objects": [write(o) for o in objs]}
@@ -839,10 +872,40 @@ def wait_open():
             Node("UnlockGold", (0.3, 0.8, 0), components=[comp("Text", text="")], rect={"sizeDelta": [2, 0.6]}),
             Node("goldIcon", (-0.8, 0.8, 0), components=[comp("Image")], rect={"sizeDelta": [0.5, 0.5]})]
     return Node("WaitOpen", None, kids, tag="WaitOpen", components=[
-        comp("BoxCollider", size=[3, 2, 1]), comp("Animator"),
+        tap_box([3, 2, 1.5], center=[0, 1.5, 0]), comp("Animator"),
         comp("WaitOpen", CanUnLock=ref("WaitOpen/CanUnLock"), CoinShort=ref("WaitOpen/CoinShort"),
              UnlockTxt_text=ref("WaitOpen/UnlockTxt"), UnlockGold_text=ref("WaitOpen/UnlockGold"),
              goldIcon=ref("WaitOpen/goldIcon"), animator=ref("WaitOpen"))])
+
+
+def lazy_marker():
+    """The marker over a lazy member of staff (pooled "AiLazyUI"): it stands at the worker's
+    feet, its tap box and its bar over the worker's head; the idle animation is hidden when shown."""
+    bar = {"sizeDelta": [1.6, 0.3]}
+    return Node("AiLazyUI", None, [
+        Node("bar", (0, 3.6, 0), [Node("fill", (0, 3.6, 0), components=[comp("Image", fillAmount=1.0)], rect=bar)], rect=bar),
+        Node("lazyAnim", (0, 3.6, 0), components=[comp("SkeletonGraphic")], rect={"sizeDelta": [1, 1]}),
+    ], tag="lazyUI", components=[tap_box([2, 1, 2], center=[0, 3.5, 0]),
+                                comp("AiLazyUI", fill_img=ref("AiLazyUI/bar/fill"), lazyAnim=ref("AiLazyUI/lazyAnim"))])
+
+
+def quest_marker():
+    """The pooled "ToComplete" arrow the quest's go-to button points at the place to act."""
+    return Node("ToComplete", None, [Node("arrow", (0, 3, 0))])
+
+
+def follow_marker():
+    """The pooled "FollowArrowUI" mark left where the camera went after a tap on a follow arrow."""
+    return Node("FollowArrowUI", None, [Node("arrow", (0, 3, 0))])
+
+
+def quest_hint():
+    """"TaskTips", the quest hint on the HUD: its first child's image carries the shimmer
+    material the hinted buttons borrow."""
+    shimmer = comp("Image", raycastTarget=False, material={"shader": "UI/CustomShimmer"})
+    return Node("TaskTips", None, [Node("shimmer", None, components=[shimmer], rect={"sizeDelta": [120, 120]}),
+                                   Node("hand", None, components=[comp("Image", raycastTarget=False)], rect={"sizeDelta": [80, 80]})],
+                rect={"sizeDelta": [120, 120]})
 
 
 def speed_up_ui():
@@ -877,6 +940,14 @@ def outputs():
     files["data/Bundles/Monster_Basic/Monster_Basic.template.json"] = template(monster_basic())
     for k in range(1, 5):
         files["data/Bundles/Upwaiter_%d/Upwaiter_%d.template.json" % (k, k)] = template(staff_figure("Upwaiter_%d" % k))
+    # A shop manager's preview figure in its shop's model: the Worker row's model name + "_up".
+    for w in table("Worker"):
+        name = w["ModelNae"] + "_up"
+        files["data/Bundles/%s/%s.template.json" % (name, name)] = template(staff_figure(name))
+    files["data/Bundles/AiLazyUI/AiLazyUI.template.json"] = template(lazy_marker())
+    files["data/Bundles/ToComplete/ToComplete.template.json"] = template(quest_marker())
+    files["data/Bundles/FollowArrowUI/FollowArrowUI.template.json"] = template(follow_marker())
+    files["data/Bundles/TaskTips/TaskTips.template.json"] = template(quest_hint())
     for node in effects():
         files["data/Bundles/%s/%s.template.json" % (node.name, node.name)] = template(node)
     return files

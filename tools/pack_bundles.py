@@ -16,7 +16,7 @@ OUT/Andriod                    the manifest bundle: entry "AssetBundleManifest.m
 Bundles written by other tools into OUT (gamedatas.ab) and the names given with --also are
 listed in the manifest with no dependencies. An unknown dependency, a dependency cycle, two
 entries of one name in a bundle, a language bundle with dependencies, or one texture name in two
-bundles stop the build.
+bundles with different pictures stop the build.
 """
 import argparse
 import io
@@ -139,15 +139,15 @@ def main():
         if b.endswith(LANGUAGE_SUFFIX) and deps[b]:
             fail("language bundle %s must not depend on other bundles: %s" % (b, ", ".join(deps[b])))
     # Sprites are cached by texture name alone, whichever bundle is asked: a second bundle's
-    # texture of the same name would never be shown.
+    # texture of the same name would never be shown, unless it is the same picture.
     texture_owner = {}
     for b in sorted(bundles):
         for fn in sorted(bundles[b]):
             if fn.endswith(TEXTURE_SUFFIX):
                 name = fn[:-len(TEXTURE_SUFFIX)]
-                if name in texture_owner:
-                    fail("texture %s is in both %s and %s" % (name, texture_owner[name], b))
-                texture_owner[name] = b
+                if name in texture_owner and bundles[texture_owner[name]][fn] != bundles[b][fn]:
+                    fail("texture %s is in both %s and %s with different pictures" % (name, texture_owner[name], b))
+                texture_owner.setdefault(name, b)
 
     for b, entries in bundles.items():
         write_bundle(os.path.join(args.out, b), args.offset, entries)

@@ -5,12 +5,14 @@
 #include "ui/IScreens.h"
 #include "ui/PanelScreens.h"
 #include "ui/RegisterScreens.h"
+#include "ui/UiResources.h"
 
 namespace Vantor {
 
 void RegisterUi() {
     UiScreens::Register();
     PanelScreens::Install();
+    DeclareUiResources();
     // A developer's way in to any built panel (a player opens them through the menus).
     ConsoleCommands::Add({"open", "open PANEL [TEXT]", "open a built panel by its class name, with optional Field=value data",
                           [](const std::vector<std::string>& a, const std::string& rest) {

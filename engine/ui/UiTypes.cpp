@@ -55,6 +55,18 @@ void RegisterUiComponentTypes() {
             }
             static_cast<Image&>(c).setFillAmount(v.get<float>());
             return true;
+        })
+        // An own material: {"shader": NAME}; a shader the build does not have is refused.
+        .Custom("material", [](Component& c, const nlohmann::json& v, FieldContext&, std::string& err) {
+            auto shader = v.is_object() && v.contains("shader") && v["shader"].is_string()
+                              ? Shader::Find(v["shader"].get<std::string>())
+                              : nullptr;
+            if (!shader) {
+                err = "expected {\"shader\": NAME} of a registered shader";
+                return false;
+            }
+            static_cast<Image&>(c).setMaterial(std::make_shared<Material>(shader));
+            return true;
         });
     r.Register<Text>("Text")
         .Field("text", &Text::text)

@@ -8,6 +8,8 @@ class ImageExtension {
 public:
     static inline std::shared_ptr<engine::ui::Shader> m_grayShader;
     static constexpr const char* kGrayShaderName = "UI/ImageGreyShader";
+    // The quest hint's shimmer (the "TaskTips" object's first image carries it).
+    static constexpr const char* kShimmerShaderName = "UI/CustomShimmer";
 
     // The grey shader, looked up once and kept.
     static std::shared_ptr<engine::ui::Shader> GrayShader();

@@ -73,6 +73,7 @@ Transform* PoolMgr::Spawn(const std::string& objName, Transform* parent, Vector3
 }
 
 Transform* PoolMgr::LoadAi(const std::string& pathName, const std::string& objName) {
+    ResourceCatalog::NoteLoad(ResourceName::Agent(pathName, objName));
     PoolItem* item = Find(objName);
     if (!item) {
         engine::Template tmpl;

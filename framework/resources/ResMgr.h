@@ -3,6 +3,7 @@
 // dependencies (from the manifest), kept open in a cache keyed by file name, asset loads handed
 // to the loader, the four UI fonts, and a sweep of unreferenced assets every 300 s.
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "framework/resources/IResLoader.h"
 #include "framework/resources/ResMgrTables.h"
+#include "framework/resources/ResourceCatalog.h"
 #include "framework/startup/Singleton.h"
 
 namespace engine {
@@ -38,9 +40,17 @@ public:
 
     void Init();
 
-    engine::AssetPtr<engine::PrefabAsset> LoadObjPfefab(const std::string& name) { return Loader()->LoadObjPfefab(name); }
-    engine::Transform* LoadGameobj(const std::string& name) { return Loader()->LoadGameobj(name); }
+    // Each load by name is noted for the resource catalog's tests (ResourceCatalog::Record).
+    engine::AssetPtr<engine::PrefabAsset> LoadObjPfefab(const std::string& name) {
+        ResourceCatalog::NoteLoad(ResourceName::Template(name));
+        return Loader()->LoadObjPfefab(name);
+    }
+    engine::Transform* LoadGameobj(const std::string& name) {
+        ResourceCatalog::NoteLoad(ResourceName::Template(name));
+        return Loader()->LoadGameobj(name);
+    }
     engine::ui::Sprite LoadTexture(const std::string& abName, const std::string& textureName) {
+        ResourceCatalog::NoteLoad(ResourceName::Sprite(abName, textureName));
         return Loader()->LoadTexture(abName, textureName);
     }
     std::map<std::string, engine::ui::Sprite> LoadAllTexture(const std::string& abName) {
@@ -48,6 +58,10 @@ public:
     }
     template <class T>
     engine::AssetPtr<T> LoadAsset(const std::string& abName, const std::string& assetName) {
+        if constexpr (std::is_same_v<T, engine::SkeletonData>)
+            ResourceCatalog::NoteLoad({ResourceName::Kind::Skeleton, abName, assetName});
+        else if constexpr (std::is_same_v<T, engine::AudioClipAsset>)
+            ResourceCatalog::NoteLoad({ResourceName::Kind::Audio, abName, assetName});
         return Loader()->template LoadAsset<T>(abName, assetName);
     }
     template <class T>

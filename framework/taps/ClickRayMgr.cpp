@@ -49,14 +49,18 @@ void ClickRayMgr::StartShoot(engine::Vector3 screenPos) {
     engine::Ray ray = cam->ScreenPointToRay(screenPos);
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(ray, kRayLength, engine::Physics::kDefaultRaycastLayers, hit)) HandleShoot(hit.transform);
+    else lastShot_ = Shot{Shot::Outcome::Missed, {}, "", ""};
 }
 
 void ClickRayMgr::HandleShoot(engine::Transform* hitTrans) {
     if (!hitTrans) return;
+    const std::string& tag = hitTrans->gameObject()->tag();
+    lastShot_ = Shot{Shot::Outcome::Guarded, engine::Handle<engine::Transform>(hitTrans), hitTrans->gameObject()->name(), tag};
     if (engine::Time::time() - GlobalMethodClock::clickTime < kClickGuardSeconds) return;
     // The tag's owner acts on it; a tag nobody registered (StartTag, fountain, office) does nothing.
-    if (const TapHandlers::Entry* e = TapHandlers::Find(hitTrans->gameObject()->tag()); e && e->handler)
-        e->handler(hitTrans);
+    const TapHandlers::Entry* e = TapHandlers::Find(tag);
+    lastShot_.outcome = e && e->handler ? Shot::Outcome::Handled : Shot::Outcome::NoHandler;
+    if (e && e->handler) e->handler(hitTrans);
 }
 
 void ClickRayMgr::Register() {

@@ -2,6 +2,9 @@
 // Tells a tap on the mall scene from a drag or a long press, casts a ray from the main camera
 // through the tapped point and calls the handler the tag of the first object hit registered
 // (TapHandlers).
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -31,8 +34,19 @@ public:
     // The tag handler of the object hit.
     void HandleShoot(engine::Transform* hit);
 
+    // What the last ray did, so that a tester (the console's `tap`) can say what a tap reached.
+    struct Shot {
+        enum class Outcome { None, Missed, Guarded, NoHandler, Handled };
+        Outcome outcome = Outcome::None;  // None: no ray cast since the last Forget
+        engine::Handle<engine::Transform> hit;
+        std::string object, tag;  // kept as names: the handler may destroy what it hit
+    };
+    const Shot& lastShot() const { return lastShot_; }
+    void ForgetLastShot() { lastShot_ = Shot{}; }
+
     static void Register();
 
 private:
+    Shot lastShot_;
     int64_t startFrame_ = -1;
 };

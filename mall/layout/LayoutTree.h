@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneLoader.h"
+#include "framework/taps/TapTargets.h"
 #include "mall/layout/LayoutValidator.h"
 
 namespace layout_check {
@@ -147,6 +148,12 @@ inline void Joins(const Ctx& ctx, const std::string& path, engine::Vector3 from,
 inline std::optional<engine::Vector3> First(const JNode* r) { return r && !r->children.empty() ? std::optional(r->children.front().world) : std::nullopt; }
 inline std::optional<engine::Vector3> Last(const JNode* r) { return r && !r->children.empty() ? std::optional(r->children.back().world) : std::nullopt; }
 
+// Every object whose tag has a tap handler carries a collider (the ray stops only at one).
+inline void NeedTapColliders(const Ctx& ctx, const json& object, const std::string& parentPath) {
+    for (const std::string& path : TapTargets::WithoutCollider(object, parentPath))
+        ctx.Fail(path, "is tagged for taps and has no collider (a tap cannot reach it)");
+}
+
 // A template file as the loader reads it; its root node, or none (reported).
 inline std::optional<JNode> LoadTemplate(const Ctx& ctx, const LayoutValidator::Sources& src, const std::string& name,
                                   std::shared_ptr<json>& keep) {
@@ -164,6 +171,7 @@ inline std::optional<JNode> LoadTemplate(const Ctx& ctx, const LayoutValidator::
         ctx.Fail(name, "template has no object");
         return std::nullopt;
     }
+    NeedTapColliders(ctx, (*keep)["object"], "");
     return Build((*keep)["object"], "", {});
 }
 

@@ -241,6 +241,7 @@ std::vector<LayoutIssue> LayoutValidator::ValidateChapter(int chapter, const Sou
     } else {
         sceneDoc = json::parse(*sceneText);
         sceneRoot = {{"name", ""}, {"children", sceneDoc.value("objects", json::array())}};
+        for (const auto& o : sceneRoot["children"]) NeedTapColliders(ctx, o, "");
         m.scene = Build(sceneRoot, "", {});
     }
     std::shared_ptr<json> keepPaths, keepRooms, keep;

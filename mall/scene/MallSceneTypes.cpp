@@ -16,6 +16,7 @@
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "mall/IMallManagers.h"
+#include "mall/events/AiLazyUI.h"
 #include "mall/events/SceneEventMgr.h"
 #include "mall/paths/ElevatorMgr.h"
 #include "mall/paths/RoadPathMgr.h"
@@ -258,6 +259,11 @@ void RegisterMallSceneTypes() {
     MusicSup::Register();
     WishHouseOpenBtn::Register();
     SpeedUpUI::Register();
+    // The lazy-staff marker the pool takes from its template ("AiLazyUI").
+    engine::ComponentRegistry::Get()
+        .Register<AiLazyUI>("AiLazyUI")
+        .Field("fill_img", &AiLazyUI::fill_img)
+        .Field("lazyAnim", &AiLazyUI::lazyAnim);
     // The monster event's manager holds the spawn points as its children in the scene.
     engine::ComponentRegistry::Get().Register<Vantor::SceneEventMgr>("SceneEventMgr");
     Vantor::Served<IRoomMgrController>::Declare();

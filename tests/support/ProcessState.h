@@ -24,6 +24,7 @@
 #include "framework/startup/SdkParamLoader.h"
 #include "framework/startup/StandIns.h"
 #include "framework/taps/TapHandlers.h"
+#include "framework/resources/ResourceCatalog.h"
 #include "framework/ui/IScreenServices.h"
 #include "mall/StandInMall.h"
 #include "player/IMallRevenue.h"
@@ -124,6 +125,7 @@ inline void ResetProcessState() {
     UninstallServed();
     Vantor::StandIns::ResetForTests();
     TapHandlers::ResetForTests();
+    ResourceCatalog::ResetForTests();
     GameApp::interrupted = false;
     RegisterGameFolders();
 }

@@ -29,8 +29,9 @@ public:
     static std::vector<Vantor::WidgetDecl> Widgets();
 
     std::shared_ptr<GetGoodsPanelData> mPanelData;
-    // The gem pack sprites, one per pack.
-    std::vector<std::string> icons = {"jewel_1", "jewel_2", "jewel_3", "jewel_4", "jewel_5"};
+    // The gem pack sprites ("StoreIcon"), one per pack.
+    static inline const std::vector<std::string> kIcons = {"jewel_1", "jewel_2", "jewel_3", "jewel_4", "jewel_5"};
+    std::vector<std::string> icons = kIcons;
 
 protected:
     void OnInit() override;

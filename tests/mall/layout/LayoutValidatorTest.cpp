@@ -129,6 +129,19 @@ TEST_F(LayoutValidatorTest, ReportsEachKindOfBrokenLayoutWithItsPath) {
          [](json& j) { j["object"]["components"] = {{{"type", "NoSuchThing"}}}; },
          "Chapter_1/Chapter1UI: template does not parse"},
         {"a template gone", 2, "RoomModel_2", [](json& j) { j = nullptr; }, "Chapter_2/RoomModel_2: template is missing"},
+        // Tap targets: an object whose tag has a tap handler needs its own collider.
+        {"the toilets without a collider", 1, "RoomModel_1",
+         [](json& j) { ChildNamed(ChildNamed(j["object"], "ToiletsMgr"), "Toilets1")["components"].erase(0); },
+         "Chapter_1/RoomModel_1/ToiletsMgr/Toilets1: is tagged for taps and has no collider"},
+        {"the vending gold marker without a collider", 2, "RoomModel_2",
+         [](json& j) { ChildNamed(ChildNamed(ChildNamed(j["object"], "VendingMgr"), "VendingMachine"), "goldUI").erase("components"); },
+         "Chapter_2/RoomModel_2/VendingMgr/VendingMachine/goldUI: is tagged for taps and has no collider"},
+        {"a scene's board without a collider", 2, "Chapter_2",
+         [](json& j) {
+             for (auto& o : j["objects"])
+                 if (o["name"] == "MallBoards") o["children"][1].erase("components");
+         },
+         "Chapter_2/MallBoards/buildList2: is tagged for taps and has no collider"},
     };
     engine::Log::SetEnabled(false);  // the loader's own refusals
     for (const Case& c : cases) {
