@@ -116,11 +116,10 @@ TEST_F(ProcessTest, EndOfInputAndSigtermBothSaveAndSayWhere) {
 }
 
 // A player who watches past the idle limit gets the hang-up slow-down, shown in the status
-// line, and the next touch brings full speed back (until the hang-up screen is built, its
-// stand-in gives way to any touch).
+// line, and the next touch (on the hang-up screen) brings full speed back.
 TEST_F(ProcessTest, IdleSlowDownShowsAndTheNextTouchEndsIt) {
     int status = 0;
-    std::string out = Run("--script " + Script("wait 310\nstatus\ntap Main Camera\nstatus\n"), status);
+    std::string out = Run("--script " + Script("wait 310\nstatus\npress ShutdownGamePanel CloseBtn_Btn\nstatus\n"), status);
     EXPECT_EQ(status, 0) << out;
     const size_t slow = out.find("2: time 0:05:");
     ASSERT_NE(slow, std::string::npos) << out;
