@@ -112,6 +112,24 @@ TEST_F(Body, EveryPieceGoesBackToItsPoolOnceThroughChangesRecoversAndTheCustomer
             EXPECT_FALSE(o->activeSelf()) << o->name();
 }
 
+// A man who wears a top from shop 1 or 4 tries shop 10's on over it (the clothes-change error
+// was logged for every such try-on in a busy mall), and the top comes back when he leaves it.
+TEST_F(Body, ShopTensMenTryItsTopOnOverTheOneTheyWear) {
+    AiCustomer_Move* c = Customer(true);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->PutOn(1, 7, 4, false, false));
+    errors.clear();
+    TryOn(c, 10);
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    const int worn = c->bodyPartsCol_up->bodyIndexArr[1];
+    EXPECT_GE(worn, 10) << "shop 10's tops are 10 to 14";
+    EXPECT_LE(worn, 14);
+    ASSERT_EQ(c->bodyPool.size(), 4u) << "the old top's pieces went back";
+    EXPECT_EQ(c->bodyPool[0]->gameObject()->name().rfind("1_men_" + std::to_string(worn) + "_1_", 0), 0u);
+    c->RecoverBody(1);
+    EXPECT_EQ(c->bodyPartsCol_up->bodyIndexArr[1], 7) << "not bought: the old top again";
+}
+
 TEST_F(Body, RoomSixDressesOnlyTheSlotsStillDefault) {
     AiCustomer_Move* c = Customer(false);
     ASSERT_TRUE(c->PutOn(2, 4, 3, false, false));

@@ -126,8 +126,8 @@ TEST_F(ResourceCatalogRunTest, WhatARunningMallLoadsIsDeclared) {
     auto* mgr = Vantor::PlayerDataMgr::Inst();
     mgr->SetGold(engine::BigInteger(int64_t{1000000000000000}), false, -1);
     mgr->SetMallStar(2500, -1);
-    for (const char* line : {"build 1", "build 2", "build 3", "build 4", "wait 120", "build wc", "build canteen", "build vending",
-                             "wait 300", "open MallSkillPanel", "open MallManagtPanel index=2", "open CardCollectionPanel",
+    for (const char* line : {"build 1", "build 2", "build 3", "build 4", "wait 60", "build wc", "build canteen", "build vending",
+                             "wait 90", "open MallSkillPanel", "open MallManagtPanel index=2", "open CardCollectionPanel",
                              "open QuestPanel", "open TurntablePanel", "open StoreRoomPanel index=0", "open ToiletsPanel",
                              "open FoodCourtPanel", "open StorePanel", "wait 5"})
         Run(line);
