@@ -50,7 +50,7 @@ std::string BuildEverything() {
     for (int i = 0; i < 12; ++i) s += "press LogPanel 加金币\n";
     s += "press LogPanel 加星\npress LogPanel CloseBtn\n";
     for (int round = 0; round < 2; ++round) {
-        for (int k = 1; k <= 9; ++k) s += "build " + std::to_string(k) + "\nwait 4\n";
+        for (int k = 1; k <= 10; ++k) s += "build " + std::to_string(k) + "\nwait 4\n";
         s += "build wc\nwait 4\nbuild canteen\nwait 4\nbuild vending\nwait 4\n";
     }
     return s + "wait 60\n";
