@@ -36,6 +36,7 @@ protected:
                 auto* mgr = Vantor::PlayerDataMgr::Existing();
                 if (mgr && mgr->data) {
                     MarkTutorialDone(*mgr->data);
+                    PrepareSave(*mgr);
                     // And no customers, as in the mall a new player finds before the tutorial hands
                     // it over: what these tests count stays theirs.
                     InputTestMgr::Inst()->CreatAi = false;
@@ -47,6 +48,8 @@ protected:
     }
     // A new player's tutorial runs (off by default: the player has been through it).
     bool tutorial = false;
+    // A fixture's changes to the save just loaded, before the mall opens (with the tutorial off).
+    virtual void PrepareSave(Vantor::PlayerDataMgr&) {}
     void TearDown() override {
         app.reset();
         test_support::ResetProcessState();
