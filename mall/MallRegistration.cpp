@@ -15,10 +15,8 @@
 #include "mall/rooms/shop/ShopDisplays.h"
 #include "mall/rooms/shop/ShopRoom.h"
 #include "mall/rooms/shop/WaitOpen.h"
-#include "mall/rooms/vending/VendingMachine.h"
 #include "mall/scene/MallSceneTypes.h"
 #include "mall/scene/WishHouseOpenBtn.h"
-#include "engine/core/World.h"
 #include "ui/IScreens.h"
 
 namespace Vantor {
@@ -59,7 +57,7 @@ void RegisterTaps() {
     });
     Tag(T::vending, [](engine::Transform*) { Show("VendingMPanel"); });
     Tag(T::WishHouse, [](engine::Transform*) {
-        if (auto* wish = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>()) wish->OpenWishHouseUI();
+        if (auto* wish = WishHouseOpenBtn::Existing()) wish->OpenWishHouseUI();
     });
     Tag(T::ParkingLot, [](engine::Transform*) { Show("ParkingLotPanel", "flag=true"); });
     Tag(T::Billboard, [](engine::Transform*) { Show("ParkingLotPanel", "flag=false"); });
@@ -68,11 +66,7 @@ void RegisterTaps() {
         const int index = name == "buildList2" ? 1 : name == "vipRoom" ? 0 : 2;
         Show("MallManagtPanel", "index=" + std::to_string(index));
     });
-    // The corner's stored income is paid at the tap; its marker's own look comes with the screens.
-    Tag(T::vendingUI, [](engine::Transform*) {
-        Requested("VendingMgr.goldUI.ReceiveGold");
-        if (VendingMgr* corner = VendingMgr::Existing()) corner->ReceiveGold();
-    });
+    // vendingUI: the corner's gold marker is the screens' component (ui/rooms registers its tap).
     Tag(T::CashierGoldUI, [](engine::Transform* hit) {
         if (auto* pile = hit->gameObject()->GetComponent<RoomCashierGoldUI>()) pile->OnClick(true);
         else OnStub(hit, "RoomCashierGoldUI", "OnClick", " true");

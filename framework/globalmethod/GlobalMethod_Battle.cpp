@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/text/Format.h"
 #include "engine/world/Camera.h"
 #include "framework/helpers/DataTimeHelp.h"
@@ -227,10 +226,6 @@ namespace {
 engine::RectTransform* UiCanvas() {
     // Found, never created: a manager made here would have no layers.
     Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
-    if (!ui) {
-        auto found = engine::World::Get().FindObjectsOfType<Vantor::UIMgr>();
-        ui = found.empty() ? nullptr : found.front();
-    }
     if (!ui || ui->transform()->childCount() == 0) return nullptr;
     return dynamic_cast<engine::RectTransform*>(ui->transform()->GetChild(0));
 }

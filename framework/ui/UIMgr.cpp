@@ -88,7 +88,6 @@ UIMgr::UIMgr() { SetFrameHooks(false, false, false); }
 void UIMgr::Awake() {
     engine::ui::UiDriver::SetPanelLister([] {
         UIMgr* m = UIMgr::Existing();
-        if (!m) m = engine::World::Get().FindObjectOfType<UIMgr>();
         return m ? m->ShownPanelObjects() : std::vector<GameObject*>{};
     });
 }

@@ -10,7 +10,6 @@
 #include "player/MallEventRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "player/TipsMgr.h"
-#include "mall/events/StandInCalls.h"
 #include "mall/events/TaskTypes.h"
 #include "ui/IScreens.h"
 
@@ -88,7 +87,6 @@ void TaskManager::CheckTask(TaskType TypeID) {
             engine::Log::Error("任务类型超出范围:" + std::to_string(category) + " 任务ID:" + std::to_string(taskSave->id));
         } else if (CheckMethods[static_cast<size_t>(category - 1)](*taskProper)) {
             taskSave->state = static_cast<int>(TaskState::E_UnReceive);
-            StandInCalls::Record("TipsMgr.Taskfinish");
             TipsMgr::Inst()->Taskfinish();
             Served<IMainMenuPanel>::Get().ShowTaskTips();
         }

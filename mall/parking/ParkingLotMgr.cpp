@@ -6,7 +6,6 @@
 #include "agents/CarAi.h"
 #include "engine/Random.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
@@ -59,7 +58,6 @@ void ParkingLotMgr::BindSpawnerRefs() {
 
 void ParkingLotMgr::OnInit() {
     Vantor::Served<IParkingLotMgr>::Install(this);
-    Inst();  // the floors and the events reach the scene's manager through Existing()
     carCount = 0;
     fakeCar.clear();
     fakeAi.clear();
@@ -279,8 +277,8 @@ void ParkingLotMgr::MergeAiData(Ai_Move* ai, Ai_Move* oldAi) {
 
 void ParkingLotMgr::Update() {
     if (!parkingSave || !parkingLot_up) return;
+    // No panel manager (a car park without screens, in tests): no hint button to set.
     Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
-    if (!ui) ui = engine::World::Get().FindObjectOfType<Vantor::UIMgr>();
     MainMenuPanel* menu = ui ? ui->GetUIByAllUIDic<MainMenuPanel>() : nullptr;
     if (!menu) return;
     const float now = engine::Time::time();

@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "engine/core/GameObject.h"
+#include "engine/world/Audio.h"
+#include "framework/audio/AudioMgr.h"
 #include "framework/pool/PoolMgr.h"
 #include "player/MallEventRecords.h"
 #include "player/MallRoomRecords.h"
@@ -23,6 +25,19 @@ std::string QuestRow(int id, int category, const std::string& keys, long long ta
 
 class QuestTest : public events_test::EventsTest {
 public:
+    void SetUp() override {
+        events_test::EventsTest::SetUp();
+        // The sound a finished quest plays (TipsMgr.Taskfinish), heard by the effects' player.
+        AudioMgr* audio = AudioMgr::Inst();
+        audio->Init();
+        audio->allMusicDictionary["task"] = std::make_shared<engine::AudioClip>(engine::AudioClip{"task", 1});
+    }
+    // How often the quest-finished sound has played.
+    static long FinishSounds() {
+        engine::AudioSource* fx = AudioMgr::Inst()->defaultEffectAudioSource.get();
+        if (!fx) return -1;
+        return std::count_if(fx->records.begin(), fx->records.end(), [](const engine::AudioPlayRecord& r) { return r.clip == "task"; });
+    }
     void UseQuests(const std::vector<std::string>& rows) {
         std::string json = "[";
         for (size_t i = 0; i < rows.size(); ++i) json += (i ? "," : "") + rows[i];
@@ -91,10 +106,11 @@ TEST_F(QuestTest, EachCategoryCompletesFromItsCondition) {
         EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_being));
         c.meet(*this);
         StandInCalls::Reset();
+        const long sounds = FinishSounds();
         Frames(1);
         EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_UnReceive));
         EXPECT_EQ(Task()->completionNum, engine::BigInteger(static_cast<long>(c.progress)));
-        EXPECT_EQ(StandInCalls::Count("TipsMgr.Taskfinish"), 1u);
+        EXPECT_EQ(FinishSounds() - sounds, 1);
         EXPECT_EQ(StandInCalls::Count("MainMenuPanel.ShowTaskTips"), 1u);
     }
 }
@@ -218,9 +234,10 @@ TEST_F(QuestTest, ChainRunsToItsLastQuestAndEnds) {
     EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_Over));
     engine::LogCapture log;
     StandInCalls::Reset();
+    const long sounds = FinishSounds();
     Frames(5);
     EXPECT_EQ(Task()->state, static_cast<int>(TaskState::E_Over));
-    EXPECT_EQ(StandInCalls::Count("TipsMgr.Taskfinish"), 0u);
+    EXPECT_EQ(FinishSounds(), sounds);
     EXPECT_EQ(log.Count("找不到ID"), 0u);
 }
 
