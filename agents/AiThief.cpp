@@ -6,7 +6,6 @@
 #include "agents/AIGenerator.h"
 #include "agents/IAgentScene.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
 #include "engine/world/Camera.h"
 #include "framework/globalmethod/GlobalMethod.h"
@@ -22,11 +21,8 @@
 
 namespace {
 
-// The running panel manager, whether made through the singleton or found in the scene.
-Vantor::UIMgr* Ui() {
-    if (Vantor::UIMgr* ui = Vantor::UIMgr::Existing()) return ui;
-    return engine::World::Get().FindObjectOfType<Vantor::UIMgr>();
-}
+// The running panel manager (none in the agents' tests, whose screens are the recording stand-in).
+Vantor::UIMgr* Ui() { return Vantor::UIMgr::Existing(); }
 
 MainMenuPanel* Menu() {
     Vantor::UIMgr* ui = Ui();

@@ -31,7 +31,6 @@ void CameraExcursion::OnEnable() {
 }
 
 void CameraExcursion::OnInit() {
-    Inst();  // the scene's one instance, remembered
     Bind();
 }
 

@@ -125,7 +125,6 @@ void EffectMgr::OnDestroy() {
 }
 
 void EffectMgr::OnInit() {
-    Inst();  // the scene's one instance, remembered
     if (ModelEffPos) return;
     const std::string name = StringNameMgr::SceneModelEffertPos_ + std::to_string(PlayerSettingsSource::CurChapter());
     engine::Transform* t = ResMgr::Inst()->LoadGameobj(name);
