@@ -1,8 +1,10 @@
 #pragma once
-// The screens that the gateway, the timed mall systems, the taps and the idle watch reach before
-// their panels are built. Each interface is owned here because the panels will implement it;
-// until they land, the stand-ins of ui/StandInScreens.h serve them and record each call in
-// StandInCalls ("UIMgr.ShowUI QuestPanel", "MainMenuPanel.ShowTaskTips", "TopmostPanel.SetGold").
+// The screens that the gateway, the timed mall systems, the taps and the idle watch reach
+// without knowing the panels. Served from the start of the game, each call going to the panel
+// once the panel manager has created it: the panel manager by name by PanelScreens (a panel not
+// built yet goes to the recording stand-in of ui/StandInScreens.h), the main menu and the top bar
+// by ui/hud/HudAccess, the quest list and the offline earnings by ui/rewards/RewardPanelsAccess,
+// the hang-up screen by ShutdownGameScreen, the top-up button by the store folder.
 // Callers write `Vantor::Served<IScreens>::Get().ShowUI("QuestPanel")`.
 #include <string>
 

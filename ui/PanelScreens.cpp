@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "engine/core/World.h"
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIMgr.h"
 #include "ui/StandInScreens.h"
@@ -10,11 +9,8 @@
 using Vantor::UIMgr;
 
 namespace {
-// The running panel manager, whether it was made through the singleton or found in the scene.
-UIMgr* Mgr() {
-    if (UIMgr* m = UIMgr::Existing()) return m;
-    return engine::World::Get().FindObjectOfType<UIMgr>();
-}
+// The running panel manager (none in tests without screens: the stand-in then records).
+UIMgr* Mgr() { return UIMgr::Existing(); }
 }  // namespace
 
 std::string PanelTextData::Field(const std::string& field) const {

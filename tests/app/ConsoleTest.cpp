@@ -86,10 +86,14 @@ TEST_F(ConsoleTest, StandInsAndObjectsAreListed) {
     c.Execute("stand-ins", out, ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(out.find("IScreens\n"), std::string::npos) << "built panels open through the panel manager";
-    EXPECT_NE(out.find("IMainMenuPanel"), std::string::npos) << "until the chapter shows its bar" << out;
-    EXPECT_NE(out.find("IQuestPanel"), std::string::npos) << out;
-    EXPECT_EQ(out.find("IShutdownGamePanel"), std::string::npos) << "served by the hang-up screen";
-    EXPECT_EQ(out.find("IScreenServices"), std::string::npos) << "served by the real provider";
+    // The screens are served before their panels exist; the chapter's managers once it loads.
+    for (const char* served : {"IMainMenuPanel", "ITopmostPanel", "IStoreHud", "IQuestPanel", "IOfflineEarningsPanel",
+                               "IShutdownGamePanel", "ITopUpBtn", "IScreenServices"})
+        EXPECT_EQ(out.find(served), std::string::npos) << served << "\n" << out;
+    EXPECT_NE(out.find("IRoomMgrController"), std::string::npos) << "the loading screen has no mall\n" << out;
+    Run("wait 10");
+    c.Execute("stand-ins", out, ok);
+    EXPECT_EQ(out, "stand-ins: none");
     c.Execute("objects", out, ok);
     EXPECT_TRUE(ok);
     EXPECT_FALSE(out.empty());

@@ -22,6 +22,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "support/ProcessState.h"
+#include "support/RecordingHud.h"
 #include "tables/TableChapterProvider.h"
 #include "tables/TableLoadSettings.h"
 #include "tables/TableRegistry.h"
@@ -41,6 +42,7 @@ protected:
         ASSERT_TRUE(fs::exists(PackedTables()))
             << "the packed table fixture is missing: build the target gamedata_test_tables first";
         test_support::ResetProcessState();
+        test_support::RecordingHud::Install();  // no HUD panels here: what they are asked is recorded
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
         engine::Application::SetDataPath(PackedTables());
         dir = test_support::FreshTestDir("player");

@@ -2,6 +2,7 @@
 
 #include "framework/ui/PanelLayout.h"
 #include "ui/hud/FollowArrowUI.h"
+#include "ui/hud/HudAccess.h"
 #include "engine/core/ComponentRegistry.h"
 #include "ui/hud/MainMenuPanel.h"
 #include "ui/hud/MallStarPanel.h"
@@ -37,8 +38,10 @@ void Register() {
     Vantor::RegisterPanelType<GameplayLogin>();
     Vantor::RegisterPanelType<OverlayPanel>();
     DialogBoxItem::Register();
-    // The idle watch reaches the hang-up screen through this server even before it exists.
+    // The idle watch reaches the hang-up screen, and the gateway and the timed systems the main
+    // menu and the top bar, through these servers even before the panels exist.
     Vantor::Served<IShutdownGamePanel>::Install(&ShutdownGameScreen::Get());
+    HudAccess::Install();
 }
 
 }  // namespace UiHud

@@ -128,7 +128,6 @@ void MainMenuPanel::Wire(const std::string& name, int sound, std::function<void(
 }
 
 void MainMenuPanel::OnInit() {
-    Vantor::Served<IMainMenuPanel>::Install(this);
     Vantor::PanelBinder bind(*this, Widgets());
     auto keep = [&](const std::string& path) {
         if (engine::GameObject* go = bind.Object(path)) objs_.emplace_back(Leaf(path), engine::Handle<engine::GameObject>(go));
@@ -198,8 +197,6 @@ void MainMenuPanel::OnInit() {
     if (engine::GameObject* t = Obj("UpRevenueTipsDesc_text"))
         LanguageMgr::SetTranstionStr(t->GetComponent<Text>(), 37, 20);
 }
-
-void MainMenuPanel::OnDestroy() { Vantor::Served<IMainMenuPanel>::Uninstall(this); }
 
 void MainMenuPanel::OnShow(UIDataPtr uiDataBase) {
     if (auto d = std::dynamic_pointer_cast<MainMenuPanelData>(uiDataBase)) mPanelData = d;

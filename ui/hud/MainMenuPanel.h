@@ -66,7 +66,6 @@ public:
     static std::vector<Vantor::WidgetDecl> Widgets();
 
     void Update() override;
-    void OnDestroy() override;
 
 protected:
     void OnInit() override;

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "framework/globalmethod/GlobalMethod.h"
@@ -50,7 +49,7 @@ void ShutdownGamePanel::Close() {
     engine::Time::setTimeScale(1);
     Vantor::UIMgr::Inst()->HideUI<ShutdownGamePanel>();
     GlobalMethod::isOpenHangPanel = false;
-    if (auto* wish = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>()) wish->ComputeTime();
+    if (auto* wish = WishHouseOpenBtn::Existing()) wish->ComputeTime();
     SaveDataMgr::Inst()->ShowOfflinePanel();
 }
 
@@ -71,6 +70,11 @@ void ShutdownGameScreen::PlayerActed() {
     GlobalMethod::isOpenHangPanel = false;
     Vantor::Served<IScreens>::Get().HideUI("ShutdownGamePanel");
 }
+
+namespace Vantor {
+template <> IShutdownGamePanel& Served<IShutdownGamePanel>::StandIn() { return ShutdownGameScreen::Get(); }
+template <> const char* Served<IShutdownGamePanel>::Name() { return "IShutdownGamePanel"; }
+}  // namespace Vantor
 
 ShutdownGameScreen& ShutdownGameScreen::Get() {
     static ShutdownGameScreen s;

@@ -41,8 +41,6 @@ std::vector<Vantor::WidgetDecl> TopmostPanel::Widgets() {
 }
 
 void TopmostPanel::OnInit() {
-    Vantor::Served<ITopmostPanel>::Install(this);
-    Vantor::Served<IStoreHud>::Install(this);
     Vantor::PanelBinder bind(*this, Widgets());
     GoldCount_Text = engine::Handle<Text>(bind.Get<Text>("GoldBG_btn/GoldCount_Text"));
     StarCount_Text = engine::Handle<Text>(bind.Get<Text>("StarBg_btn/StarCount_Text"));
@@ -78,15 +76,6 @@ void TopmostPanel::OnInit() {
                                      LanguageMgr::GetTranstionStr(1, 2));
     });
     wire("StarBg_btn", [](TopmostPanel&) { Vantor::Served<IScreens>::Get().ShowUI("MallStarPanel"); });
-}
-
-void TopmostPanel::OnDestroy() {
-    Vantor::Served<ITopmostPanel>::Uninstall(this);
-    Vantor::Served<IStoreHud>::Uninstall(this);
-}
-
-void TopmostPanel::RefresFreeADSButton() {
-    if (auto* menu = Vantor::UIMgr::Inst()->GetUIByAllUIDic<MainMenuPanel>()) menu->RefresFreeADSButton();
 }
 
 void TopmostPanel::Store(const std::string& section) {

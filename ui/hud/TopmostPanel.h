@@ -11,9 +11,8 @@
 #include "framework/ui/UIBase.h"
 #include "player/GatewayEnums.h"
 #include "ui/IScreens.h"
-#include "ui/store/IStoreHud.h"
 
-class TopmostPanel : public UIBase, public ITopmostPanel, public IStoreHud {
+class TopmostPanel : public UIBase, public ITopmostPanel {
 public:
     TopmostPanel();
 
@@ -26,11 +25,8 @@ public:
     bool GetAddResEndPos(RestId id, engine::Vector3& pos);
     // The display a flying icon of this kind ends on; none for kinds the bar does not show.
     engine::Transform* GetAddResEndTrans(RestId id);
-    // ITopmostPanel and IStoreHud
     void ShowGoldBrick() override;
     void HideGoldBrick() override;
-    // IStoreHud: the main menu's advert-free button, when the menu exists.
-    void RefresFreeADSButton() override;
     void ShowGoldBrick_EffPos();
     void HideGoldBrick_EffPos();
 
@@ -42,7 +38,6 @@ public:
     int goldBrickRefreshes = 0;  // times the brick counters were written
 
     static std::vector<Vantor::WidgetDecl> Widgets();
-    void OnDestroy() override;
 
 protected:
     void OnInit() override;

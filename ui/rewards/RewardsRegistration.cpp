@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "framework/ui/PanelLayout.h"
 #include "ui/rewards/IRewardScene.h"
+#include "ui/rewards/RewardPanelsAccess.h"
 #include "ui/rewards/boost/DualIncomePanel.h"
 #include "ui/rewards/events/AdsEventPanel_Left.h"
 #include "ui/rewards/events/AdsEventPanels.h"
@@ -45,6 +46,7 @@ void Register() {
     Vantor::RegisterPanelType<TessoraOPS::Choice3PackPanel>();
     static MallRewardScene scene;
     Vantor::Served<IRewardScene>::Install(&scene);
+    RewardPanelsAccess::Install();
 }
 
 }  // namespace UiRewards

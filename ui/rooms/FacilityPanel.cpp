@@ -30,6 +30,7 @@ namespace {
 std::string Num(const engine::BigInteger& n) { return GlobalMethod::Inst()->NumberExtension(n); }
 IRoomScene& Scene() { return Vantor::Served<IRoomScene>::Get(); }
 std::string Item(int i) { return "IconLayout_trans/toletsItem" + std::to_string(i); }
+// The loaded mall's hub; a panel shown without a mall (its tests) changes the save alone.
 void Hub(bool sit, RoomType kind, int index) {
     RoomMgrController* hub = RoomMgrController::Existing();
     if (!hub) return;

@@ -517,6 +517,7 @@ bool StoreRoomPanel::UpRoomEvent() {
     if (d == 9 && !Mgr().CheckMallStar(ShopRoomStage_Proper.AdvanceStar)) return false;
     if (!Mgr().CheckGold(GlobalMethod::Multiplication(roomSave->upRoomGold, PriceFactor()), true)) return false;
     Mgr().UpShopRoomLevel(Index(), -1);
+    // The loaded mall's hub; a panel shown without a mall (its tests) changes the save alone.
     if (RoomMgrController* hub = RoomMgrController::Existing()) hub->UpdateRoomLevel(RoomType::ShopRoom, roomSave->id - 1);
     const int nd = roomSave->roomLevel % 10;
     if (nd == 0) {

@@ -31,7 +31,17 @@ public:
     }
 };
 
+TopUpBtnServer& TopUpBtns() {
+    static TopUpBtnServer server;
+    return server;
+}
+
 }  // namespace
+
+namespace Vantor {
+template <> ITopUpBtn& Served<ITopUpBtn>::StandIn() { return TopUpBtns(); }
+template <> const char* Served<ITopUpBtn>::Name() { return "ITopUpBtn"; }
+}  // namespace Vantor
 
 namespace UiStore {
 
@@ -54,8 +64,7 @@ void Register() {
     Vantor::RegisterPanelType<PurchaseLoading_Panel>();
     static StoreScreens screens;
     Vantor::Served<IStoreScreens>::Install(&screens);
-    static TopUpBtnServer topUpBtns;
-    Vantor::Served<ITopUpBtn>::Install(&topUpBtns);
+    Vantor::Served<ITopUpBtn>::Install(&TopUpBtns());
     Vantor::Served<IStoreHud>::Declare();
 }
 

@@ -246,7 +246,7 @@ TEST_F(HelpersTest, BattleJobCollectsOfflineTimeUpToTheCap) {
 
 TEST_F(HelpersTest, BattleJobWaitsAtTheCapForTheMainMenu) {
     // A main menu that is not there until `menu`.
-    struct Menu : StandInMainMenuPanel {
+    struct Menu : test_support::RecordingMainMenuPanel {
         bool menu = false;
         int redPoints = 0;
         bool SetBattleRedPoint(bool) override {

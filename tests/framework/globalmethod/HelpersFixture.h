@@ -4,6 +4,7 @@
 // new player held by the gateway, and no seams set.
 #include "tests/support/TestPaths.h"
 #include "support/ProcessState.h"
+#include "support/RecordingHud.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -53,6 +54,7 @@ protected:
         engine::Application::SetDataPath((dir / "data").string());
         engine::Application::SetPersistentDataPath((dir / "save").string());
         ResetGameState();
+        test_support::RecordingHud::Install();  // no HUD panels here: what they are asked is recorded
         TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
         engine::Clock::Set(FixedNow());
         engine::Random::Seed(7);

@@ -3,6 +3,7 @@
 // with small sheets of this test's own on top), a fresh world, a fixed clock and seed, a new
 // player held by the gateway, the stand-ins' logs empty and the main menu loaded.
 #include "tests/support/TestPaths.h"
+#include "support/RecordingHud.h"
 #include "support/ScratchDir.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -110,6 +111,7 @@ public:
         for (const auto& [name, json] : BaseSheets()) WriteSheet(name, json);
         WriteConstants({});
         test_support::ResetProcessState();
+        test_support::RecordingHud::Install();  // no HUD panels here: what they are asked is recorded
         engine::Application::SetDataPath((dir / "data").string());
         engine::Application::SetPersistentDataPath((dir / "save").string());
         ReloadTables();

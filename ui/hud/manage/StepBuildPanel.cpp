@@ -8,7 +8,7 @@
 #include "framework/taps/TagController.h"
 #include "framework/ui/UIMgr.h"
 #include "mall/IMallScene.h"
-#include "mall/events/StandInCalls.h"
+#include "mall/layout/LayoutMiss.h"
 #include "player/PlayerDataMgr.h"
 
 StepBuildPanel::StepBuildPanel() {
@@ -31,7 +31,7 @@ bool StepBuildPanel::BuildNext() {
     if (sign && tap)
         tap->handler(sign);
     else
-        StandInCalls::Record("WaitOpen.OnClickWaitOpen shop " + std::to_string(id));
+        LayoutMiss::Report("ShopRoom" + std::to_string(id - 1) + " build sign");
     queue.erase(queue.begin());
     ++built;
     return true;

@@ -1,5 +1,6 @@
 #include "ui/hud/map/ChapterMapPanel.h"
 
+#include "agents/AIGenerator.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,7 +15,6 @@
 #include "framework/ui/UIMgr.h"
 #include "mall/events/SceneEventMgr.h"
 #include "mall/events/SpecialEventMgr.h"
-#include "mall/events/StandInCalls.h"
 #include "mall/events/TouchAdMgr.h"
 #include "mall/scene/ChapterSceneColl.h"
 #include "mall/scene/WishHouseOpenBtn.h"
@@ -151,11 +151,12 @@ void ChapterMapPanel::SwitchChapter(int chapter) {
     Vantor::SceneEventMgr::Inst()->ChangeScene();
     // Tweens end without their completions: those would run on objects about to go.
     engine::tween::TweenManager::KillAll(false);
-    if (auto* wish = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>()) engine::World::Get().Destroy(wish->gameObject());
+    if (auto* wish = WishHouseOpenBtn::Existing()) engine::World::Get().Destroy(wish->gameObject());
     if (ChapterSceneColl* coll = ChapterSceneColl::Ins())
         if (engine::ui::Text* t = coll->ParkingText_Up.get())
             if (engine::GameObject* parent = t->gameObject()->parentObject()) engine::World::Get().Destroy(parent);
-    StandInCalls::Record("AIGenerator.ChangeScene");
+    // The spawner of the chapter being left (a map shown without a mall has none).
+    if (AIGenerator* gen = AIGenerator::Existing()) gen->ChangeScene();
     GlobalMethod::GameGoldChangeEvent = nullptr;
     Vantor::PoolMgr::Inst()->DespawnAll();
     auto* mgr = Mgr();

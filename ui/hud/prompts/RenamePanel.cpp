@@ -10,11 +10,11 @@
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/ui/ComButton.h"
-#include "mall/events/StandInCalls.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AllTables.h"
 #include "ui/IScreens.h"
 #include "ui/hud/prompts/RenameRules.h"
+#include "ui/rewards/ranking/RankingListPanel.h"
 #include "ui/PanelHelpers.h"
 
 using namespace PanelUi;
@@ -145,7 +145,8 @@ bool RenamePanel::PaidRename() {
     engine::ui::InputField* in = ReanmeInput_inputField.get();
     if (in && !in->text().empty() && Mgr()->CheckJewel(Price(), true)) {
         Mgr()->SetMallName(in->text());
-        StandInCalls::Record("RankingListPanel.RushSchoolName");
+        // The ranking list this rename was opened from shows the new name at once.
+        if (auto* list = Vantor::UIMgr::Inst()->GetUIByAllUIDic<RankingListPanel>()) list->RushSchoolName();
         ClosePanel();
         AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click);
         return true;

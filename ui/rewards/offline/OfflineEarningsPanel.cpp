@@ -112,10 +112,7 @@ void OfflineEarningsPanel::OnInit() {
         AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click);
         Close(false);
     });
-    Vantor::Served<IOfflineEarningsPanel>::Install(this);
 }
-
-void OfflineEarningsPanel::OnDestroy() { Vantor::Served<IOfflineEarningsPanel>::Uninstall(this); }
 
 void OfflineEarningsPanel::OnShow(UIDataPtr) {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_panelClick);

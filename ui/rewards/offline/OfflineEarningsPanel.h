@@ -40,7 +40,6 @@ protected:
     void OnShow(UIDataPtr data) override;
     void OnHide() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void RefreshView();

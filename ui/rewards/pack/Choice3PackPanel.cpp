@@ -5,7 +5,6 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
@@ -169,7 +168,7 @@ void Choice3PackPanel::OnShow(UIDataPtr) {
     chosen = -1;
     watchedAdvert = false;
     choiceShown = false;
-    if (!nw) nw = engine::World::Get().FindObjectOfType<WishHouseOpenBtn>();
+    if (!nw) nw = WishHouseOpenBtn::Existing();
     Draw();
     // The cooldown starts with the draw: a close without a choice cannot buy a new draw.
     PlayerDataMgr::Inst()->SetLastWishTime(-1);

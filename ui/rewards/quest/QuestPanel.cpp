@@ -82,10 +82,7 @@ void QuestPanel::OnInit() {
     OnClick(Close_btn, close);
     taskSave = PlayerDataMgr::Inst()->GetTaskData(-1);
     OnClick(Go_Nbtn, [this] { OnGoBtn(); });
-    Vantor::Served<IQuestPanel>::Install(this);
 }
-
-void QuestPanel::OnDestroy() { Vantor::Served<IQuestPanel>::Uninstall(this); }
 
 void QuestPanel::OnShow(UIDataPtr) {
     // The mall may have changed since the panel was made.

@@ -42,7 +42,6 @@ public:
 protected:
     void OnInit() override;
     void OnShow(UIDataPtr data) override;
-    void OnDestroy() override;
 
 private:
     void OnGoBtn();
