@@ -88,7 +88,8 @@ TEST_P(FixtureSaves, LoadAsARealPlayersSaveWouldRepairsNothingAndStartsNoLesson)
 
 INSTANTIATE_TEST_SUITE_P(PlayThrough, FixtureSaves,
                          ::testing::Values(Expected{"four_shops", 4, false, false}, Expected{"ten_shops", 10, true, true},
-                                           Expected{"chapter2_affordable", 10, true, true}),
+                                           Expected{"chapter2_affordable", 10, true, true},
+                                           Expected{"shop_tier_due", 4, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What each fixture promises to be affordable, against the game's own prices.
