@@ -1,6 +1,8 @@
 // What the player buys reaches the running mall at once, because the code that carries it out
-// finds the mall's managers: every manager awake in a loaded mall is the one its type answers,
-// and a shop's level-ups bring its next tier's model without a restart.
+// finds the mall's managers: every manager awake in a loaded mall is the one its type answers, a
+// stall bought on the toilets panel raises their capacity, and a shop's level-ups bring its next
+// tier's model, without a restart.
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,28 @@ TEST_F(PlayThrough, FromTheFirstStartTheScreensAreServedAndAMinuteOfPlayRecordsN
     Wait(5);
     EXPECT_EQ(Run("stand-ins"), "stand-ins: none");
     EXPECT_EQ(StandInCalls::calls, std::vector<std::string>{}) << "a call in play went to a stand-in's record";
+}
+
+// The men's side's capacity in the toilets' row of `map`, or -1.
+int MenCapacity(const std::string& map) {
+    std::smatch m;
+    if (!std::regex_search(map, m, std::regex("Wc .* men [0-9]+/([0-9]+)"))) return -1;
+    return std::stoi(m[1]);
+}
+
+TEST_F(PlayThrough, AThirdStallBoughtOnTheToiletsPanelRaisesTheMensCapacityWithoutARestart) {
+    LoadFixture("ten_shops");
+    std::string map = Map();
+    ASSERT_NE(map.find("stalls 2"), std::string::npos) << map;
+    ASSERT_EQ(MenCapacity(map), 1) << map;
+    Tap("Toilets0");
+    ASSERT_TRUE(IsShown("ToiletsPanel")) << Panels();
+    Press("ToiletsPanel", "UnlockSit_Nbtn");
+    map = Map();
+    EXPECT_NE(map.find("stalls 3"), std::string::npos) << map;
+    EXPECT_EQ(MenCapacity(map), 2) << "three stalls: two for men (the first mall)\n" << map;
+    Restart(5);
+    EXPECT_EQ(MenCapacity(Map()), 2) << "the restart shows what the running mall showed";
 }
 
 // Tier model `tier` of the first shop ("stages/LV<tier>" under its room).
