@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/WindowSession.h"
 #include "engine/Application.h"
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
@@ -335,6 +336,13 @@ void Console::RegisterBuiltIns() {
     ConsoleCommands::Add({"save", "save", "save the game now", [](const Args&, const std::string&) {
                               GameApp::SaveResult r = GameApp::SaveNow();
                               return r.ok ? ConsoleResult{r.text} : ConsoleResult::Fail(r.text);
+                          }});
+    ConsoleCommands::Add({"screenshot", "screenshot FILE", "keep the window's picture as a PNG file (only with a window)",
+                          [](const Args&, const std::string& rest) {
+                              if (rest.empty()) return ConsoleResult::Fail("screenshot: needs a file name");
+                              std::string error;
+                              if (!WindowScreenshot(rest, error)) return ConsoleResult::Fail("screenshot: " + error);
+                              return ConsoleResult{"screenshot: " + rest};
                           }});
     ConsoleCommands::Add({"help", "help [COMMAND]", "the commands, or one command's usage",
                           [](const Args& a, const std::string&) { return ConsoleResult{HelpText(a.empty() ? "" : a[0])}; }});

@@ -12,18 +12,76 @@
 #include "engine/core/World.h"
 
 #ifdef IDLEMALL_WINDOW
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "app/MallWorldStyle.h"
+#include "engine/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiDriver.h"
+#include "framework/files/PlayerDataPath.h"
+#include "framework/ui/UIBase.h"
+#include "framework/ui/UIMgr.h"
+
+namespace {
+WindowSession* g_current = nullptr;
+
+bool NamedClose(const std::string& name) {
+    std::string low = name;
+    std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return std::tolower(c); });
+    return low.find("close") != std::string::npos;
+}
+}  // namespace
 
 bool WindowBuilt() { return true; }
+
+bool WindowScreenshot(const std::string& path, std::string& error) {
+    if (!g_current) {
+        error = "no window is open (the game runs headless)";
+        return false;
+    }
+    return g_current->Screenshot(path, error);
+}
 
 WindowSession::WindowSession(GameApp& app) : app_(app), style_(std::make_unique<MallWorldStyle>()) {
     renderer_.SetStyle(style_.get());
     renderer_.ui().SetGreyShader(MallWorldStyle::GreyShader());
 }
 
-WindowSession::~WindowSession() = default;
+WindowSession::~WindowSession() {
+    keys_.ReleaseAll();
+    if (g_current == this) g_current = nullptr;
+}
+
+WindowSession* WindowSession::Current() { return g_current; }
+
+bool WindowSession::CloseTopPanel() {
+    Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
+    if (!ui) return false;
+    UIBase* top = nullptr;
+    auto above = [](UIBase* a, UIBase* b) {
+        if (a->uiLevel != b->uiLevel) return a->uiLevel > b->uiLevel;
+        return a->transform()->GetSiblingIndex() > b->transform()->GetSiblingIndex();
+    };
+    for (engine::GameObject* go : ui->ShownPanelObjects()) {
+        auto* panel = go ? go->GetComponent<UIBase>() : nullptr;
+        if (!panel || panel->AlwaysDisplayed || !go->activeInHierarchy()) continue;
+        if (panel->uiLevel < Vantor::UILevel::View || panel->uiLevel == Vantor::UILevel::Guide) continue;
+        if (!top || above(panel, top)) top = panel;
+    }
+    if (!top) return false;
+    // The panel's own close button, as a finger would press it (it may do more than hide).
+    for (auto* b : top->gameObject()->GetComponentsInChildren<engine::ui::Button>())
+        if (b->gameObject()->activeInHierarchy() && b->IsInteractable() && NamedClose(b->gameObject()->name()) &&
+            engine::ui::UiDriver::Press(b->gameObject()) == engine::ui::PressResult::Pressed)
+            return true;
+    top->ClosePanel();
+    return true;
+}
 
 bool WindowSession::Open(std::string& error) {
     // The window takes the shape the panels were laid out for; the game's screen keeps its size.
@@ -34,17 +92,43 @@ bool WindowSession::Open(std::string& error) {
             ref = s->referenceResolution;
             break;
         }
-    return window_.Open("idlemall", engine::Application::ScreenWidth(), engine::Application::ScreenHeight(),
-                        static_cast<int>(ref.x), static_cast<int>(ref.y), error);
+    if (!window_.Open("idlemall", engine::Application::ScreenWidth(), engine::Application::ScreenHeight(),
+                      static_cast<int>(ref.x), static_cast<int>(ref.y), error))
+        return false;
+    g_current = this;
+    return true;
 }
 
 void WindowSession::StepOne() {
+    WindowKeys();
     pointer_.BeforeFrame();
+    keys_.BeforeFrame();
     app_.Frame();
 }
 
+void WindowSession::WindowKeys() {
+    while (keys_.TakeEscape()) CloseTopPanel();
+    while (keys_.TakeScreenshot()) {
+        // Numbered pictures beside the save.
+        namespace fs = std::filesystem;
+        const fs::path dir = fs::path(PlayerDataPath::PlayerDataSaveDir()) / "screenshots";
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        fs::path file;
+        do {
+            char name[32];
+            std::snprintf(name, sizeof name, "idlemall-%03d.png", ++shots_);
+            file = dir / name;
+        } while (fs::exists(file, ec));
+        std::string error;
+        if (Screenshot(file.string(), error)) std::printf("screenshot: %s\n", file.string().c_str());
+        else std::printf("screenshot: %s\n", error.c_str());
+        std::fflush(stdout);
+    }
+}
+
 bool WindowSession::Tick() {
-    if (!window_.PumpEvents(pointer_)) return false;
+    if (!window_.PumpEvents(pointer_, &keys_)) return false;
     const int due = window_.FramesDue(engine::World::kFrameDelta);
     for (int i = 0; i < due && !engine::Application::QuitRequested(); ++i) StepOne();
     renderer_.ui().SetPressed(pointer_.pressedWidget());
@@ -53,16 +137,21 @@ bool WindowSession::Tick() {
 }
 
 bool WindowSession::StepFrames(int frames) {
-    if (!window_.PumpEvents(pointer_)) return false;
+    if (!window_.PumpEvents(pointer_, &keys_)) return false;
     for (int i = 0; i < frames; ++i) StepOne();
     renderer_.ui().SetPressed(pointer_.pressedWidget());
     window_.Present(renderer_);
     return true;
 }
 
-bool WindowSession::Screenshot(const std::string& path) {
+bool WindowSession::Screenshot(const std::string& path, std::string& error) {
     renderer_.ui().SetPressed(pointer_.pressedWidget());
-    return window_.Screenshot(renderer_, path);
+    return window_.Screenshot(renderer_, path, error);
+}
+
+bool WindowSession::ReadPicture(std::vector<uint8_t>& rgba, int& w, int& h, std::string& error) {
+    renderer_.ui().SetPressed(pointer_.pressedWidget());
+    return window_.ReadPicture(renderer_, rgba, w, h, error);
 }
 
 bool RunInWindow(GameApp& app, Console& console, bool prompt, std::string& why) {
@@ -116,6 +205,11 @@ bool RunInWindow(GameApp& app, Console& console, bool prompt, std::string& why) 
 #else
 
 bool WindowBuilt() { return false; }
+
+bool WindowScreenshot(const std::string&, std::string& error) {
+    error = "this build has no window (SDL2 was not found when it was built)";
+    return false;
+}
 
 bool RunInWindow(GameApp&, Console&, bool, std::string& why) {
     why = "this build has no window (SDL2 was not found when it was built)";

@@ -4,15 +4,20 @@
 // SDL2 was found (IDLEMALL_WINDOW); without it WindowBuilt() is false and the console plays.
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameApp;
 class Console;
 
 // Whether this build can open a window at all.
 bool WindowBuilt();
+// The console's `screenshot FILE`: the open window's picture as a PNG of the window's size;
+// false with a reason when no window is open.
+bool WindowScreenshot(const std::string& path, std::string& error);
 
 #ifdef IDLEMALL_WINDOW
 #include "engine/render/GameWindow.h"
+#include "engine/render/KeyInput.h"
 #include "engine/render/PointerInput.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -29,17 +34,32 @@ public:
     bool Tick();
     // Tests: `frames` game frames now (events first, queued touches a frame each), then the picture.
     bool StepFrames(int frames);
-    bool Screenshot(const std::string& path);
+    bool Screenshot(const std::string& path, std::string& error);
+    bool Screenshot(const std::string& path) {
+        std::string error;
+        return Screenshot(path, error);
+    }
+    // The picture as the window shows it now (RGBA rows, top first, window pixels).
+    bool ReadPicture(std::vector<uint8_t>& rgba, int& w, int& h, std::string& error);
+    // The window's Escape: presses the close button of the topmost panel a player can close
+    // (not the HUD, not the tutorial's overlay); false when none is shown.
+    static bool CloseTopPanel();
+    // The open session, if one (the console's screenshot reaches it).
+    static WindowSession* Current();
 
     engine::render::PointerInput& pointer() { return pointer_; }
+    engine::render::KeyInput& keys() { return keys_; }
     engine::render::GameWindow& window() { return window_; }
 
 private:
     void StepOne();
+    void WindowKeys();
     GameApp& app_;
     engine::render::GameWindow window_;
     engine::render::PointerInput pointer_;
+    engine::render::KeyInput keys_;
     engine::render::SceneRenderer renderer_;
+    int shots_ = 0;
     std::unique_ptr<MallWorldStyle> style_;
 };
 #endif

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/world/Camera.h"
 #include "engine/Log.h"
 #include "engine/tween/Shortcuts.h"
 #include "framework/audio/AudioMgr.h"
@@ -296,11 +297,44 @@ void GameGuidePanel::Mirror(Layer& layer) {
 void GameGuidePanel::PlaceHand(Layer& layer, engine::Vector3 worldPosition) {
     SetActive(layer.bg, true);
     SetActive(layer.hand, true);
+    layer.targetObject = {};
     if (auto* go = layer.hand.get()) go->transform()->setPosition(worldPosition);
     Mirror(layer);
 }
 
+void GameGuidePanel::PlaceHandAt(Layer& layer, engine::Vector2 screen) {
+    SetActive(layer.bg, true);
+    SetActive(layer.hand, true);
+    auto* go = layer.hand.get();
+    auto* rect = go ? go->rectTransform() : nullptr;
+    if (!rect) return;
+    // The hand's button is centred on the point, so that a finger on the target meets the hand;
+    // placed again after mirroring, which turns the hand about its pivot.
+    for (int pass = 0; pass < 2; ++pass) {
+        if (auto at = engine::ui::EventSystem::PositionForCentreAt(rect, screen)) rect->setPosition(*at);
+        if (pass == 0) Mirror(layer);
+    }
+}
+
+void GameGuidePanel::PlaceHandOver(Layer& layer, engine::Transform* target) {
+    auto* rect = target ? target->gameObject()->rectTransform() : nullptr;
+    auto screen = rect ? engine::ui::EventSystem::GetScreenRect(rect) : std::nullopt;
+    if (!screen) {
+        // Not laid out on the screen (a plain object standing for a widget): by its position.
+        PlaceHand(layer, target->position());
+        return;
+    }
+    PlaceHandAt(layer, screen->center());
+    layer.targetObject = engine::Handle<engine::GameObject>(target->gameObject());
+}
+
 void GameGuidePanel::PlaceHandOnScreen(Layer& layer, engine::Vector3 worldPoint) {
+    layer.targetObject = {};
+    if (engine::Camera* cam = engine::Camera::main()) {
+        const engine::Vector3 s = cam->WorldToScreenPoint(worldPoint);
+        PlaceHandAt(layer, {s.x, s.y});
+        return;
+    }
     SetActive(layer.bg, true);
     SetActive(layer.hand, true);
     auto* go = layer.hand.get();
@@ -314,7 +348,7 @@ void GameGuidePanel::SetHandPos(engine::Transform* target) {
         SetActive(layers_[0].hand, false);
         return;
     }
-    PlaceHand(layers_[0], target->position());
+    PlaceHandOver(layers_[0], target);
 }
 
 void GameGuidePanel::SetHandPos2(engine::Transform* target) {
@@ -330,6 +364,12 @@ void GameGuidePanel::SetHandPos_trigger(engine::Vector3 worldPoint) { PlaceHandO
 void GameGuidePanel::SetHandPos_trigger2(engine::Vector3 point) {
     SetActive(TriggerGuide_obj, true);
     PlaceHand(layers_[1], point);
+}
+
+void GameGuidePanel::SetHandPos_trigger2(engine::Transform* target) {
+    if (!target) return;
+    SetActive(TriggerGuide_obj, true);
+    PlaceHandOver(layers_[1], target);
 }
 
 void GameGuidePanel::HideHand_trigger() { SetActive(layers_[1].hand, false); }
@@ -353,7 +393,16 @@ void GameGuidePanel::SetHandTargetName(bool trigger, const std::string& name, bo
     Layer& layer = layers_[trigger ? 1 : 0];
     layer.targetName = name;
     layer.worldTarget = world;
-    if (auto* t = layer.target.get()) t->text = name.empty() ? "" : "-> " + name;
+    // Under the hand the player reads what the target says of itself (a button's label), never
+    // the object's path, which only the console prints.
+    std::string label;
+    if (engine::GameObject* t = name.empty() ? nullptr : layer.targetObject.get())
+        for (Text* x : t->GetComponentsInChildren<Text>())
+            if (x->gameObject()->activeInHierarchy() && !x->text.empty()) {
+                label = x->text;
+                break;
+            }
+    if (auto* t = layer.target.get()) t->text = label;
 }
 
 // ---- trigger tutorials --------------------------------------------------------------------------
@@ -459,8 +508,13 @@ void GameGuidePanel::BannerTapped(bool jump) {
         return;
     }
     engine::Transform* t = icon->transform();
-    auto tween = jump ? engine::tween::DOJump(t, target.transform->position(), 3.f, 1, 1.5f)
-                      : engine::tween::DOMove(t, target.transform->position(), 0.8f);
+    // To where the button is drawn, which its position alone does not tell (anchors differ).
+    engine::Vector3 to = target.transform->position();
+    auto* targetRect = target.transform->gameObject()->rectTransform();
+    if (auto screen = targetRect ? engine::ui::EventSystem::GetScreenRect(targetRect) : std::nullopt)
+        if (auto at = engine::ui::EventSystem::PositionForCentreAt(icon->gameObject()->rectTransform(), screen->center()))
+            to = *at;
+    auto tween = jump ? engine::tween::DOJump(t, to, 3.f, 1, 1.5f) : engine::tween::DOMove(t, to, 0.8f);
     tween->SetUpdate(true);
     engine::Handle<GameGuidePanel> self(this);
     tween->OnComplete([self] {
@@ -496,10 +550,13 @@ void GameGuidePanel::UpRoomLevel(bool show) {
     StoreRoomPanel* room = GuideScripts::Loaded<StoreRoomPanel>();
     engine::ui::Button* real = room ? room->Guide_GetUI1() : nullptr;
     if (real) {
-        copy->transform()->setPosition(real->transform()->position());
         auto* from = dynamic_cast<engine::RectTransform*>(real->transform());
         auto* to = dynamic_cast<engine::RectTransform*>(copy->transform());
         if (from && to) to->sizeDelta = from->rectSize();
+        // Over the real button as it is laid out on the screen (their parents' anchors differ).
+        auto screen = from ? engine::ui::EventSystem::GetScreenRect(from) : std::nullopt;
+        auto at = screen && to ? engine::ui::EventSystem::PositionForCentreAt(to, screen->center()) : std::nullopt;
+        copy->transform()->setPosition(at ? *at : real->transform()->position());
     } else {
         engine::Log::Error("tutorial: the shop room panel's upgrade button is not shown; its copy stays in place");
     }

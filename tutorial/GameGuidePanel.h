@@ -57,6 +57,8 @@ public:
     // Trigger hand over a point of the mall (already raised by the caller) / at a UI point.
     void SetHandPos_trigger(engine::Vector3 worldPoint);
     void SetHandPos_trigger2(engine::Vector3 point);
+    // Trigger hand over a UI element as it is laid out on the screen.
+    void SetHandPos_trigger2(engine::Transform* target);
     void HideHand_trigger();
     void SetHandOnClickEvent(std::function<void()> action);
     void SetTrigHandOnClickEvent(std::function<void()> action, GuideStep step);
@@ -120,6 +122,7 @@ private:
         int speaker = 0;
         std::string targetName;
         bool worldTarget = false;
+        engine::Handle<engine::GameObject> targetObject;  // the widget the hand is over, if one
     };
     void DescribeLayer(const Layer& layer, bool trigger, std::string& out) const;
     void CopyUpRoomTexts();
@@ -127,6 +130,9 @@ private:
     void SetDialogHandler(bool trigger, std::function<void()> advance, bool clickTwice);
     void PlaceHand(Layer& layer, engine::Vector3 worldPosition);
     void PlaceHandOnScreen(Layer& layer, engine::Vector3 worldPoint);
+    // The hand's button centred on a screen point / on a widget as it is laid out.
+    void PlaceHandAt(Layer& layer, engine::Vector2 screen);
+    void PlaceHandOver(Layer& layer, engine::Transform* target);
     static void Mirror(Layer& layer);
     void TipsPlace(engine::GameObject* tips, bool forBuilding);
     void ShowBanner(int title, bool iconInteractable, bool jump);

@@ -261,7 +261,7 @@ void GuideBegin::PlaceHand(const std::shared_ptr<HandRun>& run) {
     };
     if (run->trigger) {
         if (world) panel->SetHandPos_trigger(target.transform->position() + engine::Vector3{0, 1, 0});
-        else panel->SetHandPos_trigger2(target.transform->position());
+        else panel->SetHandPos_trigger2(target.transform);
         panel->SetTrigHandOnClickEvent(tap, run->step);
     } else {
         if (world) panel->SetHandPos2(target.transform);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/render/KeyInput.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/PointerInput.h"
 #include "engine/render/SceneRenderer.h"
@@ -96,7 +97,29 @@ Vector2 GameWindow::ScreenToWindow(Vector2 screen) const {
     return {screen.x, static_cast<float>(height_) - screen.y};
 }
 
-bool GameWindow::PumpEvents(PointerInput& pointer) {
+namespace {
+
+// The engine's name of a key ("" for keys the game does not hear).
+std::string KeyName(SDL_Keycode k) {
+    switch (k) {
+    case SDLK_LEFT: return "left";
+    case SDLK_RIGHT: return "right";
+    case SDLK_UP: return "up";
+    case SDLK_DOWN: return "down";
+    case SDLK_SPACE: return "space";
+    case SDLK_ESCAPE: return "escape";
+    case SDLK_F12: return "f12";
+    case SDLK_BACKSPACE: return "backspace";
+    case SDLK_RETURN: case SDLK_KP_ENTER: return "return";
+    default: break;
+    }
+    if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return std::string(1, static_cast<char>(k));
+    return {};
+}
+
+}  // namespace
+
+bool GameWindow::PumpEvents(PointerInput& pointer, KeyInput* keys) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -106,10 +129,15 @@ bool GameWindow::PumpEvents(PointerInput& pointer) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+            // Keys held when the window loses the keyboard would never see their release.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && keys) keys->ReleaseAll();
+            dirty_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
+            if (e.button.button == SDL_BUTTON_LEFT) {
                 pointer.Down(EventToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                if (keys) keys->PressedAt(pointer.pressHit());
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
@@ -128,6 +156,19 @@ bool GameWindow::PumpEvents(PointerInput& pointer) {
             pointer.Wheel(steps, EventToScreen(lx, ly));
             break;
         }
+        case SDL_KEYDOWN:
+            if (keys && !e.key.repeat)
+                if (std::string n = KeyName(e.key.keysym.sym); !n.empty()) keys->KeyDown(n);
+            // Deleting held down repeats.
+            if (keys && e.key.repeat && e.key.keysym.sym == SDLK_BACKSPACE) keys->KeyDown("backspace");
+            break;
+        case SDL_KEYUP:
+            if (keys)
+                if (std::string n = KeyName(e.key.keysym.sym); !n.empty()) keys->KeyUp(n);
+            break;
+        case SDL_TEXTINPUT:
+            if (keys) keys->Text(e.text.text);
+            break;
         default:
             break;
         }
@@ -141,13 +182,19 @@ void GameWindow::Present(SceneRenderer& renderer) {
     SDL_RenderPresent(renderer_);
 }
 
-bool GameWindow::Screenshot(SceneRenderer& renderer, const std::string& path) {
-    if (!renderer_) return false;
+bool GameWindow::ReadPicture(SceneRenderer& renderer, std::vector<uint8_t>& px, int& w, int& h, std::string& error) {
+    if (!renderer_) {
+        error = "no window is open";
+        return false;
+    }
     renderer.Render(*painter_);
     SDL_RenderFlush(renderer_);
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
-    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    w = h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = std::string("the window has no picture: ") + SDL_GetError();
+        return false;
+    }
+    px.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
     // The whole output, whatever the logical size's viewport.
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -155,8 +202,22 @@ bool GameWindow::Screenshot(SceneRenderer& renderer, const std::string& path) {
     const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
     SDL_RenderPresent(renderer_);
-    if (rc != 0) return false;
-    return WritePng(path, w, h, px);
+    if (rc != 0) {
+        error = std::string("cannot read the window's picture: ") + SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool GameWindow::Screenshot(SceneRenderer& renderer, const std::string& path, std::string& error) {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    if (!ReadPicture(renderer, px, w, h, error)) return false;
+    if (!WritePng(path, w, h, px)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 int GameWindow::FramesDue(double frameSeconds, int maxFrames) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -16,6 +17,7 @@ struct SDL_Renderer;
 
 namespace engine::render {
 
+class KeyInput;
 class PointerInput;
 class SceneRenderer;
 class SdlPainter;
@@ -36,12 +38,17 @@ public:
     bool isOpen() const { return window_ != nullptr; }
     void Close();
 
-    // Hands the waiting events to the pointer; false once the player closed the window.
-    bool PumpEvents(PointerInput& pointer);
+    // Hands the waiting events to the pointer and the keys; false once the player closed the
+    // window.
+    bool PumpEvents(PointerInput& pointer, KeyInput* keys = nullptr);
     // Draws the scene and shows it (waits for the display's refresh where the renderer can).
     void Present(SceneRenderer& renderer);
-    // Draws and shows the scene as Present does, keeping the picture as a PNG file.
-    bool Screenshot(SceneRenderer& renderer, const std::string& path);
+    // Draws and shows the scene as Present does, keeping the picture (the window's size) as a
+    // PNG file; false with a reason.
+    bool Screenshot(SceneRenderer& renderer, const std::string& path, std::string& error);
+    // Draws and shows the scene, and reads the window's picture back: RGBA rows, top row first,
+    // in window pixels (the game's screen pixels times scale()).
+    bool ReadPicture(SceneRenderer& renderer, std::vector<uint8_t>& rgba, int& w, int& h, std::string& error);
 
     // How many game frames (of `frameSeconds` each) are due since the last call: the game's
     // step stays the clock while the picture follows the display. At most `maxFrames` at once, so
@@ -65,6 +72,7 @@ private:
     uint64_t lastTick_ = 0;
     double owed_ = 0;
     std::string rendererName_;
+    bool dirty_ = true;  // the window must be drawn again (shown, exposed, resized)
 };
 
 }  // namespace engine::render

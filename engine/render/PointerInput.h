@@ -38,6 +38,8 @@ public:
     bool down() const { return down_; }
     // The widget the finger holds (drawn pressed), or none.
     GameObject* pressedWidget() const { return widget_.get(); }
+    // The topmost UI element under the press while the finger is down (none over the world).
+    GameObject* pressHit() const { return hit_.get(); }
     size_t pendingEvents() const { return pending_.size(); }
 
     float dragThreshold = 10;   // pixels a press may wander and still be a click

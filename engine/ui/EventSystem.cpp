@@ -124,6 +124,27 @@ std::optional<Vector2> EventSystem::ScreenPointToLocalPointInRectangle(const Rec
     return Vector2{(pos.x - fr->map.origin.x) / fr->map.scale.x, (pos.y - fr->map.origin.y) / fr->map.scale.y};
 }
 
+std::optional<Vector3> EventSystem::PositionForCentreAt(const RectTransform* rect, Vector2 pos) {
+    if (!rect) return std::nullopt;
+    auto parent = FrameOf(rect->parent());
+    if (!parent || parent->map.scale.x == 0 || parent->map.scale.y == 0) return std::nullopt;
+    // The same placement FrameOf gives, solved for the anchored position.
+    const Vector2 amin{parent->rectMin.x + parent->rectSize.x * rect->anchorMin.x,
+                       parent->rectMin.y + parent->rectSize.y * rect->anchorMin.y};
+    const Vector2 amax{parent->rectMin.x + parent->rectSize.x * rect->anchorMax.x,
+                       parent->rectMin.y + parent->rectSize.y * rect->anchorMax.y};
+    const Vector2 size{amax.x - amin.x + rect->sizeDelta.x, amax.y - amin.y + rect->sizeDelta.y};
+    const Vector2 ref{amin.x + (amax.x - amin.x) * rect->pivot.x, amin.y + (amax.y - amin.y) * rect->pivot.y};
+    const Vector3 ls = rect->localScale();
+    const Vector2 centreFromPivot{(0.5f - rect->pivot.x) * size.x * ls.x, (0.5f - rect->pivot.y) * size.y * ls.y};
+    const Vector2 local{(pos.x - parent->map.origin.x) / parent->map.scale.x - centreFromPivot.x,
+                        (pos.y - parent->map.origin.y) / parent->map.scale.y - centreFromPivot.y};
+    const Vector2 anchored = local - ref;
+    const Vector3 lp{anchored.x, anchored.y, rect->localPosition().z};
+    const Transform* up = rect->parent();
+    return up ? up->TransformPoint(lp) : lp;
+}
+
 bool EventSystem::IsRaycastTarget(const Graphic* g) {
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return false;
     Canvas* c = g->canvas();

@@ -43,6 +43,10 @@ public:
     // places what it drags; none when the rect is not under a screen-space canvas or is
     // scaled to nothing.
     static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPosition);
+    // The world position (for Transform::setPosition or a move tween) that draws the centre of
+    // `rect` at a screen point, whatever the anchors and pivots of it and its parents; none when
+    // it is not under a screen-space canvas or its parent is scaled to nothing.
+    static std::optional<Vector3> PositionForCentreAt(const RectTransform* rect, Vector2 screenPosition);
     // Active, enabled, raycastTarget set, and every canvas group above lets raycasts through.
     static bool IsRaycastTarget(const Graphic* g);
 };

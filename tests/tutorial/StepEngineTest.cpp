@@ -117,7 +117,8 @@ TEST_F(StepEngine, TheHandWaitsItsDelayTheBlockerKeepsOtherTapsAndAMissingTarget
     EXPECT_FALSE(engine::ui::UiDriver::Look("GameGuidePanel", "Hand_obj/Hand_btn").activeInHierarchy);
     Seconds(0.6f);
     EXPECT_TRUE(engine::ui::UiDriver::Look("GameGuidePanel", "Hand_obj/Hand_btn").activeInHierarchy);
-    EXPECT_EQ(engine::ui::UiDriver::ReadText("GameGuidePanel", "Hand_obj/Hand_btn/Target_Text"), "-> LookDoorPos");
+    // The label under the hand is for the player: never the object's path (the console says it).
+    EXPECT_EQ(engine::ui::UiDriver::ReadText("GameGuidePanel", "Hand_obj/Hand_btn/Target_Text"), "");
     // The blocker lets the hand through and nothing else.
     EXPECT_EQ(TopAt(CenterOf("Hand_obj/Hand_btn")), "Hand_btn");
     EXPECT_EQ(TopAt({20, 20}), "Bg_btn");
