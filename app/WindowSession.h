@@ -22,6 +22,7 @@ bool WindowScreenshot(const std::string& path, std::string& error);
 #include "engine/render/SceneRenderer.h"
 
 class MallWorldStyle;
+class WindowPanelLook;
 
 class WindowSession {
 public:
@@ -61,6 +62,7 @@ private:
     engine::render::SceneRenderer renderer_;
     int shots_ = 0;
     std::unique_ptr<MallWorldStyle> style_;
+    std::unique_ptr<WindowPanelLook> look_;
 };
 #endif
 

@@ -13,6 +13,13 @@ struct Rgba {
     static Rgba From(Color c, float alpha = 1);
     Rgba Scaled(float k) const;  // darker (k < 1) or lighter, alpha kept
     Rgba Grey() const;           // the same brightness without colour
+    Rgba Mix(Rgba o, float k) const;  // k of the way towards o, alpha kept
+    float Luminance() const;     // relative luminance, 0 (black) to 1 (white)
+    // The contrast ratio of two colours (1: none, 21: black on white).
+    static float Contrast(Rgba a, Rgba b);
+    // This colour as a text over `back`: kept when it reads well, else darkened or lightened
+    // (its hue kept) until it does.
+    Rgba ReadableOn(Rgba back) const;
 };
 
 struct PixelRect {

@@ -36,6 +36,36 @@ Rgba Rgba::Grey() const {
     return {y, y, y, a};
 }
 
+Rgba Rgba::Mix(Rgba o, float k) const {
+    auto m = [k](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * k));
+    };
+    return {m(r, o.r), m(g, o.g), m(b, o.b), a};
+}
+
+float Rgba::Luminance() const {
+    auto lin = [](uint8_t v) {
+        const float c = static_cast<float>(v) / 255.0f;
+        return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+}
+
+float Rgba::Contrast(Rgba x, Rgba y) {
+    const float a = x.Luminance(), b = y.Luminance();
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+Rgba Rgba::ReadableOn(Rgba back) const {
+    constexpr float kEnough = 3.6f, kMended = 6.5f;
+    if (Contrast(*this, back) >= kEnough) return *this;
+    // Towards black on a light background, towards white on a dark one, well past the least.
+    const Rgba to = back.Luminance() > 0.3f ? Rgba{20, 20, 28, a} : Rgba{250, 250, 250, a};
+    Rgba c = *this;
+    for (int i = 1; i <= 10 && Contrast(c, back) < kMended; ++i) c = Mix(to, 0.1f * static_cast<float>(i));
+    return c;
+}
+
 PixelRect PixelRect::Intersect(const PixelRect& o) const {
     const float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
     const float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
@@ -165,10 +195,38 @@ const SdlPainter::Cached* SdlPainter::TextTexture(const std::string& utf8, int p
     return &texts_.emplace(std::move(key), entry).first->second;
 }
 
+int SdlPainter::FitSize(const std::string& utf8, int pixelSize, float w, float h) {
+    const auto key = std::make_tuple(utf8, pixelSize, static_cast<int>(w), static_cast<int>(h));
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    if (fits_.size() > kMaxCachedTexts) fits_.clear();
+    int size = pixelSize;
+    for (int round = 0; round < 6 && size > 8; ++round) {
+        TTF_Font* font = Font(size);
+        if (!font) break;
+        // The widest word (texts without spaces, as Chinese, break anywhere and need no fit).
+        int widest = 0, total = 0, space = 0;
+        TTF_SizeUTF8(font, " ", &space, nullptr);
+        std::istringstream words(utf8);
+        for (std::string word; words >> word;) {
+            int ww = 0;
+            if (TTF_SizeUTF8(font, word.c_str(), &ww, nullptr) == 0) widest = std::max(widest, ww), total += ww + space;
+        }
+        const float lines = std::ceil(static_cast<float>(total) / std::max(w, 1.0f));
+        const float tall = lines * static_cast<float>(TTF_FontLineSkip(font));
+        float k = 1;
+        if (static_cast<float>(widest) > w) k = std::min(k, w / static_cast<float>(widest));
+        if (lines > 1 && tall > h * 1.15f) k = std::min(k, std::sqrt(h * 1.15f / tall));
+        if (k >= 0.999f) break;
+        size = std::max(8, std::min(size - 1, static_cast<int>(std::floor(static_cast<float>(size) * k))));
+    }
+    fits_[key] = size;
+    return size;
+}
+
 void SdlPainter::Text(const std::string& utf8, const PixelRect& r, int pixelSize, Rgba c, TextAlign align,
                       TextVAlign valign) {
     if (utf8.empty() || fontPath_.empty() || c.a == 0 || r.w < 1 || r.h < 1) return;
-    pixelSize = std::clamp(pixelSize, 6, 160);
+    pixelSize = FitSize(utf8, std::clamp(pixelSize, 6, 160), r.w, r.h);
     const Cached* t = TextTexture(utf8, pixelSize, c, static_cast<int>(r.w), align);
     if (!t) return;
     float x = r.x, y = r.y;  // bottom-left of the text block in screen pixels

@@ -50,6 +50,9 @@ private:
     };
     _TTF_Font* Font(int pixelSize);
     const Cached* TextTexture(const std::string& utf8, int pixelSize, Rgba c, int wrapWidth, TextAlign align);
+    // The font size at which no word of the text is cut across lines in a box of w x h (and
+    // the lines about fit its height), at most `pixelSize`.
+    int FitSize(const std::string& utf8, int pixelSize, float w, float h);
     void ApplyClip();
     float FlipY(float y, float h) const { return static_cast<float>(height_) - y - h; }
 
@@ -60,6 +63,7 @@ private:
     std::map<int, _TTF_Font*> fonts_;
     using Key = std::tuple<std::string, int, uint32_t, int, int>;
     std::map<Key, Cached> texts_;
+    std::map<std::tuple<std::string, int, int, int>, int> fits_;
     uint64_t frame_ = 0;
     std::vector<PixelRect> clips_;
 };

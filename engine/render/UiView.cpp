@@ -113,24 +113,150 @@ std::string UiView::StripRichText(const std::string& text) {
     return out;
 }
 
-void UiView::DrawElement(Painter& p, GameObject* go, const PixelRect& r, float alpha, float pixelsPerUnit) {
+namespace {
+
+constexpr Rgba kWindowBack{34, 44, 66, 255};
+constexpr Rgba kFrameOuter{214, 178, 92, 255};
+constexpr Rgba kFrameInner{14, 20, 34, 255};
+constexpr Rgba kDim{0, 0, 0, 120};
+
+bool Covers(const PixelRect& r, const Painter& p, float share) {
+    return r.w >= static_cast<float>(p.width()) * share && r.h >= static_cast<float>(p.height()) * share;
+}
+
+// A full-screen dark see-through image: the dim a modal window brings along.
+bool IsDim(const ui::Image* img, const PixelRect& r, const Painter& p) {
+    if (!img || !img->enabled() || img->sprite) return false;
+    const Color c = img->color;
+    return Covers(r, p, 0.98f) && c.a < 0.9f && c.r + c.g + c.b < 0.15f;
+}
+
+void Frame3(Painter& p, const PixelRect& r) {
+    p.OutlineRect(r, kFrameOuter);
+    p.OutlineRect({r.x + 1, r.y + 1, r.w - 2, r.h - 2}, kFrameOuter);
+    p.OutlineRect({r.x + 2, r.y + 2, r.w - 4, r.h - 4}, kFrameOuter.Scaled(0.7f));
+    p.OutlineRect({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, kFrameInner);
+}
+
+// A small picture's mark: a hill under a sun in a lighter frame (the build has no pictures).
+void PictureMark(Painter& p, const PixelRect& r, Rgba c) {
+    const float s = std::min(r.w, r.h) * 0.5f, cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+    const Rgba ink = c.Luminance() > 0.35f ? c.Scaled(0.72f) : c.Mix({255, 255, 255, c.a}, 0.45f);
+    const Vector2 hill[3] = {{cx - s * 0.7f, cy - s * 0.45f}, {cx + s * 0.7f, cy - s * 0.45f}, {cx - s * 0.05f, cy + s * 0.25f}};
+    p.FillConvex(hill, 3, ink);
+    const float d = s * 0.3f;
+    p.FillRect({cx + s * 0.25f, cy + s * 0.2f, d, d}, ink);
+}
+
+}  // namespace
+
+PanelKind UiView::KindOf(GameObject* go) {
+    if (!look_) return PanelKind::None;
+    const uint64_t v = World::Get().HierarchyVersion();
+    if (v != kindsVersion_) {
+        kinds_.clear();
+        kindsVersion_ = v;
+    }
+    for (const auto& [g, k] : kinds_)
+        if (g == go) return k;
+    const PanelKind k = look_->Kind(*go);
+    kinds_.push_back({go, k});
+    return k;
+}
+
+Rgba UiView::BackAt(float x, float y) const {
+    for (auto it = backs_.rbegin(); it != backs_.rend(); ++it) {
+        const PixelRect& b = it->first;
+        if (x >= b.x && x <= b.x + b.w && y >= b.y && y <= b.y + b.h) return it->second;
+    }
+    return screenBack_;
+}
+
+void UiView::PrepareWindow(Painter& p, GameObject* go, const Frame& fr, PanelKind kind, float alpha) {
+    // The window's parts: a dim it brings, a background (a large image), or neither.
+    bool dim = false;
+    GameObject* body = nullptr;
+    float bodyArea = 0;
+    PixelRect content{0, 0, 0, 0};
+    auto consider = [&](GameObject* ch, const Frame& cf, auto& self, int depth) -> void {
+        if (!ch->activeInHierarchy()) return;
+        const PixelRect r = cf.Screen();
+        auto* img = ch->GetComponent<ui::Image>();
+        if (IsDim(img, r, p)) {
+            dim = true;
+            return;
+        }
+        const float area = r.w * r.h;
+        if (img && img->enabled() && !img->sprite && img->color.a > 0.5f && area > bodyArea &&
+            area >= 0.2f * static_cast<float>(p.width() * p.height())) {
+            body = ch;
+            bodyArea = area;
+        }
+        if (!img && depth == 0) {
+            // A holder (a side of the window, a full-screen node): its images may be the
+            // background; a full-screen one's parts are the content.
+            const bool full = Covers(r, p, 0.98f);
+            for (auto& g : ch->children()) {
+                if (full) self(g.get(), ChildFrame(cf, g.get()), self, depth + 1);
+                else if (auto* gi = g->GetComponent<ui::Image>(); gi && g->activeInHierarchy()) {
+                    const PixelRect gr = ChildFrame(cf, g.get()).Screen();
+                    if (gi->enabled() && !gi->sprite && gi->color.a > 0.5f && gr.w * gr.h > bodyArea &&
+                        gr.w * gr.h >= 0.2f * static_cast<float>(p.width() * p.height()))
+                        body = g.get(), bodyArea = gr.w * gr.h;
+                }
+            }
+            if (full) return;
+        }
+        if (r.Empty() || Covers(r, p, 0.98f)) return;
+        if (content.Empty()) content = r;
+        else {
+            const float x0 = std::min(content.x, r.x), y0 = std::min(content.y, r.y);
+            const float x1 = std::max(content.x + content.w, r.x + r.w), y1 = std::max(content.y + content.h, r.y + r.h);
+            content = {x0, y0, x1 - x0, y1 - y0};
+        }
+    };
+    for (auto& ch : go->children()) consider(ch.get(), ChildFrame(fr, ch.get()), consider, 0);
+    if (kind == PanelKind::Modal && !dim)
+        p.FillRect({0, 0, static_cast<float>(p.width()), static_cast<float>(p.height())},
+                   {kDim.r, kDim.g, kDim.b, static_cast<uint8_t>(kDim.a * alpha)});
+    if (body) {
+        bodies_.push_back(body);
+        return;
+    }
+    if (content.Empty()) return;
+    // No background of its own: one behind its content, a little larger.
+    const PixelRect back{content.x - 12, content.y - 12, content.w + 24, content.h + 24};
+    const Rgba c{kWindowBack.r, kWindowBack.g, kWindowBack.b, static_cast<uint8_t>(255 * alpha)};
+    p.FillRect(back, c);
+    if (alpha > 0.5f) Frame3(p, back);
+    backs_.push_back({back, c});
+}
+
+void UiView::DrawElement(Painter& p, GameObject* go, const PixelRect& r, float alpha, float pixelsPerUnit, bool& greyed) {
     if (r.Empty() || alpha <= 0.003f) return;
     if (auto* img = go->GetComponent<ui::Image>(); img && img->enabled()) {
         ++drawn_;
+        const bool body = std::find(bodies_.begin(), bodies_.end(), go) != bodies_.end();
         Rgba c = img->sprite ? SpriteColour(img->sprite.name) : Rgba{255, 255, 255, 255};
         const Color tint = img->color;
         auto mul = [](uint8_t v, float k) { return static_cast<uint8_t>(std::lround(static_cast<float>(v) * Clamp01(k))); };
-        c = {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(255, tint.a * alpha)};
+        c = {mul(c.r, tint.r), mul(c.g, tint.g), mul(c.b, tint.b), mul(255, (body ? 1.0f : tint.a) * alpha)};
         const auto mat = img->material();
         const bool grey = img->hasOwnMaterial() && mat && !greyShader_.empty() && mat->shaderName() == greyShader_ &&
                           mat->GetInt("_IsGray") == -1;
         const auto* sel = go->GetComponent<ui::Selectable>();
-        if (grey || (sel && !sel->IsInteractable())) c = c.Grey();
-        if (pressed_ && pressed_.get() == go) c = c.Scaled(0.7f);
+        const bool button = sel && r.w >= 12 && r.h >= 12 && c.a >= 8;
+        if (button && !img->sprite && c.r > 240 && c.g > 240 && c.b > 240) c = {232, 236, 244, c.a};  // a plain button
+        if (grey || (sel && !sel->IsInteractable())) {
+            greyed = true;
+            c = c.Grey().Mix({150, 150, 150, c.a}, 0.6f);
+        }
+        const bool pressed = pressed_ && pressed_.get() == go;
+        if (pressed) c = c.Scaled(0.7f);
         PixelRect shown = r;
-        if (img->type == ui::ImageType::Filled) {
-            const float f = img->fillAmount();
-            if (img->fillMethod == ui::FillMethod::Horizontal) {
+        const float f = img->fillAmount();
+        if (img->type == ui::ImageType::Filled || f < 1) {
+            if (img->type != ui::ImageType::Filled || img->fillMethod == ui::FillMethod::Horizontal) {
                 shown.w = r.w * f;
                 if (img->fillOrigin == 1) shown.x = r.x + r.w - shown.w;
             } else {
@@ -138,48 +264,63 @@ void UiView::DrawElement(Painter& p, GameObject* go, const PixelRect& r, float a
                 shown.h = r.h * f;
                 if (img->fillMethod == ui::FillMethod::Vertical && img->fillOrigin == 1) shown.y = r.y + r.h - shown.h;
             }
+            // The bar's track, so an empty bar still shows where it is.
+            if (f < 1 && c.a >= 8) p.FillRect(r, {30, 30, 40, static_cast<uint8_t>(90 * alpha)});
         }
         // Nearly clear images (touch catchers, faded-out looks) cost a blended fill of their
         // whole rectangle and show nothing.
         if (c.a >= 8) p.FillRect(shown, c);
         if (c.a >= 160) backs_.push_back({shown, c});
-        if (sel && sel->IsInteractable() && r.w >= 12 && r.h >= 12) p.OutlineRect(r, c.Scaled(0.6f));
-        // A small icon shows its sprite's name, since the build has no pictures.
-        if (img->sprite && r.w >= 28 && r.h >= 20 && r.w <= 260 && r.h <= 260 && !HasTextBelow(go))
-            p.Text(img->sprite.name, r, std::max(9, static_cast<int>(std::min(r.h * 0.22f, 16.0f))),
-                   Rgba{40, 40, 40, static_cast<uint8_t>(200 * alpha)}, TextAlign::Center, TextVAlign::Middle);
-    }
-    if (auto* t = go->GetComponent<ui::Text>(); t && t->enabled() && !t->text.empty()) {
-        ++drawn_;
-        Rgba c = Rgba::From(t->color, alpha);
-        // The layouts leave many texts at the default dark grey on dark panels: a dark text on
-        // a dark background is drawn light instead.
-        const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
-        for (auto it = backs_.rbegin(); it != backs_.rend(); ++it) {
-            const PixelRect& b = it->first;
-            if (cx < b.x || cx > b.x + b.w || cy < b.y || cy > b.y + b.h) continue;
-            auto luma = [](Rgba v) { return (v.r * 30 + v.g * 59 + v.b * 11) / 100; };
-            if (luma(it->second) < 90 && luma(c) < 90) c = {235, 235, 235, c.a};
-            break;
+        if (body && alpha > 0.5f) Frame3(p, r);
+        if (button) {
+            // Raised: a light top and a dark bottom edge; greyed: flat; pressed: sunk.
+            const Rgba lite = c.Mix({255, 255, 255, c.a}, 0.55f), dark = c.Scaled(0.45f);
+            p.OutlineRect(r, dark);
+            if (!greyed) {
+                const Rgba top = pressed ? dark : lite, bottom = pressed ? lite : dark;
+                p.FillRect({r.x + 1, r.y + r.h - 4, r.w - 2, 3}, top);
+                p.FillRect({r.x + 1, r.y + 1, r.w - 2, 3}, bottom);
+            }
         }
-        const int size = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * pixelsPerUnit));
-        // Texts overflow their box a little in the game's layouts; give them a line of room.
-        PixelRect box = r;
-        if (box.h < static_cast<float>(size) * 1.3f) {
-            const float grow = static_cast<float>(size) * 1.3f - box.h;
-            box.h += grow;
-            box.y -= grow * 0.5f;
-        }
-        p.Text(StripRichText(t->text), box, size, c, HAlign(t->alignment), VAlign(t->alignment));
+        // A small picture shows a picture's mark (the build has no pictures).
+        if (img->sprite && r.w >= 24 && r.h >= 20 && r.w <= 260 && r.h <= 260 && !HasTextBelow(go) && c.a >= 60)
+            PictureMark(p, r, c);
     }
+    DrawText(p, go, r, alpha, pixelsPerUnit, greyed);
 }
 
-void UiView::DrawTree(Painter& p, GameObject* go, const Frame& parent, float alpha, bool root) {
-    if (!go->activeInHierarchy()) return;
+void UiView::DrawText(Painter& p, GameObject* go, const PixelRect& r, float alpha, float pixelsPerUnit, bool greyed) {
+    auto* t = go->GetComponent<ui::Text>();
+    if (!t || !t->enabled() || t->text.empty()) return;
+    ++drawn_;
+    Rgba c = Rgba::From(t->color, alpha);
+    // The layouts leave texts in colours that do not read on every background (dark grey on a
+    // dark panel, gold on a light button): each is made to read on what lies under its middle.
+    // A greyed widget's texts are dim on purpose.
+    if (greyed) c = Rgba{72, 72, 72, c.a};
+    else c = c.ReadableOn(BackAt(r.x + r.w * 0.5f, r.y + r.h * 0.5f));
+    const int size = static_cast<int>(std::lround(static_cast<float>(t->fontSize) * pixelsPerUnit));
+    // Texts overflow their box a little in the game's layouts; give them a line of room.
+    PixelRect box = r;
+    if (box.h < static_cast<float>(size) * 1.3f) {
+        const float grow = static_cast<float>(size) * 1.3f - box.h;
+        box.h += grow;
+        box.y -= grow * 0.5f;
+    }
+    TextAlign h = HAlign(t->alignment);
+    TextVAlign v = VAlign(t->alignment);
+    // A button's label left at the default corner is centred on the button.
+    const GameObject* parent = go->parentObject();
+    if (t->alignment == ui::TextAnchor::UpperLeft && parent && parent->GetComponent<ui::Selectable>()) {
+        h = TextAlign::Center;
+        v = TextVAlign::Middle;
+    }
+    p.Text(StripRichText(t->text), box, size, c, h, v);
+}
+
+UiView::Frame UiView::ChildFrame(const Frame& parent, GameObject* go) {
     Frame fr;
-    if (root) {
-        fr = parent;
-    } else if (auto* rt = go->rectTransform()) {
+    if (auto* rt = go->rectTransform()) {
         const Vector2 amin{parent.rectMin.x + parent.rectSize.x * rt->anchorMin.x,
                            parent.rectMin.y + parent.rectSize.y * rt->anchorMin.y};
         const Vector2 amax{parent.rectMin.x + parent.rectSize.x * rt->anchorMax.x,
@@ -197,34 +338,31 @@ void UiView::DrawTree(Painter& p, GameObject* go, const Frame& parent, float alp
         fr.scale = {parent.scale.x * ls.x, parent.scale.y * ls.y};
         fr.rectMin = fr.rectSize = {0, 0};
     }
+    return fr;
+}
+
+void UiView::DrawTree(Painter& p, GameObject* go, const Frame& parent, float alpha, bool root, bool greyed) {
+    if (!go->activeInHierarchy()) return;
+    const Frame fr = root ? parent : ChildFrame(parent, go);
     alpha = GroupAlpha(go, alpha);
+    if (alpha <= 0.003f) return;
     const PixelRect r = fr.Screen();
-    DrawElement(p, go, r, alpha, std::fabs(fr.scale.y));
+    const size_t bodies = bodies_.size();
+    if (const PanelKind kind = KindOf(go); kind != PanelKind::None) PrepareWindow(p, go, fr, kind, alpha);
+    DrawElement(p, go, r, alpha, std::fabs(fr.scale.y), greyed);
     const auto* scroll = go->GetComponent<ui::ScrollRect>();
     bool clipped = false;
     if (scroll && scroll->enabled()) {
         PixelRect view = r;
-        if (RectTransform* vp = scroll->viewport.get(); vp && vp->gameObject() != go) {
-            // The viewport is normally a direct child: place it from this frame.
-            Frame tmp;
-            const Vector2 amin{fr.rectMin.x + fr.rectSize.x * vp->anchorMin.x, fr.rectMin.y + fr.rectSize.y * vp->anchorMin.y};
-            const Vector2 amax{fr.rectMin.x + fr.rectSize.x * vp->anchorMax.x, fr.rectMin.y + fr.rectSize.y * vp->anchorMax.y};
-            const Vector2 size{amax.x - amin.x + vp->sizeDelta.x, amax.y - amin.y + vp->sizeDelta.y};
-            const Vector2 ref{amin.x + (amax.x - amin.x) * vp->pivot.x, amin.y + (amax.y - amin.y) * vp->pivot.y};
-            tmp.origin = fr.Apply(ref + vp->anchoredPosition());
-            tmp.scale = fr.scale;
-            tmp.rectMin = {-vp->pivot.x * size.x, -vp->pivot.y * size.y};
-            tmp.rectSize = size;
-            if (vp->parent() == go->transform()) view = tmp.Screen();
-        }
+        if (RectTransform* vp = scroll->viewport.get(); vp && vp->gameObject() != go && vp->parent() == go->transform())
+            view = ChildFrame(fr, vp->gameObject()).Screen();  // the viewport is normally a direct child
         p.PushClip(view);
         clipped = true;
     }
-    for (auto& ch : go->children()) {
-        // A nested canvas is drawn in its place (the game's nested canvases sort with their panel).
-        DrawTree(p, ch.get(), fr, alpha, false);
-    }
+    // A nested canvas is drawn in its place (the game's nested canvases sort with their panel).
+    for (auto& ch : go->children()) DrawTree(p, ch.get(), fr, alpha, false, greyed);
     if (clipped) p.PopClip();
+    bodies_.resize(std::min(bodies_.size(), bodies));
 }
 
 const std::vector<Handle<ui::Canvas>>& UiView::Canvases() {
@@ -259,7 +397,8 @@ void UiView::DrawScreenCanvases(Painter& p) {
         fr.rectMin = {-rt->pivot.x * s.x, -rt->pivot.y * s.y};
         fr.rectSize = s;
         backs_.clear();
-        DrawTree(p, c->gameObject(), fr, 1.0f, true);
+        bodies_.clear();
+        DrawTree(p, c->gameObject(), fr, 1.0f, true, false);
     }
 }
 
@@ -289,7 +428,9 @@ void UiView::DrawWorldTree(Painter& p, const Camera& cam, GameObject* go, float 
             if (shrink != 1)
                 r = {anchor.x + (r.x - anchor.x) * shrink, anchor.y + (r.y - anchor.y) * shrink, r.w * shrink, r.h * shrink};
             const float ppu = std::fabs(ls.y) * ppw * shrink;  // screen pixels per local unit
-            if (r.x < p.width() && r.y < p.height() && r.x + r.w > 0 && r.y + r.h > 0) DrawElement(p, go, r, alpha, ppu);
+            bool greyed = false;
+            if (r.x < p.width() && r.y < p.height() && r.x + r.w > 0 && r.y + r.h > 0)
+                DrawElement(p, go, r, alpha, ppu, greyed);
         }
     }
     for (auto& ch : go->children()) DrawWorldTree(p, cam, ch.get(), alpha, shrink, anchor);

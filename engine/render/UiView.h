@@ -1,10 +1,15 @@
 #pragma once
 // Draws the UI toolkit's canvases: screen-space canvases by their sorting order over the world,
 // each element from its rect transform (the same placement the UI's hit tests use). Images are
-// their sprite's generated colour tinted by the image's colour, with the sprite's name on small
-// icons; fills cut the rectangle; grey materials and disabled buttons draw grey; the pressed
-// button draws darker; texts are set in the font; scroll views cut their content to the viewport.
-// World-space canvases (bubbles and bars over the mall) are drawn through the main camera.
+// their sprite's generated colour tinted by the image's colour, small ones with a drawn picture
+// mark; fills cut the rectangle (the layouts mark a bar by a fill amount below one, whatever
+// the image's type); grey materials and disabled buttons draw grey with grey labels; a
+// button is raised, the pressed one darker and sunk; texts are set in the font, a button's
+// label centred, each colour made to read against what lies under it; scroll views cut their
+// content to the viewport. The caller's IUiLook says which objects are windows: a window's
+// background is drawn opaque in a frame (one without a background gets one behind its
+// content), and a modal window dims what lies below it. World-space canvases (bubbles and bars
+// over the mall) are drawn through the main camera.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,8 +29,23 @@ class Canvas;
 
 namespace engine::render {
 
+// What kind of panel an object is, for the caller that knows its panels.
+enum class PanelKind {
+    None,    // not a panel's root
+    Window,  // a panel over the game: opaque background in a frame
+    Modal,   // the same, dimming everything below it
+};
+
+class IUiLook {
+public:
+    virtual ~IUiLook() = default;
+    virtual PanelKind Kind(const GameObject& go) = 0;
+};
+
 class UiView {
 public:
+    // Which objects are windows (not owned; none: every panel drawn as laid out).
+    void SetLook(IUiLook* look) { look_ = look; }
     // The material shader that marks the grey look (with "_IsGray" set to -1).
     void SetGreyShader(std::string name) { greyShader_ = std::move(name); }
     // The widget a finger holds down: drawn pressed.
@@ -43,9 +63,15 @@ public:
 
 private:
     struct Frame;
-    void DrawTree(Painter& p, GameObject* go, const Frame& parent, float alpha, bool root);
+    static Frame ChildFrame(const Frame& parent, GameObject* go);
+    void DrawTree(Painter& p, GameObject* go, const Frame& parent, float alpha, bool root, bool greyed);
     void DrawWorldTree(Painter& p, const Camera& cam, GameObject* go, float alpha, float shrink, Vector2 anchor);
-    void DrawElement(Painter& p, GameObject* go, const PixelRect& r, float alpha, float pixelsPerUnit);
+    void DrawElement(Painter& p, GameObject* go, const PixelRect& r, float alpha, float pixelsPerUnit, bool& greyed);
+    void DrawText(Painter& p, GameObject* go, const PixelRect& r, float alpha, float pixelsPerUnit, bool greyed);
+    // A window's root: its dim, and its background (found among its children, or made).
+    void PrepareWindow(Painter& p, GameObject* go, const Frame& fr, PanelKind kind, float alpha);
+    PanelKind KindOf(GameObject* go);
+    Rgba BackAt(float x, float y) const;
 
     // The opaque images drawn so far on the current canvas, to keep texts readable on them.
     std::vector<std::pair<PixelRect, Rgba>> backs_;
@@ -55,6 +81,11 @@ private:
     uint64_t canvasesVersion_ = ~uint64_t{0};
     std::string greyShader_;
     Handle<GameObject> pressed_;
+    IUiLook* look_ = nullptr;
+    std::vector<std::pair<GameObject*, PanelKind>> kinds_;  // the look's answers, per tree version
+    uint64_t kindsVersion_ = ~uint64_t{0};
+    std::vector<GameObject*> bodies_;  // backgrounds drawn opaque in a frame
+    Rgba screenBack_{228, 224, 214, 255};
     int drawn_ = 0;
 };
 
