@@ -1,18 +1,38 @@
 #pragma once
-// How the window draws the mall's objects: rooms as floor areas coloured by their state (open,
-// build site waiting to be unlocked, closed), the wall places by which of their stages is shown,
-// customers, staff and thieves as small figures coloured by kind and turned to their walking
-// direction, cars as blocks, tappable objects as labelled areas, effects as short flashes and
-// the routes' nodes faintly. Only reads the scene.
+// How the window draws the mall, top down, from the scene's own layout: each floor as a slab in
+// its walls (the rooms of one height, with room around them), the walking routes as corridors,
+// the roads and the car park (with its spaces) outside, the escalators along their tracks; each
+// shop as its outline coloured by its state (open, build site waiting to be unlocked, closed)
+// with its display name and level, the toilets, food court and vending machine with their names
+// and drawn icons, the door and the car park's sign; customers, staff and thieves as small
+// figures coloured by kind and turned to their walking direction, cars as coloured blocks,
+// effects as short flashes. Labels are the player's texts, never object names. Only reads the
+// scene (and the tables' names, which it caches).
 #ifdef IDLEMALL_WINDOW
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/render/WorldView.h"
+
+class RoomBase;
 
 class MallWorldStyle : public engine::render::IWorldStyle {
 public:
     bool Mark(engine::GameObject& go, engine::render::WorldMark& mark) override;
+    void Plan(std::vector<engine::render::PlanShape>& out) override;
     // The material shader of the grey look.
     static std::string GreyShader();
+    // The ground the plan covers (world x and z) and its lowest floor's height, once a plan
+    // was drawn; false before.
+    bool Bounds(engine::Vector2& min, engine::Vector2& max, float& groundY) const;
+
+private:
+    // A room's label (display name, and level for shops), kept while its level stays.
+    const std::string& Label(RoomBase& room);
+    std::map<const RoomBase*, std::pair<int, std::string>> labels_;
+    bool bounded_ = false;
+    engine::Vector2 min_, max_;
+    float groundY_ = 0;
 };
 #endif

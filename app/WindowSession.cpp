@@ -23,6 +23,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/world/Camera.h"
+#include "engine/world/TouchCameraController.h"
 #include "framework/files/PlayerDataPath.h"
 #include "framework/ui/UIBase.h"
 #include "framework/ui/UIMgr.h"
@@ -123,6 +125,23 @@ void WindowSession::StepOne() {
     app_.Frame();
 }
 
+void WindowSession::FitCamera() {
+    // The player's pans and zooms keep the mall in view: its plan's ground, from a close look
+    // to the whole mall on the screen.
+    engine::Vector2 min, max;
+    float ground = 0;
+    engine::Camera* cam = renderer_.MainCamera();
+    auto* ctl = cam ? cam->gameObject()->GetComponent<engine::TouchCameraController>() : nullptr;
+    if (!ctl || !style_->Bounds(min, max, ground)) return;
+    ctl->bounded = true;
+    ctl->boundsMin = min;
+    ctl->boundsMax = max;
+    ctl->groundY = ground;
+    const float aspect = cam->aspect() > 0 ? cam->aspect() : 0.5625f;
+    ctl->zoomMax = std::max(12.0f, 0.55f * std::max(max.y - min.y, (max.x - min.x) / aspect));
+    ctl->zoomMin = std::min(8.0f, ctl->zoomMax);
+}
+
 void WindowSession::WindowKeys() {
     while (keys_.TakeEscape()) CloseTopPanel();
     while (keys_.TakeScreenshot()) {
@@ -150,6 +169,7 @@ bool WindowSession::Tick() {
     for (int i = 0; i < due && !engine::Application::QuitRequested(); ++i) StepOne();
     renderer_.ui().SetPressed(pointer_.pressedWidget());
     window_.Present(renderer_);
+    FitCamera();
     return true;
 }
 
@@ -158,6 +178,7 @@ bool WindowSession::StepFrames(int frames) {
     for (int i = 0; i < frames; ++i) StepOne();
     renderer_.ui().SetPressed(pointer_.pressedWidget());
     window_.Present(renderer_);
+    FitCamera();
     return true;
 }
 

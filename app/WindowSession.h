@@ -55,6 +55,7 @@ public:
 private:
     void StepOne();
     void WindowKeys();
+    void FitCamera();
     GameApp& app_;
     engine::render::GameWindow window_;
     engine::render::PointerInput pointer_;

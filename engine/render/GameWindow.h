@@ -59,6 +59,7 @@ public:
     Vector2 ScreenToWindow(Vector2 screen) const;
     float scale() const { return scale_; }
     const std::string& rendererName() const { return rendererName_; }
+    SDL_Window* sdlWindow() const { return window_; }
 
 private:
     Vector2 EventToScreen(float x, float y) const;

@@ -18,16 +18,35 @@ namespace engine::render {
 
 struct WorldMark {
     enum class Shape { None, Area, Figure, Dot, Line };
+    // A simple drawn picture over the mark's centre.
+    enum class Icon { None, Toilet, Food, Vending, Escalator, Parking, Door };
+    // How a figure is drawn: a round head, a capped head (staff), a masked one (thief).
+    enum class Figure { Customer, Staff, Thief };
     Shape shape = Shape::None;
     Rgba fill{200, 200, 200, 255};
     Rgba outline{0, 0, 0, 0};  // alpha 0: none
+    float outlineWidth = 1;    // screen pixels
     float size = 1;            // figure height / dot diameter, in world units
     Vector3 facing;            // a figure's facing (world direction); zero: none
     Vector3 to;                // a line's far end (world point)
     Vector3 boxSize;           // an area's size when the object has no box collider
-    std::string label;         // drawn at the mark's centre
+    std::string label;         // drawn at the mark's centre (lines split at '\n')
+    Icon icon = Icon::None;    // a dot with an icon draws the icon alone
+    float iconSize = 3;        // world units
+    Figure figure = Figure::Customer;
     int layer = 0;             // lower layers first
     bool skipChildren = false; // the mark stands for its whole subtree
+};
+
+// A part of the floor plan that is no object of its own: a floor or a wall (a polygon in world
+// points) or a corridor (a path of world points, drawn `width` world units wide).
+struct PlanShape {
+    enum class Kind { Polygon, Path };
+    Kind kind = Kind::Polygon;
+    std::vector<Vector3> points;
+    Rgba fill{200, 200, 200, 255};
+    Rgba outline{0, 0, 0, 0};  // alpha 0: none
+    float width = 1;           // a path's width, a polygon's outline (world units)
 };
 
 class IWorldStyle {
@@ -35,6 +54,8 @@ public:
     virtual ~IWorldStyle() = default;
     // Called for every active object, parents first. False: nothing drawn for the object itself.
     virtual bool Mark(GameObject& go, WorldMark& mark) = 0;
+    // The plan under the marks, asked again whenever the object tree changed.
+    virtual void Plan(std::vector<PlanShape>& out) { (void)out; }
 };
 
 // Box colliders as grey outlines, sphere colliders as dots: what any scene shows without a style.
@@ -56,7 +77,11 @@ private:
     };
     void Collect(GameObject& go, const Camera& camera, IWorldStyle& style);
     void DrawItem(Painter& p, const Camera& camera, const Item& it);
+    void DrawPlan(Painter& p, const Camera& camera);
     std::vector<Item> items_;
+    std::vector<PlanShape> plan_;
+    uint64_t planVersion_ = ~uint64_t{0};
+    IWorldStyle* planStyle_ = nullptr;
     int drawn_ = 0;
 };
 

@@ -103,6 +103,38 @@ void WindowGame::Key(SDL_Keycode key, bool down) {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
+void WindowGame::Wheel(engine::Vector2 screen, float steps) {
+    const engine::Vector2 w = session->window().ScreenToWindow(screen);
+    const float k = session->window().scale();
+    SDL_WarpMouseInWindow(session->window().sdlWindow(), static_cast<int>(w.x * k), static_cast<int>(w.y * k));
+    ASSERT_TRUE(session->StepFrames(1));
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = static_cast<Sint32>(steps);
+    e.wheel.preciseY = steps;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    ASSERT_TRUE(session->StepFrames(1));
+}
+
+void WindowGame::Drag(engine::Vector2 from, engine::Vector2 to) {
+    PushButton(SDL_MOUSEBUTTONDOWN, from);
+    ASSERT_TRUE(session->StepFrames(1));
+    for (int i = 1; i <= 5; ++i) {
+        const engine::Vector2 at = from + (to - from) * (static_cast<float>(i) / 5.0f);
+        const engine::Vector2 w = session->window().ScreenToWindow(at);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = static_cast<int>(w.x);
+        e.motion.y = static_cast<int>(w.y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        ASSERT_TRUE(session->StepFrames(1));
+    }
+    PushButton(SDL_MOUSEBUTTONUP, to);
+    ASSERT_TRUE(session->StepFrames(2));
+}
+
 Picture WindowGame::Look() {
     Picture p;
     std::string error;

@@ -70,6 +70,10 @@ protected:
     void Click(engine::Vector2 screen);
     void Hold(engine::Vector2 screen, double seconds);
     void Key(SDL_Keycode key, bool down);
+    // The mouse moved to a point, then the wheel turned (positive: away from the player).
+    void Wheel(engine::Vector2 screen, float steps);
+    // A press at `from`, moves to `to` in a few steps, the release there.
+    void Drag(engine::Vector2 from, engine::Vector2 to);
     Picture Look();
     void Shot(const std::string& name);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/world/Camera.h"
+#include "engine/world/TouchCameraController.h"
 
 namespace {
 
@@ -73,6 +74,50 @@ TEST_F(WindowScenario, TheMouseOpensAShopAndTheHudsScreensAndEscapeClosesThem) {
         Seconds(1);
         EXPECT_EQ(engine::ui::UiDriver::FindPanel(panel), nullptr) << "Escape closes " << panel << ": " << Shown();
     }
+}
+
+// Where the ray through a screen point meets the ground.
+engine::Vector3 GroundAt(const engine::Camera& cam, engine::Vector2 screen, float groundY) {
+    const engine::Ray r = cam.ScreenPointToRay({screen.x, screen.y, 0});
+    const float t = (groundY - r.origin.y) / r.direction.y;
+    return r.origin + r.direction * t;
+}
+
+TEST_F(WindowScenario, TheMallIsAFloorPlanThatPansOneToOneAndZoomsWithinTheMall) {
+    Boot(true, 7);
+    if (!session) return;
+    for (int i = 0; i < 120 && engine::World::Get().ActiveScene()->name() != "Chapter_1"; ++i) Seconds(0.5);
+    Seconds(8);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto* ctl = cam->gameObject()->GetComponent<engine::TouchCameraController>();
+    ASSERT_NE(ctl, nullptr);
+    ASSERT_TRUE(ctl->bounded) << "the window bounds the camera by the mall's plan";
+    const engine::Vector2 mid{engine::Application::ScreenWidth() * 0.5f, engine::Application::ScreenHeight() * 0.45f};
+
+    // Zoomed all the way out, the whole mall fits: the view stops at the plan's size.
+    for (int i = 0; i < 40; ++i) Wheel(mid, -3);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, ctl->zoomMax);
+    const float span = 2 * cam->orthographicSize * cam->aspect();
+    EXPECT_GE(span * 1.2f, ctl->boundsMax.x - ctl->boundsMin.x) << "the mall's width fits on the screen";
+    Seconds(1);
+    Shot("floor_plan");
+
+    // A drag moves the ground under the finger with the finger.
+    for (int i = 0; i < 10; ++i) Wheel(mid, 3);
+    const engine::Vector3 before = GroundAt(*cam, mid, ctl->groundY);
+    const engine::Vector2 to = mid + engine::Vector2{-250, 150};
+    Drag(mid, to);
+    const engine::Vector3 after = GroundAt(*cam, to, ctl->groundY);
+    EXPECT_NEAR(after.x, before.x, 0.5f);
+    EXPECT_NEAR(after.z, before.z, 0.5f);
+
+    // However far the drag, the view's centre stays on the mall.
+    for (int i = 0; i < 8; ++i) Drag(mid, mid + engine::Vector2{900, -900});
+    const engine::Vector3 centre =
+        GroundAt(*cam, {engine::Application::ScreenWidth() * 0.5f, engine::Application::ScreenHeight() * 0.5f}, ctl->groundY);
+    EXPECT_LE(centre.x, ctl->boundsMax.x + 0.01f);
+    EXPECT_GE(centre.z, ctl->boundsMin.y - 0.01f);
 }
 
 TEST_F(WindowScenario, TheConsolesScreenshotWritesTheWindowsPictureAndHeadlessSaysWhy) {
