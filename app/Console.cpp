@@ -445,6 +445,8 @@ bool Console::RunScript(const std::string& path) {
         bool ok = true;
         bool go = Execute(line, out, ok);
         if (!out.empty()) std::printf("%d: %s\n", number, out.c_str());
+        // Written before the next line's log (on stderr) can cut into it.
+        std::fflush(stdout);
         if (!ok) allOk = false;
         if (!go || engine::Application::QuitRequested()) break;
     }

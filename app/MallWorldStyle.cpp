@@ -15,6 +15,7 @@
 #include "framework/helpers/ImageExtension.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/taps/TapHandlers.h"
+#include "framework/ui/UIBase.h"
 #include "mall/parking/ParkingLotMgr.h"
 #include "mall/paths/RoadPathMgr.h"
 #include "mall/rooms/RoomBase.h"
@@ -90,6 +91,16 @@ Vector3 RoomSize(const RoomBase& room) {
 }
 
 }  // namespace
+
+engine::render::PanelKind MallPanelLook::Kind(const engine::GameObject& go) {
+    const auto* panel = go.GetComponent<UIBase>();
+    if (!panel) return engine::render::PanelKind::None;
+    switch (panel->uiLevel) {
+    case Vantor::UILevel::View: return engine::render::PanelKind::Window;
+    case Vantor::UILevel::Dialog: return engine::render::PanelKind::Modal;
+    default: return engine::render::PanelKind::None;
+    }
+}
 
 std::string MallWorldStyle::GreyShader() { return ImageExtension::kGrayShaderName; }
 
@@ -225,6 +236,18 @@ bool MallWorldStyle::Bounds(engine::Vector2& min, engine::Vector2& max, float& g
     return true;
 }
 
+bool MallWorldStyle::MayMark(engine::GameObject& go, bool& skipChildren) {
+    // The body's parts draw as the figure (its bubble and bars are world-space widgets drawn
+    // with the UI), a car is one block, an escalator's steps are the plan's track.
+    const engine::GameObject* parent = go.parentObject();
+    const bool escalator = parent && parent->name() == "ElevatorMgr" && !go.children().empty();
+    skipChildren = go.GetComponent<Ai_Move>() || go.GetComponent<CarAi>() || escalator;
+    if (skipChildren || go.GetComponent<RoomBase>() || go.GetComponent<ParkingLotMgr>() || go.name() == "DoorPoint")
+        return true;
+    if (parent && (parent->name() == "LV0" || NameHas(parent, "wall"))) return true;
+    return go.GetComponent<engine::BoxCollider>() || go.GetComponent<engine::ParticleSystem>();
+}
+
 bool MallWorldStyle::Mark(engine::GameObject& go, WorldMark& mark) {
     if (auto* ai = go.GetComponent<Ai_Move>()) {
         mark.shape = WorldMark::Shape::Figure;
@@ -236,9 +259,6 @@ bool MallWorldStyle::Mark(engine::GameObject& go, WorldMark& mark) {
         mark.size = 2.2f;
         mark.facing = Facing(ai->_aiDir);
         mark.layer = 3;
-        // The body's parts draw as the figure; the bubble and bars are world-space widgets
-        // drawn with the UI.
-        mark.skipChildren = true;
         return true;
     }
     if (go.GetComponent<CarAi>()) {
@@ -251,7 +271,6 @@ bool MallWorldStyle::Mark(engine::GameObject& go, WorldMark& mark) {
         mark.outline = {30, 30, 30, 255};
         mark.boxSize = {2, 1.5f, 4};
         mark.layer = 2;
-        mark.skipChildren = true;
         return true;
     }
     if (auto* room = go.GetComponent<RoomBase>()) {
@@ -296,7 +315,6 @@ bool MallWorldStyle::Mark(engine::GameObject& go, WorldMark& mark) {
         mark.iconSize = 3;
         mark.fill = {0, 0, 0, 0};
         mark.layer = 2;
-        mark.skipChildren = true;  // the steps are the track of the plan
         return true;
     }
     // The wall places show one stage: still closed, a build site, or plastered (open).

@@ -13,12 +13,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/render/UiView.h"
 #include "engine/render/WorldView.h"
 
 class RoomBase;
 
 class MallWorldStyle : public engine::render::IWorldStyle {
 public:
+    bool MayMark(engine::GameObject& go, bool& skipChildren) override;
     bool Mark(engine::GameObject& go, engine::render::WorldMark& mark) override;
     void Plan(std::vector<engine::render::PlanShape>& out) override;
     // The material shader of the grey look.
@@ -34,5 +36,12 @@ private:
     bool bounded_ = false;
     engine::Vector2 min_, max_;
     float groundY_ = 0;
+};
+// Which of the game's panels are windows: a view over the mall (a shop, the store) is one, a
+// dialog is one that dims what is below it; the HUD and the tutorial's overlay are drawn as laid
+// out.
+class MallPanelLook : public engine::render::IUiLook {
+public:
+    engine::render::PanelKind Kind(const engine::GameObject& go) override;
 };
 #endif

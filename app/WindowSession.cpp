@@ -39,21 +39,6 @@ bool NamedClose(const std::string& name) {
 }
 }  // namespace
 
-// Windows are the game's panels over the mall: a dialog dims what is below it, the HUD and
-// the tutorial's overlay are drawn as laid out.
-class WindowPanelLook : public engine::render::IUiLook {
-public:
-    engine::render::PanelKind Kind(const engine::GameObject& go) override {
-        const auto* panel = go.GetComponent<UIBase>();
-        if (!panel) return engine::render::PanelKind::None;
-        switch (panel->uiLevel) {
-        case Vantor::UILevel::View: return engine::render::PanelKind::Window;
-        case Vantor::UILevel::Dialog: return engine::render::PanelKind::Modal;
-        default: return engine::render::PanelKind::None;
-        }
-    }
-};
-
 bool WindowBuilt() { return true; }
 
 bool WindowScreenshot(const std::string& path, std::string& error) {
@@ -65,7 +50,7 @@ bool WindowScreenshot(const std::string& path, std::string& error) {
 }
 
 WindowSession::WindowSession(GameApp& app)
-    : app_(app), style_(std::make_unique<MallWorldStyle>()), look_(std::make_unique<WindowPanelLook>()) {
+    : app_(app), style_(std::make_unique<MallWorldStyle>()), look_(std::make_unique<MallPanelLook>()) {
     renderer_.SetStyle(style_.get());
     renderer_.ui().SetLook(look_.get());
     renderer_.ui().SetGreyShader(MallWorldStyle::GreyShader());

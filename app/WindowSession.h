@@ -22,7 +22,7 @@ bool WindowScreenshot(const std::string& path, std::string& error);
 #include "engine/render/SceneRenderer.h"
 
 class MallWorldStyle;
-class WindowPanelLook;
+class MallPanelLook;
 
 class WindowSession {
 public:
@@ -63,7 +63,7 @@ private:
     engine::render::SceneRenderer renderer_;
     int shots_ = 0;
     std::unique_ptr<MallWorldStyle> style_;
-    std::unique_ptr<WindowPanelLook> look_;
+    std::unique_ptr<MallPanelLook> look_;
 };
 #endif
 

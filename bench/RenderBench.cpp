@@ -1,7 +1,9 @@
 // The window's drawing cost: one picture of the first mall holding 300 customers (half walking
-// the routes, half at checkouts with their service bars counting), the HUD over it, drawn by
-// SDL's software renderer into memory at the game's screen size, the camera looking down at the
-// whole mall. Reports the cost per frame drawn; the aim is under 4 ms.
+// the routes, half at checkouts with their service bars counting), the HUD and the tutorial's
+// first dialog over it, drawn by SDL's software renderer into memory, the camera looking down
+// at the whole mall. The argument is the picture's size in percent of the game's screen: 52 is
+// the window fitted to a 1920 x 1080 desktop (what a player gets; the aim is under 4 ms), 100
+// the game's full screen. Reports the cost per frame drawn.
 #include <benchmark/benchmark.h>
 
 #ifdef IDLEMALL_WINDOW
@@ -53,14 +55,17 @@ void BM_RenderMallWith300Customers(benchmark::State& state) {
             cam->transform()->setEulerAngles({90, 0, 0});
             cam->orthographicSize = 60;
         }
-        engine::render::OffscreenTarget target(engine::Application::ScreenWidth(), engine::Application::ScreenHeight());
+        engine::render::OffscreenTarget target(engine::Application::ScreenWidth(), engine::Application::ScreenHeight(),
+                                               static_cast<float>(state.range(0)) / 100.0f);
         if (!target.ok()) {
             state.SkipWithError("no software renderer");
             return;
         }
         MallWorldStyle style;
+        MallPanelLook look;
         engine::render::SceneRenderer renderer;
         renderer.SetStyle(&style);
+        renderer.ui().SetLook(&look);
         renderer.ui().SetGreyShader(MallWorldStyle::GreyShader());
         renderer.Render(target.painter());  // texts set once, as the window's first frame does
         double seconds = 0;
@@ -82,7 +87,7 @@ void BM_RenderMallWith300Customers(benchmark::State& state) {
         if (const char* shot = std::getenv("IDLEMALL_BENCH_SHOT")) target.SavePng(shot);
     });
 }
-BENCHMARK(BM_RenderMallWith300Customers)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_RenderMallWith300Customers)->Arg(52)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 #endif

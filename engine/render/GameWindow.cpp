@@ -73,6 +73,8 @@ bool GameWindow::Open(const std::string& title, int width, int height, int windo
     // The picture is drawn in the game's pixels and scaled to the window.
     SDL_RenderSetLogicalSize(renderer_, width, height);
     painter_ = std::make_unique<SdlPainter>(renderer_, width, height);
+    if (int ow = 0, oh = 0; SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && ow > 0)
+        painter_->SetOutputScale(static_cast<float>(ow) / static_cast<float>(width));
     lastTick_ = SDL_GetPerformanceCounter();
     owed_ = 0;
     return true;

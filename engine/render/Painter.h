@@ -48,6 +48,15 @@ public:
     // Drawing is cut to the rectangle until the matching PopClip; clips nest (intersect).
     virtual void PushClip(const PixelRect& r) = 0;
     virtual void PopClip() = 0;
+    // A layer that stays the same while its key does (the floor plan under a still camera): a
+    // painter that can keep it answers false when the picture of that key is kept, and puts it
+    // on the target itself; true means: draw the layer now (kept when EndLayer comes). The layer
+    // covers the whole target; what is drawn before it is lost.
+    virtual bool BeginLayer(uint64_t key) {
+        (void)key;
+        return true;
+    }
+    virtual void EndLayer() {}
 };
 
 }  // namespace engine::render

@@ -40,9 +40,11 @@ private:
 };
 
 // A software renderer drawing into memory: benchmarks, tests and screenshots without a window.
+// Drawn in the game's screen pixels (width x height) into a picture `scale` times that size, as
+// a window of that scale draws.
 class OffscreenTarget {
 public:
-    OffscreenTarget(int width, int height);
+    OffscreenTarget(int width, int height, float scale = 1);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
@@ -50,7 +52,7 @@ public:
     Painter& painter();
     // The picture as RGBA rows, top row first.
     std::vector<uint8_t> Pixels() const;
-    // The pixel at an engine screen position (origin bottom-left).
+    // The pixel at an engine screen position (origin bottom-left), in the game's pixels.
     Rgba At(int x, int y) const;
     bool SavePng(const std::string& path) const;
 
@@ -58,6 +60,8 @@ private:
     struct Sdl;
     std::unique_ptr<Sdl> sdl_;
     std::unique_ptr<Painter> painter_;
+    float scale_ = 1;
+    int height_ = 0;
 };
 
 }  // namespace engine::render

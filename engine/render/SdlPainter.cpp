@@ -96,7 +96,41 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, int width, int height)
     }
 }
 
+bool SdlPainter::BeginLayer(uint64_t key) {
+    if (inLayer_) return true;
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * outputScale_)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * outputScale_)));
+    if (!layer_) {
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (layer_) SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        layerValid_ = false;
+    }
+    SDL_FRect whole = ToSdl({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, height_);
+    if (layer_ && layerValid_ && layerKey_ == key) {
+        SDL_RenderCopyF(renderer_, layer_, nullptr, &whole);
+        return false;
+    }
+    // Drawn into the layer at the output's size, in the same logical pixels.
+    if (!layer_ || SDL_SetRenderTarget(renderer_, layer_) != 0) return true;
+    SDL_RenderSetScale(renderer_, outputScale_, outputScale_);
+    inLayer_ = true;
+    layerKey_ = key;
+    ApplyClip();
+    return true;
+}
+
+void SdlPainter::EndLayer() {
+    if (!inLayer_) return;
+    inLayer_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layerValid_ = true;
+    ApplyClip();
+    SDL_FRect whole = ToSdl({0, 0, static_cast<float>(width_), static_cast<float>(height_)}, height_);
+    SDL_RenderCopyF(renderer_, layer_, nullptr, &whole);
+}
+
 SdlPainter::~SdlPainter() {
+    if (layer_) SDL_DestroyTexture(layer_);
     for (auto& [k, c] : texts_) SDL_DestroyTexture(c.texture);
     for (auto& [s, f] : fonts_)
         if (f) TTF_CloseFont(f);
@@ -105,21 +139,34 @@ SdlPainter::~SdlPainter() {
 
 void SdlPainter::Clear(Rgba c) {
     ++frame_;
+    Opaque(false);
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
 }
 
+void SdlPainter::Opaque(bool opaque) {
+    // The software renderer blends every pixel of a blended fill even when it is opaque:
+    // opaque shapes are drawn without blending, several times faster.
+    if (opaque == opaque_) return;
+    opaque_ = opaque;
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void SdlPainter::FillRect(const PixelRect& r, Rgba c) {
     if (r.Empty() || c.a == 0) return;
-    SDL_FRect f = ToSdl(r, height_);
+    const PixelRect shown = r.Intersect({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
+    if (shown.Empty()) return;
+    SDL_FRect f = ToSdl(shown, height_);
+    Opaque(c.a == 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &f);
 }
 
 void SdlPainter::OutlineRect(const PixelRect& r, Rgba c) {
     if (r.Empty() || c.a == 0) return;
+    Opaque(c.a == 255);
     SDL_FRect f = ToSdl(r, height_);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawRectF(renderer_, &f);
@@ -127,6 +174,23 @@ void SdlPainter::OutlineRect(const PixelRect& r, Rgba c) {
 
 void SdlPainter::FillConvex(const Vector2* p, int n, Rgba c) {
     if (c.a == 0 || n < 3 || n > 16) return;
+    // An upright rectangle (a floor seen from above) is a rectangle fill, far cheaper than triangles.
+    if (n == 4) {
+        const float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+        const float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+        bool upright = true;
+        for (int i = 0; i < 4 && upright; ++i)
+            upright = (std::fabs(p[i].x - x0) < 0.5f || std::fabs(p[i].x - x1) < 0.5f) &&
+                      (std::fabs(p[i].y - y0) < 0.5f || std::fabs(p[i].y - y1) < 0.5f);
+        if (upright) {
+            FillRect({x0, y0, x1 - x0, y1 - y0}, c);
+            return;
+        }
+    }
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (int i = 0; i < n; ++i) x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x), y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+    if (x1 < 0 || y1 < 0 || x0 > static_cast<float>(width_) || y0 > static_cast<float>(height_)) return;
+    Opaque(c.a == 255);
     SDL_Vertex v[16];
     int idx[3 * 14];
     for (int i = 0; i < n; ++i) {
@@ -145,6 +209,7 @@ void SdlPainter::FillConvex(const Vector2* p, int n, Rgba c) {
 
 void SdlPainter::Line(Vector2 a, Vector2 b, Rgba c) {
     if (c.a == 0) return;
+    Opaque(c.a == 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(renderer_, a.x, static_cast<float>(height_) - a.y, b.x, static_cast<float>(height_) - b.y);
 }
@@ -195,6 +260,13 @@ const SdlPainter::Cached* SdlPainter::TextTexture(const std::string& utf8, int p
     return &texts_.emplace(std::move(key), entry).first->second;
 }
 
+int SdlPainter::TextWidth(const std::string& utf8, int pixelSize) {
+    TTF_Font* font = fontPath_.empty() ? nullptr : Font(pixelSize);
+    int w = 0;
+    if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, nullptr) != 0) return 0;
+    return w;
+}
+
 int SdlPainter::FitSize(const std::string& utf8, int pixelSize, float w, float h) {
     const auto key = std::make_tuple(utf8, pixelSize, static_cast<int>(w), static_cast<int>(h));
     if (auto it = fits_.find(key); it != fits_.end()) return it->second;
@@ -227,10 +299,13 @@ void SdlPainter::Text(const std::string& utf8, const PixelRect& r, int pixelSize
                       TextVAlign valign) {
     if (utf8.empty() || fontPath_.empty() || c.a == 0 || r.w < 1 || r.h < 1) return;
     pixelSize = FitSize(utf8, std::clamp(pixelSize, 6, 160), r.w, r.h);
-    const Cached* t = TextTexture(utf8, pixelSize, c, static_cast<int>(r.w), align);
+    // Set at the output's size (sharp in a scaled window), placed in logical pixels.
+    const float k = outputScale_;
+    const int outSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(pixelSize) * k)), 4, 200);
+    const Cached* t = TextTexture(utf8, outSize, c, static_cast<int>(r.w * k), align);
     if (!t) return;
     float x = r.x, y = r.y;  // bottom-left of the text block in screen pixels
-    const float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
+    const float w = static_cast<float>(t->w) / k, h = static_cast<float>(t->h) / k;
     if (align == TextAlign::Center) x = r.x + (r.w - w) * 0.5f;
     else if (align == TextAlign::Right) x = r.x + r.w - w;
     if (valign == TextVAlign::Top) y = r.y + r.h - h;

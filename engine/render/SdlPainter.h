@@ -35,12 +35,22 @@ public:
               TextVAlign valign) override;
     void PushClip(const PixelRect& r) override;
     void PopClip() override;
+    bool BeginLayer(uint64_t key) override;
+    void EndLayer() override;
 
+    // Output pixels per logical pixel (the window's scale): texts are set at the output's size.
+    void SetOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1; }
     // Whether a font was found (texts are left out without one).
     bool HasFont() const { return !fontPath_.empty(); }
     const std::string& fontPath() const { return fontPath_; }
     // The first readable font of IDLEMALL_FONT (environment) and the built-in list of Debian fonts.
     static std::string FindFont();
+
+    // The font size at which no word of the text is cut across lines in a box of w x h (and
+    // the lines about fit its height), at most `pixelSize`.
+    int FitSize(const std::string& utf8, int pixelSize, float w, float h);
+    // A line's width in pixels at a size (0 without a font).
+    int TextWidth(const std::string& utf8, int pixelSize);
 
 private:
     struct Cached {
@@ -50,10 +60,8 @@ private:
     };
     _TTF_Font* Font(int pixelSize);
     const Cached* TextTexture(const std::string& utf8, int pixelSize, Rgba c, int wrapWidth, TextAlign align);
-    // The font size at which no word of the text is cut across lines in a box of w x h (and
-    // the lines about fit its height), at most `pixelSize`.
-    int FitSize(const std::string& utf8, int pixelSize, float w, float h);
     void ApplyClip();
+    void Opaque(bool opaque);
     float FlipY(float y, float h) const { return static_cast<float>(height_) - y - h; }
 
     SDL_Renderer* renderer_;
@@ -66,6 +74,11 @@ private:
     std::map<std::tuple<std::string, int, int, int>, int> fits_;
     uint64_t frame_ = 0;
     std::vector<PixelRect> clips_;
+    bool opaque_ = false;
+    SDL_Texture* layer_ = nullptr;  // the kept layer, in output pixels
+    uint64_t layerKey_ = 0;
+    bool layerValid_ = false, inLayer_ = false;
+    float outputScale_ = 1;
 };
 
 }  // namespace engine::render

@@ -38,6 +38,12 @@ float PixelsPerUnit(const Camera& cam, const Vector3& screen) {
 Vector2 Xy(const Vector3& v) { return {v.x, v.y}; }
 
 void Disc(Painter& p, Vector2 c, float r, Rgba colour) {
+    if (r < 10) {
+        // Small: a cross of two rectangles reads as round and costs two fills, not ten triangles.
+        p.FillRect({c.x - r, c.y - r * 0.7f, 2 * r, 1.4f * r}, colour);
+        p.FillRect({c.x - r * 0.7f, c.y - r, 1.4f * r, 2 * r}, colour);
+        return;
+    }
     Vector2 pts[12];
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 0.5235988f;
@@ -131,15 +137,11 @@ bool ColliderStyle::Mark(GameObject& go, WorldMark& mark) {
     return false;
 }
 
-void WorldView::Collect(GameObject& go, const Camera& camera, IWorldStyle& style) {
-    if (!go.activeInHierarchy()) return;
-    WorldMark mark;
-    if (style.Mark(go, mark) && mark.shape != WorldMark::Shape::None) {
-        const Vector3 s = camera.WorldToScreenPoint(go.transform()->position());
-        items_.push_back({mark, &go, s.z});
-    }
-    if (mark.skipChildren) return;
-    for (auto& ch : go.children()) Collect(*ch, camera, style);
+void WorldView::Collect(GameObject& go, IWorldStyle& style) {
+    bool skip = false;
+    if (style.MayMark(go, skip)) candidates_.emplace_back(&go);
+    if (skip) return;
+    for (auto& ch : go.children()) Collect(*ch, style);
 }
 
 void WorldView::DrawItem(Painter& p, const Camera& cam, const Item& it) {
@@ -269,7 +271,18 @@ void WorldView::DrawPlan(Painter& p, const Camera& cam) {
     }
 }
 
-void WorldView::Draw(Painter& p, const Camera& camera, IWorldStyle& style) {
+namespace {
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void Add(const void* data, size_t n) {
+        for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) { Add(&v, sizeof v); }
+};
+}  // namespace
+
+void WorldView::Draw(Painter& p, const Camera& camera, IWorldStyle& style, Rgba ground) {
     items_.clear();
     drawn_ = 0;
     if (const uint64_t v = World::Get().HierarchyVersion(); v != planVersion_ || &style != planStyle_) {
@@ -277,10 +290,43 @@ void WorldView::Draw(Painter& p, const Camera& camera, IWorldStyle& style) {
         style.Plan(plan_);
         planVersion_ = v;
         planStyle_ = &style;
+        Fnv f;
+        for (const PlanShape& s : plan_) {
+            f.Add(s.kind), f.Add(s.fill), f.Add(s.outline), f.Add(s.width);
+            for (const Vector3& q : s.points) f.Add(q);
+        }
+        planHash_ = f.h;
+        candidates_.clear();
+        for (Scene* sc : World::Get().LoadedScenes())
+            for (auto& root : sc->roots()) Collect(*root, style);
     }
-    DrawPlan(p, camera);
-    for (Scene* s : World::Get().LoadedScenes())
-        for (auto& root : s->roots()) Collect(*root, camera, style);
+    // The plan is kept while it and the camera's view stay.
+    Fnv key;
+    key.Add(planHash_), key.Add(ground);
+    const Transform* ct = camera.transform();
+    key.Add(ct->position()), key.Add(ct->rotation()), key.Add(camera.orthographic), key.Add(camera.orthographicSize);
+    key.Add(camera.fieldOfView), key.Add(p.width()), key.Add(p.height());
+    if (p.BeginLayer(key.h)) {
+        p.FillRect({0, 0, static_cast<float>(p.width()), static_cast<float>(p.height())}, ground);
+        DrawPlan(p, camera);
+        p.EndLayer();
+    }
+    std::vector<const Transform*> skipping;  // marks standing for their subtree (in tree order)
+    for (const Handle<GameObject>& h : candidates_) {
+        GameObject* go = h.get();
+        if (!go || !go->activeInHierarchy() || go->PendingDestroy()) continue;
+        if (!skipping.empty()) {
+            bool below = false;
+            for (const Transform* t = go->transform()->parent(); t && !below; t = t->parent())
+                below = std::find(skipping.begin(), skipping.end(), t) != skipping.end();
+            if (below) continue;
+        }
+        WorldMark mark;
+        const bool marked = style.Mark(*go, mark);
+        if (mark.skipChildren) skipping.push_back(go->transform());
+        if (marked && mark.shape != WorldMark::Shape::None)
+            items_.push_back({mark, go, camera.WorldToScreenPoint(go->transform()->position()).z});
+    }
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.mark.layer != b.mark.layer) return a.mark.layer < b.mark.layer;
         return a.depth > b.depth;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -54,6 +55,14 @@ public:
     virtual ~IWorldStyle() = default;
     // Called for every active object, parents first. False: nothing drawn for the object itself.
     virtual bool Mark(GameObject& go, WorldMark& mark) = 0;
+    // Whether the object may ever be marked (asked again whenever the object tree changed, for
+    // inactive objects too), and whether its children are never drawn. Only the objects that may
+    // are asked to Mark each frame.
+    virtual bool MayMark(GameObject& go, bool& skipChildren) {
+        skipChildren = false;
+        (void)go;
+        return true;
+    }
     // The plan under the marks, asked again whenever the object tree changed.
     virtual void Plan(std::vector<PlanShape>& out) { (void)out; }
 };
@@ -66,7 +75,9 @@ public:
 
 class WorldView {
 public:
-    void Draw(Painter& p, const Camera& camera, IWorldStyle& style);
+    // The plan on the ground colour (kept as a layer while the plan and the camera stay), then
+    // the marks.
+    void Draw(Painter& p, const Camera& camera, IWorldStyle& style, Rgba ground);
     int drawnMarks() const { return drawn_; }
 
 private:
@@ -75,12 +86,14 @@ private:
         GameObject* go;
         float depth;
     };
-    void Collect(GameObject& go, const Camera& camera, IWorldStyle& style);
+    void Collect(GameObject& go, IWorldStyle& style);
     void DrawItem(Painter& p, const Camera& camera, const Item& it);
     void DrawPlan(Painter& p, const Camera& camera);
     std::vector<Item> items_;
+    std::vector<Handle<GameObject>> candidates_;  // what may be marked, in tree order
     std::vector<PlanShape> plan_;
     uint64_t planVersion_ = ~uint64_t{0};
+    uint64_t planHash_ = 0;
     IWorldStyle* planStyle_ = nullptr;
     int drawn_ = 0;
 };

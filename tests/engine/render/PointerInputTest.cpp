@@ -122,11 +122,34 @@ TEST_F(PointerInputTest, ADragOverTheWorldPansTheCameraAndTheWheelZoomsIt) {
     pointer.Up({600, 500});
     Frames(4);
     EXPECT_LT(cam->transform()->position().x, before.x) << "the view follows the finger";
+    // One to one: 100 pixels of drag are 100 pixels of the camera's view (20 units over 1920).
+    EXPECT_NEAR(before.x - cam->transform()->position().x, 100 * 20.0f / 1920, 1e-3f);
     ASSERT_FALSE(controller->pans.empty());
     pointer.Wheel(2, {500, 500});
     EXPECT_FLOAT_EQ(cam->orthographicSize, 8);
     pointer.Wheel(1, buttonAt);
     EXPECT_FLOAT_EQ(cam->orthographicSize, 8) << "the wheel over a panel does not zoom";
+}
+
+TEST_F(PointerInputTest, BoundsKeepTheViewsCentreOnTheGroundTheyNameWhateverTheDragOrZoom) {
+    cam->transform()->setPosition({0, 50, 0});
+    cam->transform()->setEulerAngles({90, 0, 0});  // looking down
+    controller->bounded = true;
+    controller->boundsMin = {-5, -5};
+    controller->boundsMax = {5, 5};
+    controller->zoomMax = 15;
+    for (int i = 0; i < 5; ++i) {
+        pointer.Down({500, 500});
+        pointer.Move({1000, 1400});
+        pointer.Up({1000, 1400});
+    }
+    Frames(4);
+    const engine::Vector3 p = cam->transform()->position();
+    EXPECT_NEAR(p.x, -5, 1e-3f) << "dragged right: the view went left as far as the bounds let it";
+    EXPECT_NEAR(p.z, -5, 1e-3f);
+    EXPECT_FLOAT_EQ(p.y, 50);
+    pointer.Wheel(-20, {500, 500});
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 15) << "zoomed out no further than the whole ground";
 }
 
 }  // namespace

@@ -165,7 +165,9 @@ TEST_F(RenderTest, PanelsDrawWhereTheHitTestsPlaceThemWithFillsGreyLooksAndClipp
     EXPECT_TRUE(Same(at(Centre(red->gameObject())), {255, 0, 0, 255}));
     const auto barRect = *engine::ui::EventSystem::GetScreenRect(bar->gameObject()->rectTransform());
     EXPECT_TRUE(Same(at({barRect.xMin + barRect.size().x * 0.25f, barRect.center().y}), {0, 0, 255, 255}));
-    EXPECT_TRUE(Same(at({barRect.xMin + barRect.size().x * 0.75f, barRect.center().y}), kBack)) << "half filled";
+    const Rgba rest = at({barRect.xMin + barRect.size().x * 0.75f, barRect.center().y});
+    EXPECT_FALSE(Same(rest, {0, 0, 255, 255})) << "half filled";
+    EXPECT_LT(rest.r, kBack.r) << "the empty half shows the bar's track";
     const Rgba grey = at(Centre(off->gameObject()));
     EXPECT_TRUE(grey.r == grey.g && grey.g == grey.b) << "a disabled button draws grey";
     const auto itemRect = *engine::ui::EventSystem::GetScreenRect(item->gameObject()->rectTransform());
@@ -204,6 +206,126 @@ TEST_F(RenderTest, TextsAreSetInTheFontInsideTheirBox) {
         for (int x = static_cast<int>(r.xMin); x < static_cast<int>(r.xMax); x += 2) dark += target.At(x, y).r < 100;
     EXPECT_GT(dark, 50);
     EXPECT_EQ(engine::render::UiView::StripRichText(t->text), "商店 Lv.1");
+}
+
+TEST_F(RenderTest, ABarMarkedByItsFillAmountAloneFillsThatShare) {
+    // The loading bar: a plain image whose fill amount rises.
+    engine::render::OffscreenTarget target(kW, kH);
+    GameObject* root = Canvas();
+    auto* bar = ImageAt(root, "bar", {0, 0}, {400, 40}, {0, 0.6f, 0, 1});
+    const auto r = *engine::ui::EventSystem::GetScreenRect(bar->gameObject()->rectTransform());
+    auto filledAt = [&](float share) {
+        renderer.Render(target.painter());
+        const Rgba c = target.At(static_cast<int>(r.xMin + r.size().x * share), static_cast<int>(r.center().y));
+        return c.g > 120 && c.r < 60;
+    };
+    for (float amount : {0.0f, 0.3f, 0.8f, 1.0f}) {
+        SCOPED_TRACE(amount);
+        bar->setFillAmount(amount);
+        EXPECT_EQ(filledAt(0.2f), amount > 0.2f);
+        EXPECT_EQ(filledAt(0.6f), amount > 0.6f);
+        EXPECT_EQ(filledAt(0.95f), amount > 0.95f);
+    }
+}
+
+// Panels marked by name: "window" and "modal".
+struct NamedLook : engine::render::IUiLook {
+    engine::render::PanelKind Kind(const GameObject& go) override {
+        if (go.name() == "modal") return engine::render::PanelKind::Modal;
+        if (go.name() == "window") return engine::render::PanelKind::Window;
+        return engine::render::PanelKind::None;
+    }
+};
+
+TEST_F(RenderTest, AWindowsSeeThroughBackgroundIsOpaqueAndAModalOneDimsWhatIsBelow) {
+    NamedLook look;
+    renderer.ui().SetLook(&look);
+    engine::render::OffscreenTarget target(kW, kH);
+    GameObject* root = Canvas();
+    auto* under = ImageAt(root, "under", {0, 0}, {720, 1280}, {1, 1, 1, 1});
+    GameObject* window = GameObject::Create("window", root->transform(), true);
+    window->rectTransform()->anchorMin = {0, 0};
+    window->rectTransform()->anchorMax = {1, 1};
+    window->rectTransform()->sizeDelta = {0, 0};
+    auto* body = ImageAt(window, "body", {0, -300}, {600, 500}, {0.1f, 0.2f, 0.3f, 0.7f});
+    renderer.Render(target.painter());
+    const Rgba inBody = target.At(static_cast<int>(Centre(body->gameObject()).x), static_cast<int>(Centre(body->gameObject()).y));
+    EXPECT_TRUE(Same(inBody, {26, 51, 77, 255})) << "the half-clear background drawn opaque: " << int(inBody.r);
+    const Rgba beside = target.At(20, kH - 20);
+    EXPECT_TRUE(Same(beside, {255, 255, 255, 255})) << "a window does not dim";
+
+    window->setName("modal");
+    // A change of the tree (an object made with a component): the kinds are asked again.
+    GameObject::Create("x")->AddComponent<engine::BoxCollider>();
+    renderer.Render(target.painter());
+    const Rgba dimmed = target.At(20, kH - 20);
+    EXPECT_LT(dimmed.r, 200) << "a modal window dims what is below it";
+    EXPECT_TRUE(dimmed.r == dimmed.g && dimmed.g == dimmed.b);
+    (void)under;
+
+    // A window without a background of its own gets one behind its content.
+    body->color = {1, 1, 1, 0};
+    body->gameObject()->SetActive(false);
+    auto* label = GameObject::Create("label", window->transform(), true);
+    label->rectTransform()->sizeDelta = {300, 60};
+    label->AddComponent<engine::ui::Text>()->text = "";
+    renderer.Render(target.painter());
+    const Rgba behind = target.At(static_cast<int>(Centre(label).x), static_cast<int>(Centre(label).y));
+    EXPECT_LT(behind.r, 80) << "the window's own background behind its content";
+}
+
+TEST(RgbaReadable, TextColoursAreMadeToReadOnTheirBackground) {
+    using engine::render::Rgba;
+    struct Case {
+        Rgba text, back;
+        bool kept;
+    };
+    for (const Case& c : {Case{{255, 226, 122, 255}, {255, 255, 255, 255}, false},  // gold on white
+                          Case{{50, 50, 50, 255}, {27, 42, 58, 255}, false},       // dark grey on a dark panel
+                          Case{{255, 255, 255, 255}, {27, 42, 58, 255}, true},     // white on dark
+                          Case{{20, 20, 20, 255}, {240, 240, 240, 255}, true}}) {  // black on light
+        const Rgba r = c.text.ReadableOn(c.back);
+        EXPECT_GE(Rgba::Contrast(r, c.back), 3.6f);
+        EXPECT_EQ(r.r == c.text.r && r.g == c.text.g && r.b == c.text.b, c.kept);
+        EXPECT_EQ(r.a, c.text.a);
+    }
+}
+
+TEST_F(RenderTest, LongWordsShrinkTheFontInsteadOfBreakingAndShortOnesKeepIt) {
+    if (engine::render::SdlPainter::FindFont().empty()) GTEST_SKIP() << "no CJK font installed";
+    engine::render::OffscreenTarget target(kW, kH);
+    auto& painter = static_cast<engine::render::SdlPainter&>(target.painter());
+    EXPECT_EQ(painter.FitSize("Go", 40, 200, 60), 40);
+    const int fitted = painter.FitSize("Management", 40, 135, 60);
+    EXPECT_LT(fitted, 40);
+    EXPECT_GE(fitted, 8);
+    EXPECT_LE(painter.TextWidth("Management", fitted), 135);
+    EXPECT_GT(painter.TextWidth("Management", 40), 135) << "the word did not fit at first";
+    // Chinese breaks between any two characters: no fitting needed for width.
+    EXPECT_EQ(painter.FitSize("商店商店", 30, 400, 60), 30);
+}
+
+TEST_F(RenderTest, TheKeptPlanFollowsTheCameraAndIsTheSameWhileItStays) {
+    // A style whose plan is one red square on the ground.
+    struct SquarePlan : engine::render::IWorldStyle {
+        bool Mark(GameObject&, WorldMark&) override { return false; }
+        void Plan(std::vector<engine::render::PlanShape>& out) override {
+            engine::render::PlanShape s;
+            s.points = {{-2, 0, -2}, {2, 0, -2}, {2, 0, 2}, {-2, 0, 2}};
+            s.fill = {220, 0, 0, 255};
+            out.push_back(s);
+        }
+    } style;
+    renderer.SetStyle(&style);
+    engine::render::OffscreenTarget target(kW, kH, 0.5f);
+    engine::Camera* cam = MakeCamera({0, 50, 0}, {90, 0, 0}, 30);
+    const Vector3 s = cam->WorldToScreenPoint({0, 0, 0});
+    EXPECT_TRUE(Same(Draw(target, {s.x, s.y}), {220, 0, 0, 255}));
+    EXPECT_TRUE(Same(Draw(target, {s.x, s.y}), {220, 0, 0, 255})) << "kept";
+    cam->transform()->setPosition({8, 50, 0});
+    const Vector3 moved = cam->WorldToScreenPoint({0, 0, 0});
+    EXPECT_TRUE(Same(Draw(target, {s.x, s.y}), kBack)) << "the plan moved with the camera";
+    EXPECT_TRUE(Same(target.At(static_cast<int>(moved.x), static_cast<int>(moved.y)), {220, 0, 0, 255}));
 }
 
 TEST(PngFile, WritesASignedImageAndRefusesAMismatchedBuffer) {

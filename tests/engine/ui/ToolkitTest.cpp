@@ -115,6 +115,38 @@ TEST_F(Toolkit, ScreenRectsFollowAnchorsAndPivots) {
     EXPECT_FALSE(EventSystem::GetScreenRect(loose->rectTransform()));
 }
 
+TEST_F(Toolkit, AWidgetPlacedByPositionForCentreAtIsDrawnCentredThereWhateverItsAnchors) {
+    // A hand under a bottom-left anchored holder, mirrored, put over a button anchored elsewhere
+    // (placing by world position alone lands beside it: anchors differ).
+    GameObject* bar = Widget("Bar");
+    bar->rectTransform()->anchorMin = bar->rectTransform()->anchorMax = {0.5f, 0};
+    bar->rectTransform()->sizeDelta = {600, 100};
+    bar->rectTransform()->setAnchoredPosition({0, 80});
+    GameObject* target = Widget("Target", bar->transform());
+    target->rectTransform()->anchorMin = target->rectTransform()->anchorMax = {1, 1};
+    target->rectTransform()->sizeDelta = {120, 60};
+    target->rectTransform()->setAnchoredPosition({-70, -40});
+    GameObject* holder = Widget("Holder");
+    holder->rectTransform()->anchorMin = {0, 0};
+    holder->rectTransform()->anchorMax = {1, 1};
+    holder->rectTransform()->sizeDelta = {0, 0};
+    for (float mirror : {1.0f, -1.0f}) {
+        SCOPED_TRACE(mirror);
+        GameObject* hand = Widget("Hand", holder->transform());
+        hand->rectTransform()->anchorMin = hand->rectTransform()->anchorMax = hand->rectTransform()->pivot = {0, 0};
+        hand->rectTransform()->sizeDelta = {120, 120};
+        hand->transform()->setLocalScale({mirror, 1, 1});
+        const Vector2 at = EventSystem::GetScreenRect(target->rectTransform())->center();
+        auto p = EventSystem::PositionForCentreAt(hand->rectTransform(), at);
+        ASSERT_TRUE(p);
+        hand->transform()->setPosition(*p);
+        const Vector2 drawn = EventSystem::GetScreenRect(hand->rectTransform())->center();
+        EXPECT_NEAR(drawn.x, at.x, 0.01f);
+        EXPECT_NEAR(drawn.y, at.y, 0.01f);
+    }
+    EXPECT_FALSE(EventSystem::PositionForCentreAt(GameObject::Create("Loose", nullptr, true)->rectTransform(), {0, 0}));
+}
+
 TEST_F(Toolkit, PointerOverUiRespectsTargetsAndGroups) {
     GameObject* w = Widget("Blocker");
     w->rectTransform()->anchorMin = {0, 0};
