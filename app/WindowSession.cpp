@@ -1,5 +1,6 @@
 #include "app/WindowSession.h"
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <iostream>
@@ -149,12 +150,18 @@ void WindowSession::WindowKeys() {
 }
 
 bool WindowSession::Tick() {
+    const uint64_t seen = window_.eventsSeen();
     if (!window_.PumpEvents(pointer_, &keys_)) return false;
     const int due = window_.FramesDue(engine::World::kFrameDelta);
     for (int i = 0; i < due && !engine::Application::QuitRequested(); ++i) StepOne();
-    renderer_.ui().SetPressed(pointer_.pressedWidget());
-    window_.Present(renderer_);
-    FitCamera();
+    // A picture only when the game moved on or input came (and shown only when it changed);
+    // then the window sleeps until the next frame is due.
+    if (due > 0 || window_.eventsSeen() != seen) {
+        renderer_.ui().SetPressed(pointer_.pressedWidget());
+        window_.Present(renderer_);
+        FitCamera();
+    }
+    window_.WaitForNextFrame(engine::World::kFrameDelta);
     return true;
 }
 
@@ -185,6 +192,7 @@ bool RunInWindow(GameApp& app, Console& console, bool prompt, std::string& why) 
                 " them, `quit` or closing the window saves and quits.\n",
                 session.window().rendererName().c_str(), static_cast<double>(session.window().scale() * 100));
     std::fflush(stdout);
+    const auto startedAt = std::chrono::steady_clock::now();
     // The console's lines are read on their own thread and run on the game's, between frames.
     struct Lines {
         std::mutex m;
@@ -222,6 +230,11 @@ bool RunInWindow(GameApp& app, Console& console, bool prompt, std::string& why) 
         }
         if (quit || !session.Tick()) break;
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count();
+    std::printf("window: %llu pictures shown in %.0f s (%.1f a second), %llu found unchanged\n",
+                static_cast<unsigned long long>(session.window().shownPictures()), seconds,
+                seconds > 0 ? static_cast<double>(session.window().shownPictures()) / seconds : 0.0,
+                static_cast<unsigned long long>(session.window().keptPictures()));
     return true;
 }
 

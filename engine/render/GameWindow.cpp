@@ -9,6 +9,7 @@
 
 #include "engine/render/KeyInput.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/RecordingPainter.h"
 #include "engine/render/PointerInput.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlPainter.h"
@@ -60,6 +61,10 @@ bool GameWindow::Open(const std::string& title, int width, int height, int windo
     const char* want = std::getenv("IDLEMALL_RENDERER");
     if (want && *want) SDL_SetHint(SDL_HINT_RENDER_DRIVER, want);
     Uint32 flags = want && *want ? SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
+    // The software renderer shows its picture straight through the window system (shared
+    // memory on X11), not through an OpenGL texture: on a display without a graphics card that
+    // is a software OpenGL whose threads cost more than the drawing.
+    if (!(want && *want)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, flags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -73,6 +78,8 @@ bool GameWindow::Open(const std::string& title, int width, int height, int windo
     // The picture is drawn in the game's pixels and scaled to the window.
     SDL_RenderSetLogicalSize(renderer_, width, height);
     painter_ = std::make_unique<SdlPainter>(renderer_, width, height);
+    recorder_ = std::make_unique<RecordingPainter>(width, height);
+    dirty_ = true;
     if (int ow = 0, oh = 0; SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && ow > 0)
         painter_->SetOutputScale(static_cast<float>(ow) / static_cast<float>(width));
     lastTick_ = SDL_GetPerformanceCounter();
@@ -82,6 +89,7 @@ bool GameWindow::Open(const std::string& title, int width, int height, int windo
 
 void GameWindow::Close() {
     painter_.reset();
+    recorder_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -125,6 +133,7 @@ bool GameWindow::PumpEvents(PointerInput& pointer, KeyInput* keys) {
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        ++events_;
         switch (e.type) {
         case SDL_QUIT:
             open = false;
@@ -178,10 +187,29 @@ bool GameWindow::PumpEvents(PointerInput& pointer, KeyInput* keys) {
     return open;
 }
 
-void GameWindow::Present(SceneRenderer& renderer) {
-    if (!renderer_) return;
-    renderer.Render(*painter_);
+bool GameWindow::Present(SceneRenderer& renderer) {
+    if (!renderer_) return false;
+    // Drawn into the recording first: the drawing proper and the display's copy are spent only
+    // on a picture that changed.
+    renderer.Render(*recorder_);
+    if (!dirty_ && recorder_->fingerprint() == picture_) {
+        ++kept_;
+        return false;
+    }
+    recorder_->Replay(*painter_);
     SDL_RenderPresent(renderer_);
+    picture_ = recorder_->fingerprint();
+    dirty_ = false;
+    ++shown_;
+    return true;
+}
+
+void GameWindow::WaitForNextFrame(double frameSeconds) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double since = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double left = frameSeconds - owed_ - since;
+    // Woken early by input; a little short of the frame, so the frame is not missed.
+    if (left > 0.002) SDL_WaitEventTimeout(nullptr, static_cast<int>((left - 0.001) * 1000));
 }
 
 bool GameWindow::ReadPicture(SceneRenderer& renderer, std::vector<uint8_t>& px, int& w, int& h, std::string& error) {
@@ -204,6 +232,7 @@ bool GameWindow::ReadPicture(SceneRenderer& renderer, std::vector<uint8_t>& px, 
     const int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4);
     SDL_RenderSetLogicalSize(renderer_, width_, height_);
     SDL_RenderPresent(renderer_);
+    dirty_ = true;  // the next picture is drawn whole again
     if (rc != 0) {
         error = std::string("cannot read the window's picture: ") + SDL_GetError();
         return false;

@@ -19,6 +19,7 @@ namespace engine::render {
 
 class KeyInput;
 class PointerInput;
+class RecordingPainter;
 class SceneRenderer;
 class SdlPainter;
 
@@ -41,8 +42,18 @@ public:
     // Hands the waiting events to the pointer and the keys; false once the player closed the
     // window.
     bool PumpEvents(PointerInput& pointer, KeyInput* keys = nullptr);
-    // Draws the scene and shows it (waits for the display's refresh where the renderer can).
-    void Present(SceneRenderer& renderer);
+    // Draws the scene and shows it (waits for the display's refresh where the renderer can),
+    // unless the picture is the one shown already and nothing asked for it again (the window
+    // was exposed); true when it was shown.
+    bool Present(SceneRenderer& renderer);
+    // Waits until the next game frame of `frameSeconds` is due by the real clock, or an event
+    // comes: the window idles between frames instead of spinning.
+    void WaitForNextFrame(double frameSeconds);
+    // Events handed on by PumpEvents so far (input a picture may have to show).
+    uint64_t eventsSeen() const { return events_; }
+    // Pictures shown and pictures found unchanged (not drawn again), for the curious.
+    uint64_t shownPictures() const { return shown_; }
+    uint64_t keptPictures() const { return kept_; }
     // Draws and shows the scene as Present does, keeping the picture (the window's size) as a
     // PNG file; false with a reason.
     bool Screenshot(SceneRenderer& renderer, const std::string& path, std::string& error);
@@ -67,6 +78,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<RecordingPainter> recorder_;
+    uint64_t picture_ = 0;  // the fingerprint of the picture shown
+    uint64_t events_ = 0, shown_ = 0, kept_ = 0;
     int width_ = 0, height_ = 0;
     float scale_ = 1;
     bool started_ = false;
