@@ -245,7 +245,8 @@ bool MallWorldStyle::MayMark(engine::GameObject& go, bool& skipChildren) {
     if (skipChildren || go.GetComponent<RoomBase>() || go.GetComponent<ParkingLotMgr>() || go.name() == "DoorPoint")
         return true;
     if (parent && (parent->name() == "LV0" || NameHas(parent, "wall"))) return true;
-    return go.GetComponent<engine::BoxCollider>() || go.GetComponent<engine::ParticleSystem>();
+    return go.GetComponent<engine::BoxCollider>() || go.GetComponent<engine::SphereCollider>() ||
+           go.GetComponent<engine::ParticleSystem>();
 }
 
 bool MallWorldStyle::Mark(engine::GameObject& go, WorldMark& mark) {
@@ -335,12 +336,21 @@ bool MallWorldStyle::Mark(engine::GameObject& go, WorldMark& mark) {
         }
     }
     if (auto* box = go.GetComponent<engine::BoxCollider>(); box && box->enabled()) {
-        // Something to tap (a sign, an event's object): a soft green patch where the finger goes.
+        // Something to tap (a sign, an event's object): a soft green patch where the finger
+        // goes; any other solid thing (the claw machine's parts) a faint outline.
         const TapHandlers::Entry* e = TapHandlers::Find(go.tag());
-        if (!e || !e->handler) return false;
         mark.shape = WorldMark::Shape::Area;
-        mark.fill = {120, 190, 120, 110}, mark.outline = {40, 120, 40, 255};
+        if (e && e->handler) mark.fill = {120, 190, 120, 110}, mark.outline = {40, 120, 40, 255};
+        else mark.fill = {160, 160, 160, 50}, mark.outline = {110, 110, 110, 160};
         mark.layer = 1;
+        return true;
+    }
+    if (auto* ball = go.GetComponent<engine::SphereCollider>(); ball && ball->enabled()) {
+        mark.shape = WorldMark::Shape::Dot;
+        mark.fill = {230, 90, 120, 255};
+        mark.outline = {120, 30, 50, 255};
+        mark.size = ball->radius * 2;
+        mark.layer = 2;
         return true;
     }
     if (auto* ps = go.GetComponent<engine::ParticleSystem>(); ps && ps->isPlaying()) {

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/world/Camera.h"
+#include "mall/rooms/RoomBase.h"
+#include "tables/AllTables.h"
 #include "engine/Log.h"
 #include "engine/tween/Shortcuts.h"
 #include "framework/audio/AudioMgr.h"
@@ -357,6 +359,7 @@ void GameGuidePanel::SetHandPos2(engine::Transform* target) {
         return;
     }
     PlaceHandOnScreen(layers_[0], target->position() + engine::Vector3{0, 1, 0});
+    layers_[0].targetObject = engine::Handle<engine::GameObject>(target->gameObject());
 }
 
 void GameGuidePanel::SetHandPos_trigger(engine::Vector3 worldPoint) { PlaceHandOnScreen(layers_[1], worldPoint); }
@@ -396,8 +399,14 @@ void GameGuidePanel::SetHandTargetName(bool trigger, const std::string& name, bo
     // Under the hand the player reads what the target says of itself (a button's label), never
     // the object's path, which only the console prints.
     std::string label;
-    if (engine::GameObject* t = name.empty() ? nullptr : layer.targetObject.get())
-        for (Text* x : t->GetComponentsInChildren<Text>())
+    engine::GameObject* target = name.empty() ? nullptr : layer.targetObject.get();
+    // A shop of the mall by the name its sign shows.
+    if (RoomBase* room = target && world ? target->GetComponentInParent<RoomBase>() : nullptr;
+        room && room->roomType == RoomType::ShopRoom && room->index >= 0 &&
+        room->index < StoreAreaBasic_DataGetter::GetArrayLenth())
+        label = LanguageMgr::GetTranstionStr(StoreAreaBasic_DataGetter::GetDataByIndex(room->index).OutletNameID);
+    else if (target && !world)
+        for (Text* x : target->GetComponentsInChildren<Text>())
             if (x->gameObject()->activeInHierarchy() && !x->text.empty()) {
                 label = x->text;
                 break;

@@ -50,7 +50,7 @@ void WindowGame::Boot(bool debug, int seed, const std::string& scene) {
     if (!scene.empty()) cl.scene = scene;
     app = std::make_unique<GameApp>(cl);
     std::string error;
-    ASSERT_TRUE(app->Boot(error)) << error;
+    ASSERT_TRUE(app->Boot(error, cl.scene)) << error;
     session = std::make_unique<WindowSession>(*app);
     if (!session->Open(error)) {
         session.reset();

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Console.h"
+#include "app/GameApp.h"
 #include "engine/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -74,6 +75,38 @@ TEST_F(WindowScenario, TheMouseOpensAShopAndTheHudsScreensAndEscapeClosesThem) {
         Seconds(1);
         EXPECT_EQ(engine::ui::UiDriver::FindPanel(panel), nullptr) << "Escape closes " << panel << ": " << Shown();
     }
+}
+
+// The loading screen's bar shows how far the loading is: filled up to its progress, the rest of
+// the bar in its track's colour.
+TEST_F(WindowScenario, TheLoadingBarFillsWithItsProgress) {
+    Boot(true, 7);
+    if (!session) return;
+    auto value = [] { return GameApp::LoadingValue().value_or(-1); };
+    for (int i = 0; i < 600 && value() < 40; ++i) ASSERT_TRUE(session->StepFrames(1));
+    ASSERT_GE(value(), 40) << "the loading scene shows its bar";
+    ASSERT_LT(value(), 70) << "caught on its way";
+    engine::GameObject* fill = engine::World::Get().Find("LoadFillImage");
+    ASSERT_NE(fill, nullptr);
+    const auto bar = engine::ui::EventSystem::GetScreenRect(fill->rectTransform());
+    ASSERT_TRUE(bar);
+    // A bar's colour at a share of its length, read from the window's picture.
+    auto at = [&](const window_test::Picture& pic, float share) {
+        const engine::Vector2 w =
+            session->window().ScreenToWindow({bar->xMin + bar->size().x * share, bar->center().y});
+        const auto x = static_cast<size_t>(w.x * pic.scale), y = static_cast<size_t>(w.y * pic.scale);
+        const uint8_t* px = &pic.rgba[(y * static_cast<size_t>(pic.w) + x) * 4];
+        return (px[0] << 16) | (px[1] << 8) | px[2];
+    };
+    Shot("loading");
+    const window_test::Picture half = Look();
+    const float shown = value() / 100.0f;
+    const int filled = at(half, shown * 0.5f), empty = at(half, (1 + shown) * 0.5f);
+    EXPECT_NE(filled, empty) << "the part loaded reads apart from the part to come at " << value() << "%";
+    EXPECT_EQ(at(half, shown * 0.2f), filled);
+    EXPECT_EQ(at(half, 0.98f), empty);
+    for (int i = 0; i < 600 && value() >= 0 && value() < 96; ++i) ASSERT_TRUE(session->StepFrames(1));
+    if (value() >= 0) EXPECT_EQ(at(Look(), 0.9f), filled) << "nearly loaded, the bar is nearly full";
 }
 
 // Where the ray through a screen point meets the ground.
