@@ -159,6 +159,17 @@ void SdlPainter::FillRect(const PixelRect& r, Rgba c) {
     const PixelRect shown = r.Intersect({0, 0, static_cast<float>(width_), static_cast<float>(height_)});
     if (shown.Empty()) return;
     SDL_FRect f = ToSdl(shown, height_);
+    if (c.r == 0 && c.g == 0 && c.b == 0 && c.a < 255 && !inLayer_) {
+        // A see-through black (a dialog's dimming) multiplies what lies below by 1 - alpha: the
+        // same picture, and the software renderer's multiply is the cheaper loop. Not inside a
+        // kept layer, whose clear pixels it would leave clear.
+        const auto keep = static_cast<uint8_t>(255 - c.a);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+        SDL_SetRenderDrawColor(renderer_, keep, keep, keep, 255);
+        SDL_RenderFillRectF(renderer_, &f);
+        SDL_SetRenderDrawBlendMode(renderer_, opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        return;
+    }
     Opaque(c.a == 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &f);
@@ -298,10 +309,11 @@ int SdlPainter::FitSize(const std::string& utf8, int pixelSize, float w, float h
 void SdlPainter::Text(const std::string& utf8, const PixelRect& r, int pixelSize, Rgba c, TextAlign align,
                       TextVAlign valign) {
     if (utf8.empty() || fontPath_.empty() || c.a == 0 || r.w < 1 || r.h < 1) return;
-    pixelSize = FitSize(utf8, std::clamp(pixelSize, 6, 160), r.w, r.h);
-    // Set at the output's size (sharp in a scaled window), placed in logical pixels.
+    // Set at the output's size (sharp in a scaled window), placed in logical pixels; fitted at
+    // that size too, since a small font's words are wider for their size than a large one's.
     const float k = outputScale_;
-    const int outSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(pixelSize) * k)), 4, 200);
+    const int want = std::clamp(static_cast<int>(std::lround(static_cast<float>(std::clamp(pixelSize, 6, 160)) * k)), 4, 200);
+    const int outSize = FitSize(utf8, want, r.w * k, r.h * k);
     const Cached* t = TextTexture(utf8, outSize, c, static_cast<int>(r.w * k), align);
     if (!t) return;
     float x = r.x, y = r.y;  // bottom-left of the text block in screen pixels

@@ -84,4 +84,22 @@ TEST_F(ClawByKeys, ThePrizeCarriedToTheChuteByTheArrowsAndSpaceIsWon) {
     EXPECT_GT(m->playerCoins, coins0 - 4) << "and paid its value";
 }
 
+// The window idles: once the machine is at rest its unchanged picture is not shown again; a held
+// arrow moves the claw and the picture is shown again, frame after frame.
+TEST_F(ClawByKeys, AnUnchangedPictureIsKeptAndAMovingClawIsShown) {
+    Boot(false, 29, "Claw");
+    if (!session) return;
+    Seconds(4);  // the prizes settle
+    const uint64_t shown0 = session->window().shownPictures(), kept0 = session->window().keptPictures();
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(session->StepFrames(1));
+    EXPECT_GE(session->window().keptPictures() - kept0, 25u) << "the machine at rest is not drawn again";
+    EXPECT_LE(session->window().shownPictures() - shown0, 5u);
+    const uint64_t shown1 = session->window().shownPictures();
+    Key(SDLK_RIGHT, true);
+    for (int i = 0; i < 30; ++i) ASSERT_TRUE(session->StepFrames(1));
+    Key(SDLK_RIGHT, false);
+    ASSERT_TRUE(session->StepFrames(1));
+    EXPECT_GE(session->window().shownPictures() - shown1, 20u) << "the moving claw is shown as it moves";
+}
+
 }  // namespace

@@ -176,6 +176,27 @@ TEST_F(RenderTest, PanelsDrawWhereTheHitTestsPlaceThemWithFillsGreyLooksAndClipp
     EXPECT_TRUE(Same(at({itemRect.center().x, viewRect.yMin - 20}), kBack)) << "cut to the viewport";
 }
 
+TEST_F(RenderTest, ASeeThroughFillMixesWithWhatIsBelowByItsAlpha) {
+    // A dialog's black dimming and a coloured veil over three grounds, inside the picture and
+    // cut at its edge.
+    engine::render::OffscreenTarget target(kW, kH);
+    engine::render::Painter& p = target.painter();
+    const Rgba grounds[] = {{255, 255, 255, 255}, {200, 40, 40, 255}, {10, 120, 240, 255}};
+    const Rgba veils[] = {{0, 0, 0, 128}, {0, 0, 0, 200}, {255, 255, 0, 100}};
+    for (const Rgba& g : grounds)
+        for (const Rgba& v : veils) {
+            p.FillRect({0, 0, static_cast<float>(kW), static_cast<float>(kH)}, g);
+            p.FillRect({-20, -20, kW * 0.5f + 20, kH * 0.5f + 20}, v);
+            const Rgba c = target.At(10, 10), outside = target.At(kW - 10, kH - 10);
+            auto mix = [&](uint8_t below, uint8_t over) { return (over * v.a + below * (255 - v.a)) / 255; };
+            SCOPED_TRACE(testing::Message() << int(g.r) << "," << int(g.g) << "," << int(g.b) << " under alpha " << int(v.a));
+            EXPECT_NEAR(c.r, mix(g.r, v.r), 2);
+            EXPECT_NEAR(c.g, mix(g.g, v.g), 2);
+            EXPECT_NEAR(c.b, mix(g.b, v.b), 2);
+            EXPECT_TRUE(Same(outside, g));
+        }
+}
+
 TEST_F(RenderTest, AButtonHeldDownDrawsDarkerThanWhenReleased) {
     engine::render::OffscreenTarget target(kW, kH);
     GameObject* root = Canvas();
