@@ -18,6 +18,7 @@
 #include <filesystem>
 
 #include "app/MallWorldStyle.h"
+#include "debug/LogPanelMgr.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -130,6 +131,9 @@ void WindowSession::FitCamera() {
 
 void WindowSession::WindowKeys() {
     while (keys_.TakeEscape()) CloseTopPanel();
+    // F1 does what four fingers at once do: the debug console hides, or its icon comes back.
+    while (keys_.TakeConsoleToggle())
+        if (auto* log = engine::World::Get().FindObjectOfType<LogPanelMgr>()) log->ToggleHideAll();
     while (keys_.TakeScreenshot()) {
         // Numbered pictures beside the save.
         namespace fs = std::filesystem;

@@ -118,6 +118,7 @@ std::string KeyName(SDL_Keycode k) {
     case SDLK_DOWN: return "down";
     case SDLK_SPACE: return "space";
     case SDLK_ESCAPE: return "escape";
+    case SDLK_F1: return "f1";
     case SDLK_F12: return "f12";
     case SDLK_BACKSPACE: return "backspace";
     case SDLK_RETURN: case SDLK_KP_ENTER: return "return";

@@ -38,6 +38,10 @@ void KeyInput::KeyDown(const std::string& name) {
         ++screenshot_;
         return;
     }
+    if (name == "f1") {
+        ++console_;
+        return;
+    }
     if (ui::InputField* f = focus_.get()) {
         if (name == "backspace" && !f->text().empty()) f->setText(f->text().substr(0, f->text().size() - LastCharBytes(f->text())));
         if (name == "return") EndEdit();

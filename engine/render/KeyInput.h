@@ -3,8 +3,9 @@
 // letters, by the names a game polls: "left", "space", "o"), one change of each key per game
 // frame, so a key pressed and released between two frames is still seen for a frame. Typing goes
 // to the input field the finger last pressed (backspace deletes a character, Enter ends the
-// edit); while a field has the typing, letters do not reach the Keyboard. Escape and F12 are
-// the window's own: they are kept as requests for the session to take.
+// edit); while a field has the typing, letters do not reach the Keyboard. Escape, F12 and F1
+// (the debug console's four-finger touch, which a mouse cannot make) are the window's own: they
+// are kept as requests for the session to take.
 #include <deque>
 #include <string>
 
@@ -21,7 +22,7 @@ namespace engine::render {
 
 class KeyInput {
 public:
-    // A key by its engine name (see above), or "escape", "f12", "backspace", "return".
+    // A key by its engine name (see above), or "escape", "f12", "f1", "backspace", "return".
     void KeyDown(const std::string& name);
     void KeyUp(const std::string& name);
     // Text typed (UTF-8), for the focused field.
@@ -38,6 +39,7 @@ public:
     ui::InputField* focused() const { return focus_.get(); }
     bool TakeEscape() { return Take(escape_); }
     bool TakeScreenshot() { return Take(screenshot_); }
+    bool TakeConsoleToggle() { return Take(console_); }
     size_t pendingKeys() const { return pending_.size(); }
 
 private:
@@ -49,7 +51,7 @@ private:
     void EndEdit();
     std::deque<std::pair<std::string, bool>> pending_;
     Handle<ui::InputField> focus_;
-    int escape_ = 0, screenshot_ = 0;
+    int escape_ = 0, screenshot_ = 0, console_ = 0;
 };
 
 }  // namespace engine::render

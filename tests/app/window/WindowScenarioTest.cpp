@@ -7,6 +7,7 @@
 
 #include "app/Console.h"
 #include "app/GameApp.h"
+#include "debug/LogPanelMgr.h"
 #include "engine/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -74,6 +75,22 @@ TEST_F(WindowScenario, TheMouseOpensAShopAndTheHudsScreensAndEscapeClosesThem) {
         Key(SDLK_ESCAPE, false);
         Seconds(1);
         EXPECT_EQ(engine::ui::UiDriver::FindPanel(panel), nullptr) << "Escape closes " << panel << ": " << Shown();
+    }
+}
+
+// F1 is the mouse player's four-finger touch: the debug console hides, and comes back.
+TEST_F(WindowScenario, F1HidesTheDebugConsoleAndBringsItBack) {
+    Boot(true, 7);
+    if (!session) return;
+    Seconds(1);
+    auto* log = engine::World::Get().FindObjectOfType<LogPanelMgr>();
+    ASSERT_NE(log, nullptr) << "debug mode has the debug console";
+    for (bool hidden : {true, false}) {
+        Key(SDLK_F1, true);
+        Key(SDLK_F1, false);
+        Seconds(0.2);
+        EXPECT_EQ(log->m_HideAll, hidden);
+        if (auto* small = log->SmallPanel.get()) EXPECT_EQ(small->activeSelf(), !hidden);
     }
 }
 

@@ -91,9 +91,13 @@ TEST_F(KeyInputTest, TypingGoesToThePressedFieldUntilEnterOrEscapeOrAPressElsewh
 
     keys.KeyDown("escape");
     keys.KeyDown("f12");
+    keys.KeyDown("f1");
     EXPECT_TRUE(keys.TakeEscape());
     EXPECT_FALSE(keys.TakeEscape());
     EXPECT_TRUE(keys.TakeScreenshot());
+    EXPECT_TRUE(keys.TakeConsoleToggle());
+    EXPECT_FALSE(keys.TakeConsoleToggle());
+    EXPECT_EQ(keys.pendingKeys(), 0u) << "the window's keys are not the game's";
 }
 
 }  // namespace
