@@ -36,7 +36,9 @@ std::map<int, std::string> RunScript(const fs::path& dir, const std::string& scr
         if (colon != std::string::npos && colon > 0 && line.find_first_not_of("0123456789") == colon) {
             current = std::stoi(line.substr(0, colon));
             byLine[current] = line.substr(colon + 2);
-        } else if (current) {
+        } else if (current && !(line.size() > 1 && line[0] == '[' && line.find("] ") != std::string::npos)) {
+            // The log's own lines ("[info] ...", on stderr) come between the answers as they
+            // are written; an answer's further lines are its own.
             byLine[current] += "\n" + line;
         }
     }
