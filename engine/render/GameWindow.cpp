@@ -78,6 +78,8 @@ bool GameWindow::Open(const std::string& title, int width, int height, int windo
     // The picture is drawn in the game's pixels and scaled to the window.
     SDL_RenderSetLogicalSize(renderer_, width, height);
     painter_ = std::make_unique<SdlPainter>(renderer_, width, height);
+    // The software renderer draws into the window's surface, in memory.
+    if (rendererName_ == "software") painter_->SetPixelsOfWindow(window_);
     recorder_ = std::make_unique<RecordingPainter>(width, height);
     dirty_ = true;
     if (int ow = 0, oh = 0; SDL_GetRendererOutputSize(renderer_, &ow, &oh) == 0 && ow > 0)

@@ -56,6 +56,7 @@ OffscreenTarget::OffscreenTarget(int width, int height, float scale)
     if (scale_ != 1) SDL_RenderSetLogicalSize(sdl_->renderer, width, height);
     auto painter = std::make_unique<SdlPainter>(sdl_->renderer, width, height);
     painter->SetOutputScale(static_cast<float>(w) / static_cast<float>(width));
+    painter->SetPixels(sdl_->surface);
     painter_ = std::move(painter);
 }
 

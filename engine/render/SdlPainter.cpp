@@ -161,9 +161,11 @@ void SdlPainter::FillRect(const PixelRect& r, Rgba c) {
     SDL_FRect f = ToSdl(shown, height_);
     if (c.r == 0 && c.g == 0 && c.b == 0 && c.a < 255 && !inLayer_) {
         // A see-through black (a dialog's dimming) multiplies what lies below by 1 - alpha: the
-        // same picture, and the software renderer's multiply is the cheaper loop. Not inside a
-        // kept layer, whose clear pixels it would leave clear.
+        // same picture, done on the pixels themselves where they are at hand (two channels per
+        // multiplication), else by the renderer's multiply, its cheaper loop. Not inside a kept
+        // layer, whose clear pixels it would leave clear.
         const auto keep = static_cast<uint8_t>(255 - c.a);
+        if (DimPixels(shown, keep)) return;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
         SDL_SetRenderDrawColor(renderer_, keep, keep, keep, 255);
         SDL_RenderFillRectF(renderer_, &f);
@@ -173,6 +175,38 @@ void SdlPainter::FillRect(const PixelRect& r, Rgba c) {
     Opaque(c.a == 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &f);
+}
+
+bool SdlPainter::DimPixels(const PixelRect& r, uint8_t keep) {
+    SDL_Surface* s = surface_ ? surface_ : window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!s || s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+    PixelRect shown = clips_.empty() ? r : r.Intersect(clips_.back());
+    if (shown.Empty()) return true;
+    // Logical to output pixels as the renderer maps them (a scaled or letterboxed picture).
+    SDL_Rect vp;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(renderer_, &vp);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const SDL_FRect f = ToSdl(shown, height_);
+    const int x0 = std::max(0, static_cast<int>(std::lround((static_cast<float>(vp.x) + f.x) * sx)));
+    const int y0 = std::max(0, static_cast<int>(std::lround((static_cast<float>(vp.y) + f.y) * sy)));
+    const int x1 = std::min(s->w, static_cast<int>(std::lround((static_cast<float>(vp.x) + f.x + f.w) * sx)));
+    const int y1 = std::min(s->h, static_cast<int>(std::lround((static_cast<float>(vp.y) + f.y + f.h) * sy)));
+    SDL_RenderFlush(renderer_);  // what was asked before lies below
+    const uint32_t k = keep, alpha = s->format->Amask;
+    auto div255 = [](uint32_t x) {  // each 16-bit lane rounded to x / 255
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t v = row[x];
+            const uint32_t out = div255((v & 0x00ff00ffu) * k) | (div255(((v >> 8) & 0x00ff00ffu) * k) << 8);
+            row[x] = (out & ~alpha) | (v & alpha);
+        }
+    }
+    return true;
 }
 
 void SdlPainter::OutlineRect(const PixelRect& r, Rgba c) {

@@ -11,6 +11,8 @@
 #include "engine/render/Painter.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -38,6 +40,10 @@ public:
     bool BeginLayer(uint64_t key) override;
     void EndLayer() override;
 
+    // The pixels the renderer draws into, where they are in memory (a software renderer's
+    // surface, or the window's surface it draws into): dimming is done on them directly.
+    void SetPixels(SDL_Surface* surface) { surface_ = surface; }
+    void SetPixelsOfWindow(SDL_Window* window) { window_ = window; }
     // Output pixels per logical pixel (the window's scale): texts are set at the output's size.
     void SetOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1; }
     // Whether a font was found (texts are left out without one).
@@ -61,10 +67,15 @@ private:
     _TTF_Font* Font(int pixelSize);
     const Cached* TextTexture(const std::string& utf8, int pixelSize, Rgba c, int wrapWidth, TextAlign align);
     void ApplyClip();
+    // A see-through black over r done on the pixels (by 'keep' / 255); false where they are not
+    // at hand.
+    bool DimPixels(const PixelRect& r, uint8_t keep);
     void Opaque(bool opaque);
     float FlipY(float y, float h) const { return static_cast<float>(height_) - y - h; }
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Window* window_ = nullptr;
     int width_, height_;
     std::string fontPath_;
     bool ttfStarted_ = false;

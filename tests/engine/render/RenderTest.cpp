@@ -178,23 +178,34 @@ TEST_F(RenderTest, PanelsDrawWhereTheHitTestsPlaceThemWithFillsGreyLooksAndClipp
 
 TEST_F(RenderTest, ASeeThroughFillMixesWithWhatIsBelowByItsAlpha) {
     // A dialog's black dimming and a coloured veil over three grounds, inside the picture and
-    // cut at its edge.
-    engine::render::OffscreenTarget target(kW, kH);
-    engine::render::Painter& p = target.painter();
-    const Rgba grounds[] = {{255, 255, 255, 255}, {200, 40, 40, 255}, {10, 120, 240, 255}};
-    const Rgba veils[] = {{0, 0, 0, 128}, {0, 0, 0, 200}, {255, 255, 0, 100}};
-    for (const Rgba& g : grounds)
-        for (const Rgba& v : veils) {
-            p.FillRect({0, 0, static_cast<float>(kW), static_cast<float>(kH)}, g);
-            p.FillRect({-20, -20, kW * 0.5f + 20, kH * 0.5f + 20}, v);
-            const Rgba c = target.At(10, 10), outside = target.At(kW - 10, kH - 10);
-            auto mix = [&](uint8_t below, uint8_t over) { return (over * v.a + below * (255 - v.a)) / 255; };
-            SCOPED_TRACE(testing::Message() << int(g.r) << "," << int(g.g) << "," << int(g.b) << " under alpha " << int(v.a));
-            EXPECT_NEAR(c.r, mix(g.r, v.r), 2);
-            EXPECT_NEAR(c.g, mix(g.g, v.g), 2);
-            EXPECT_NEAR(c.b, mix(g.b, v.b), 2);
-            EXPECT_TRUE(Same(outside, g));
-        }
+    // cut at its edge, on a picture of the screen's size and on a smaller one.
+    for (float scale : {1.0f, 0.52f}) {
+        SCOPED_TRACE(scale);
+        engine::render::OffscreenTarget target(kW, kH, scale);
+        engine::render::Painter& p = target.painter();
+        const Rgba grounds[] = {{255, 255, 255, 255}, {200, 40, 40, 255}, {10, 120, 240, 255}};
+        const Rgba veils[] = {{0, 0, 0, 128}, {0, 0, 0, 200}, {255, 255, 0, 100}};
+        for (const Rgba& g : grounds)
+            for (const Rgba& v : veils) {
+                p.FillRect({0, 0, static_cast<float>(kW), static_cast<float>(kH)}, g);
+                p.FillRect({-20, -20, kW * 0.5f + 20, kH * 0.5f + 20}, v);
+                const Rgba c = target.At(10, 10), outside = target.At(kW - 10, kH - 10);
+                auto mix = [&](uint8_t below, uint8_t over) { return (over * v.a + below * (255 - v.a)) / 255; };
+                SCOPED_TRACE(testing::Message() << int(g.r) << "," << int(g.g) << "," << int(g.b) << " under alpha " << int(v.a));
+                EXPECT_NEAR(c.r, mix(g.r, v.r), 2);
+                EXPECT_NEAR(c.g, mix(g.g, v.g), 2);
+                EXPECT_NEAR(c.b, mix(g.b, v.b), 2);
+                EXPECT_TRUE(Same(outside, g));
+                // Clipped, the fill stays inside the clip.
+                p.FillRect({0, 0, static_cast<float>(kW), static_cast<float>(kH)}, g);
+                p.PushClip({0, 0, 100, 100});
+                p.FillRect({0, 0, static_cast<float>(kW), static_cast<float>(kH)}, v);
+                p.PopClip();
+                EXPECT_NEAR(target.At(50, 50).r, mix(g.r, v.r), 2);
+                EXPECT_TRUE(Same(target.At(200, 50), g));
+                EXPECT_TRUE(Same(target.At(50, 200), g));
+            }
+    }
 }
 
 TEST_F(RenderTest, AButtonHeldDownDrawsDarkerThanWhenReleased) {
