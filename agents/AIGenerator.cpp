@@ -296,8 +296,9 @@ void AIGenerator::DestroyAi(Ai_Move* ai) {
         if (it != allAi.end()) allAi.erase(it);
         else engine::Log::Error("尽然没有这个人");
         if (auto* customer = dynamic_cast<AiCustomer_Move*>(ai)) {
-            // Every piece hanging under the model's attachment nodes goes back, and any piece still
-            // listed elsewhere, so none reappears on the next customer of this model.
+            // Every piece hanging under the model's attachment nodes comes off and goes back
+            // (unless it is back already), and any piece still listed elsewhere, so none
+            // reappears on the next customer of this model.
             std::vector<engine::Transform*> pieces;
             if (InstanNewBody* body = customer->instanNewBody.get())
                 for (auto& item : body->BodyItem)

@@ -41,7 +41,10 @@ void ReturnClothesPiece(engine::Transform* piece) {
     // handed back a second time when the customer goes.
     Vantor::PoolMgr* pool = Vantor::PoolMgr::Inst();
     piece->SetParent(pool->transform(), false);
-    pool->Despawn(piece->gameObject()->name(), piece);
+    // A piece already back in its pool only comes off: a scene change returns every pooled
+    // object at once and leaves the pieces hanging on the models, which live on, and the pool
+    // refuses a second return.
+    if (pool->IsHandedOut(piece->gameObject()->name(), piece)) pool->Despawn(piece->gameObject()->name(), piece);
 }
 
 // ---- BodyInitPartsColI ----
@@ -179,6 +182,11 @@ void InstanNewBodyItem::Init(AiCustomer_Move* customer) {
     for (int s = 0; s < kSlots; ++s)
         if (!bodyParent_Arr[static_cast<size_t>(s)])
             bodyParent_Arr[static_cast<size_t>(s)] = engine::Handle<engine::Transform>(transform()->Find("slots/s" + std::to_string(s)));
+    // A model taken up by a new customer wears nothing of it yet: a piece still hanging there
+    // (handed back with the last scene, which returns every pooled object) comes off.
+    if (ai)
+        for (engine::Transform* p : AttachedPieces())
+            if (!ai->InPool(p)) ReturnClothesPiece(p);
 }
 
 std::vector<engine::Transform*> InstanNewBodyItem::AttachedPieces() const {
@@ -200,7 +208,8 @@ void InstanNewBodyItem::SetBody(int clothId, int slot, engine::Transform* refere
                                std::to_string(cur) + "_classRoomId" + std::to_string(ai->classRoomIndex + 1) + "错误错误错误错误错误");
             return;
         }
-        // Every old piece on the slot goes back to its pool, listed or not.
+        // The old piece comes off the slot and out of the customer's list; it goes back to its
+        // pool unless it is back there already.
         std::vector<engine::Transform*> old;
         CollectPieces(parent, old);
         for (engine::Transform* o : old) {

@@ -15,7 +15,8 @@
 
 class AiCustomer_Move;
 
-// Hands a clothes piece back to its pool (named after the piece), taking it off the body.
+// Hands a clothes piece back to its pool (named after the piece), taking it off the body; a
+// piece already back there only comes off.
 void ReturnClothesPiece(engine::Transform* piece);
 
 // A skinned mesh as the game binds it: bone names, the bound bones and the material.

@@ -162,11 +162,23 @@ void PoolMgr::Despawn(Transform* trans, float delayTime) {
         delayTime,
         [this, target, useAtCall] {
             Transform* t = target.get();
+            // Destroyed since the call (it hung under a scene object, gone with its scene on a
+            // change of malls): nothing is left to hand back, and its queue entry is dropped
+            // on the next request.
+            if (!t) return;
             // Reused since the call: this return belonged to the earlier use, which has ended.
-            if (t && UseCount(t) != useAtCall) return;
+            if (UseCount(t) != useAtCall) return;
             Despawn(t);
         },
         this);
+}
+
+bool PoolMgr::IsHandedOut(const std::string& poolName, const Transform* trans) const {
+    const PoolItem* item = FindPool(poolName);
+    if (!item || !trans) return false;
+    for (const Handle<Transform>& h : item->spwanedList)
+        if (h.get() == trans) return true;
+    return false;
 }
 
 void PoolMgr::DespawnAll() {

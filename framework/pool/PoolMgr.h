@@ -50,6 +50,9 @@ public:
 
     bool clearPool = false;
 
+    // Whether the named pool has `trans` handed out (not back in its queue).
+    bool IsHandedOut(const std::string& poolName, const engine::Transform* trans) const;
+
     // The pool of a name, or null (tests and the debug console).
     const PoolItem* FindPool(const std::string& name) const;
     std::vector<std::string> PoolNames() const { return poolOrder_; }

@@ -130,6 +130,37 @@ TEST_F(Body, ShopTensMenTryItsTopOnOverTheOneTheyWear) {
     EXPECT_EQ(c->bodyPartsCol_up->bodyIndexArr[1], 7) << "not bought: the old top again";
 }
 
+// A scene change hands every pooled object back at once and leaves the pieces hanging on the
+// models, which live on; the mall entered again reuses those models without a pool error.
+TEST_F(Body, ModelsReusedAfterTheMallIsEnteredAgainHandEachPieceBackOnce) {
+    // The pool outlives scene loads, as after the start-up.
+    engine::World::Get().DontDestroyOnLoad(Vantor::PoolMgr::Inst()->gameObject());
+    std::set<engine::Transform*> dressedModels;
+    for (int i = 0; i < 12; ++i) {
+        AiCustomer_Move* c = Customer(i % 2 == 0);
+        ASSERT_NE(c, nullptr);
+        TryOn(c, 3);
+        ASSERT_TRUE(c->PutOn(1, 7, 4, false, false));
+        dressedModels.insert(c->m_modelTrans.get());
+    }
+    Vantor::PoolMgr::Inst()->DespawnAll();
+    ASSERT_TRUE(Enter(1));
+    AIGenerator::Existing()->CreateAi = false;
+    errors.clear();
+    int reused = 0;
+    for (int i = 0; i < 24; ++i) {
+        AiCustomer_Move* c = Customer(i % 2 == 0);
+        ASSERT_NE(c, nullptr);
+        reused += dressedModels.count(c->m_modelTrans.get()) ? 1 : 0;
+        TryOn(c, 3);
+        ASSERT_TRUE(c->PutOn(1, 7, 4, false, false));
+        c->RecoverBody(2);
+        if (i % 3 == 0) AIGenerator::Existing()->DestroyAi(c);
+    }
+    EXPECT_GT(reused, 0) << "no model of the first visit was used again";
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+}
+
 TEST_F(Body, RoomSixDressesOnlyTheSlotsStillDefault) {
     AiCustomer_Move* c = Customer(false);
     ASSERT_TRUE(c->PutOn(2, 4, 3, false, false));

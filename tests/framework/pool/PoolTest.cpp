@@ -99,14 +99,17 @@ TEST_F(PoolTest, DelayedHandBackRunsOnTheTimer) {
     EXPECT_EQ(Item("Box").dispawnedQue.size(), 1u);
 }
 
-TEST_F(PoolTest, DelayedHandBackOfADestroyedInstanceLogsWhenItFires) {
+// An effect under a scene object goes with its scene when the player changes malls while its
+// delayed return is pending: the timer finds nothing to hand back and says nothing.
+TEST_F(PoolTest, DelayedHandBackOfAnInstanceDestroyedMeanwhileIsDroppedQuietly) {
     WriteTemplate("Box");
     Transform* t = Pool()->Spawn("Box");
     Pool()->Despawn(t, 1.0f);
     engine::World::Get().DestroyImmediate(t->gameObject());
     engine::LogCapture log;
     Frames(1.5f);
-    EXPECT_TRUE(log.Contains("删除的物体为空"));
+    EXPECT_FALSE(log.Contains("删除的物体为空"));
+    EXPECT_NE(Pool()->Spawn("Box"), nullptr) << "a new instance takes its place";
 }
 
 TEST_F(PoolTest, DespawnAllEmptiesEveryListAndDropsDestroyedEntries) {
