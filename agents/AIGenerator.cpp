@@ -19,6 +19,7 @@
 #include "mall/IMallManagers.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/paths/RoadPathMgr.h"
+#include "player/GuideProgress.h"
 #include "player/MallEventRecords.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerData.h"
@@ -178,9 +179,8 @@ void AIGenerator::FakeData() {
     if (!sw->CreatAi) return;
     auto* mgr = PlayerDataMgr::Inst();
     const GuideStep step = mgr->GetCurGuideRate();
-    if (!sw->isCloseGuide && (mgr->IsOnGuide() || step == GuideStep::FirstSigninGame_2 ||
-                              (Chapter() == 2 && step == GuideStep::guideOver)))
-        return;
+    // No opening crowd while this mall's tutorial runs; another mall's later steps do not count.
+    if (!sw->isCloseGuide && !Vantor::IsGuideFinished(Chapter(), step)) return;
     int c = 0;
     for (const auto& room : mgr->GetAllShopRoomData(-1))
         if (room) c += static_cast<int>(std::trunc(room->customersNum * 0.8f));

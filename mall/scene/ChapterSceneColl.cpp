@@ -22,6 +22,7 @@
 #include "mall/scene/CheckPlayerDataMgr.h"
 #include "mall/scene/WordUIMgr.h"
 #include "mall/IMallScene.h"
+#include "player/GuideProgress.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerRecords.h"
@@ -143,10 +144,7 @@ void ChapterSceneColl::SceneManager_sceneLoaded() {
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
     const int chapter = mgr->GetGameChaperId();
     const GuideStep rate = mgr->GetCurGuideRate();
-    const bool finished = (chapter == 1 && rate == GuideStep::guideOver) ||
-                          (chapter == 2 && rate == GuideStep::guideOver_2) ||
-                          (chapter == 3 && rate == GuideStep::guideOver_3);
-    if (!finished) {
+    if (!Vantor::IsGuideFinished(chapter, rate)) {
         Vantor::Served<IGuideMgr>::Get().OnInit();
         return;
     }

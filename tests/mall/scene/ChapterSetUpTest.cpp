@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "mall/paths/RoadPathMgr.h"
 #include "mall/scene/ChapterSceneColl.h"
+#include "player/GuideProgress.h"
 #include "player/PlayerRecords.h"
 #include "player/RankingSave.h"
 
@@ -102,6 +103,29 @@ TEST_F(ChapterSetUp, AFinishedTutorialMovesTheCameraToTheDoorOrTheLastShop) {
         EXPECT_LT(engine::Vector3::Distance(cam->transform()->position(), want), 1e-3f)
             << "chapter " << c.chapter << ", " << c.shops << " shops";
         EXPECT_FLOAT_EQ(cam->GetCamSize(), cam->CamSize);
+    }
+}
+
+// The progress is one value for the whole game: a mall's tutorial is over once it has reached
+// or passed that mall's end (chapter 1 after the second mall's introduction is past it), and only
+// a mall whose tutorial is not over starts the tutorial instead of the welcome-back screen.
+TEST_F(ChapterSetUp, AMallsTutorialIsOverOnceTheProgressReachesOrPassesItsEnd) {
+    struct Case {
+        int chapter, progress;
+        bool finished;
+    };
+    for (const Case& c : {Case{1, 0, false}, Case{1, 4, false}, Case{1, 5, true}, Case{1, 10, true}, Case{1, 11, true},
+                          Case{2, 5, false}, Case{2, 10, false}, Case{2, 11, true}}) {
+        SCOPED_TRACE("chapter " + std::to_string(c.chapter) + ", progress " + std::to_string(c.progress));
+        EXPECT_EQ(Vantor::IsGuideFinished(c.chapter, static_cast<GuideStep>(c.progress)), c.finished);
+        TearDown();
+        SetUp();
+        MakeCurrent(c.chapter);
+        Mgr()->SetCurGuideRate(static_cast<GuideStep>(c.progress), -1);
+        OpenShops(3);
+        StandInCalls::Reset();
+        ASSERT_TRUE(engine::World::Get().LoadSceneNow("Chapter_" + std::to_string(c.chapter)));
+        EXPECT_EQ(StandInCalls::Count("GuideMgr.OnInit"), c.finished ? 0u : 1u);
     }
 }
 
