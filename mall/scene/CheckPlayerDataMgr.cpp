@@ -35,24 +35,11 @@ void CheckPlayerDataMgr::CheckPlayerData() {
 
 void CheckPlayerDataMgr::RepairShopRoom(Vantor::ClassRoomSave& room) {
     room.roomLevel = std::clamp(room.roomLevel, 1, 100);
-    const int L = room.roomLevel;
-    const auto& basic = StoreAreaBasic_DataGetter::GetDataByID(room.id);
-    auto stage = [&room](int tier) -> const StoreAreaStage_PropertyBase& {
-        return StoreAreaStage_DataGetter::GetDataBySameID(room.id, tier);
-    };
-    room.curRoomEarning = basic.InitialPrice;
-    room.upRoomGold = basic.UpgradeFee;
-    room.successRate = 100;
-    const StoreAreaStage_PropertyBase* s = &stage(0);
-    for (int i = 2; i <= L; ++i) {
-        // The earning step of level i uses the tier of level i - 1, the cost step that of level i.
-        room.curRoomEarning += s->LevelPrice;
-        if (i % 10 == 0) room.curRoomEarning += s->AdvancePrice;
-        s = &stage(i == 100 ? 9 : i / 10);
-        room.upRoomGold += s->LevelUpCost;
-        room.successRate = static_cast<float>(s->DealRate);
-    }
-    if (L >= 2 && L <= 98 && (L + 1) % 10 == 0) room.upRoomGold = stage(L / 10).AdvanceCostB;
+    // The derived values are recomputed by the very rule that writes them when the shop is
+    // built or upgraded, so a sound record comes out as it went in at every level: a reload
+    // does not change what a shop sells for (a level-1 shop keeps its first tier's deal rate,
+    // a level-99 one the promotion's price).
+    PlayerDataMgr::Inst()->ComputUpRoomGold(room);
 }
 
 void CheckPlayerDataMgr::CheckClassRoom() {

@@ -1,5 +1,7 @@
 #include "MallSceneEnv.h"
 
+#include <sstream>
+
 #include "mall/scene/CheckPlayerDataMgr.h"
 #include "tables/AllTables.h"
 
@@ -50,7 +52,7 @@ TEST_F(CheckPlayerData, ClampsShopLevelsAndRecomputesIncomeAndCostsFromTheTables
     EXPECT_EQ(rooms[0]->roomLevel, 1);
     EXPECT_EQ(rooms[0]->curRoomEarning, b1.InitialPrice);
     EXPECT_EQ(rooms[0]->upRoomGold, b1.UpgradeFee);
-    EXPECT_EQ(rooms[0]->successRate, 100);
+    EXPECT_EQ(rooms[0]->successRate, static_cast<float>(Tier(1, 0).DealRate)) << "a new shop's deal rate";
 
     EXPECT_EQ(rooms[1]->roomLevel, 100);
 
@@ -66,11 +68,41 @@ TEST_F(CheckPlayerData, ClampsShopLevelsAndRecomputesIncomeAndCostsFromTheTables
     EXPECT_EQ(rooms[2]->upRoomGold, cost);
     EXPECT_EQ(rooms[2]->successRate, static_cast<float>(Tier(3, 1).DealRate));
 
-    // Level 9: the next upgrade is a promotion; level 99 keeps the accumulated sum.
+    // Levels 9 and 99: the next upgrade is a promotion, at its own price.
     EXPECT_EQ(rooms[3]->upRoomGold, Tier(4, 0).AdvanceCostB);
-    engine::BigInteger sum = StoreAreaBasic_DataGetter::GetDataByID(5).UpgradeFee;
-    for (int i = 2; i <= 99; ++i) sum += Tier(5, i / 10).LevelUpCost;
-    EXPECT_EQ(rooms[4]->upRoomGold, sum);
+    EXPECT_EQ(rooms[4]->upRoomGold, Tier(5, 9).AdvanceCostB);
+}
+
+// What the repair touches, as one text (so a difference reads plainly).
+std::string Derived(const Vantor::ClassRoomSave& r) {
+    std::ostringstream os;
+    os << "lv " << r.roomLevel << " earn " << r.curRoomEarning.ToString() << " up " << r.upRoomGold.ToString() << " rate "
+       << r.successRate << " stroll " << r.storllTime;
+    return os.str();
+}
+
+// A reload must not change a sound save: a shop built and upgraded by the game's own steps comes
+// out of the repair as it went in, in both malls and at the levels where the rules turn (a new
+// shop, the first upgrade, before and after a promotion, the last two levels).
+TEST_F(CheckPlayerData, RepairingAFreshlyBuiltShopChangesNothingAtAnyLevel) {
+    for (int chapter : {1, 2}) {
+        MakeCurrent(chapter);
+        auto& rooms = Mgr()->GetAllShopRoomData(-1);
+        for (int level : {1, 2, 9, 10, 99, 100}) {
+            rooms.clear();
+            for (int index = 0; index < 3; ++index) {
+                // The record a build writes, then the game's own upgrade step to the level.
+                rooms.push_back(std::make_shared<Vantor::ClassRoomSave>(index + 1));
+                while (rooms.back()->roomLevel < level) Mgr()->UpShopRoomLevel(index, -1);
+            }
+            std::vector<std::string> before;
+            for (const auto& r : rooms) before.push_back(Derived(*r));
+            CheckPlayerDataMgr::CheckPlayerData();
+            for (size_t i = 0; i < rooms.size(); ++i)
+                EXPECT_EQ(Derived(*rooms[i]), before[i]) << "mall " << chapter << ", shop " << i + 1 << ", level " << level;
+        }
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(CheckPlayerData, LeavesAMallWithoutParkingRecordUnrepaired) {
