@@ -55,6 +55,9 @@ void RoomBase::ShowBuildSign(RoomState _state, TagTypeName tag, bool atRoom) {
                 waitOpen = t->gameObject()->GetComponent<WaitOpen>();
         if (WaitOpen* w = waitOpen.get()) {
             w->gameObject()->SetActive(true);
+            // Named after its room, so that the signs standing at once can be told apart (the
+            // pool knows its instances by the list, not by name).
+            w->gameObject()->setName(std::string(StringNameMgr::WaitOpen) + "_" + gameObject()->name());
             w->InitWaitOpen(tag, index);
             if (atRoom) w->transform()->setPosition(transform()->position());
             else if (RoomPathBase* p = roomPathArr.get(); p && p->waitopen) w->transform()->setPosition(p->waitopen->position());

@@ -93,12 +93,18 @@ std::string DescribeMallMap() {
         }
         out += line + "\n";
     }
+    // A facility not built yet shows its build sign's state, as a shop does.
+    auto signOf = [](WaitOpen* sign) {
+        return sign && sign->gameObject()->activeInHierarchy() ? "  build sign: " + sign->look : std::string();
+    };
     auto queueOf = [](RoomBase* r) {
         return r && !r->queueLineArr.empty() && r->queueLineArr[0] ? r->queueLineArr[0]->GetQueueCount() : 0;
     };
     auto wc = mgr->GetWcData(-1);
     std::string wcLine = Row("-", "Wc", walls->PlaceLook(UnlockRoomWallMgr::kToiletsPlace),
                              wc ? "stalls " + std::to_string(wc->CurSitCount) : "-");
+    if (ToiletsMgr* toilets = ToiletsMgr::Existing(); toilets && !wc)
+        if (Toilets* t = toilets->Side(0)) wcLine += signOf(t->waitOpen.get());
     if (ToiletsMgr* toilets = ToiletsMgr::Existing(); toilets && wc) {
         int uses = 0, wet = 0;
         engine::BigInteger takings;
@@ -119,6 +125,8 @@ std::string DescribeMallMap() {
     std::string canteenLine = Row("-", "canteen",
                                   walls->PlaceLook(UnlockRoomWallMgr::kCanteenPlace),
                                   canteen ? "seats " + std::to_string(canteen->CurSitCount) : "-");
+    if (CanteenMgr* court = CanteenMgr::Existing(); court && !canteen)
+        if (CanteenRoom* r = court->room.get()) canteenLine += signOf(r->waitOpen.get());
     if (CanteenMgr* court = CanteenMgr::Existing(); court && canteen)
         if (CanteenRoom* r = court->room.get())
             if (CanteenPath* p = r->roomPath()) {
@@ -132,6 +140,8 @@ std::string DescribeMallMap() {
     auto vending = mgr->GetVendingMachineData(-1);
     // The corner serves whenever it has its record, whatever its build-sign state.
     std::string vendingLine = Row("-", "vending", vending ? "open" : "locked", "-");
+    if (VendingMgr* corner = VendingMgr::Existing(); corner && !vending)
+        if (VendingMachine* r = corner->room.get()) vendingLine += signOf(r->waitOpen.get());
     if (VendingMgr* corner = VendingMgr::Existing(); corner && vending)
         if (VendingMachine* r = corner->room.get()) {
             RoomPathBase* p = r->roomPathArr.get();
@@ -284,7 +294,7 @@ void RegisterMallSceneTypes() {
                                   }});
     Vantor::ConsoleCommands::Add({"map", "map",
                                   "the current mall's rooms (place, kind, state, level; per open shop customers/places, "
-                                  "queue, purchases, takings), door, escalators, car park",
+                                  "queue, purchases, takings; per room not built its build sign), door, escalators, car park",
                                   [](const std::vector<std::string>&, const std::string&) {
                                       std::string text = DescribeMallMap();
                                       if (text.rfind("map:", 0) == 0) return Vantor::ConsoleResult::Fail(text);

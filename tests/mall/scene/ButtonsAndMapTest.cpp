@@ -15,6 +15,7 @@
 #include "ui/IScreens.h"
 
 #include <fstream>
+#include <sstream>
 #include "tables/AllTables.h"
 
 using namespace mall_test;
@@ -116,6 +117,40 @@ TEST_F(Buttons, MapListsTheMallsPlacesDoorEscalatorsAndCarPark) {
         EXPECT_NE(r.text.find(part), std::string::npos) << part << "\n" << r.text;
     engine::World::Get().LoadSceneNow("Jump");
     EXPECT_FALSE(map->run({}, "").ok);
+}
+
+// A room the player may build next shows its build sign's state on the map, facilities as shops:
+// the first mall's toilets with four shops, the second mall's toilets with six and its food court
+// with eight.
+TEST_F(Buttons, MapShowsTheBuildSignOfEveryRoomThatCanBeBuilt) {
+    struct Case {
+        int chapter, shops;
+        std::vector<std::string> buildable;
+    };
+    for (const Case& c : {Case{1, 4, {"Wc"}}, Case{2, 6, {"Wc"}}, Case{2, 8, {"Wc", "canteen"}}}) {
+        SCOPED_TRACE("mall " + std::to_string(c.chapter) + ", " + std::to_string(c.shops) + " shops");
+        TearDown();
+        SetUp();
+        MakeCurrent(c.chapter);
+        Mgr()->GetAllShopRoomData(-1).clear();
+        OpenShops(c.shops);
+        Mgr()->SetMallStar(1000, -1);
+        ASSERT_TRUE(Enter(c.chapter));
+        engine::World::Get().Step(1.0f);
+        const auto r = Vantor::ConsoleCommands::Find("map")->run({}, "");
+        ASSERT_TRUE(r.ok) << r.text;
+        std::istringstream lines(r.text);
+        std::vector<std::string> signed_;
+        for (std::string l; std::getline(lines, l);) {
+            std::istringstream words(l);
+            std::string place, kind, state;
+            words >> place >> kind >> state;
+            if (state != "buildable") continue;
+            EXPECT_NE(l.find("  build sign: "), std::string::npos) << l;
+            if (kind != "ShopRoom") signed_.push_back(kind);
+        }
+        EXPECT_EQ(signed_, c.buildable) << r.text;
+    }
 }
 
 // As a player runs it: the executable enters the first mall and the console's map shows it.
