@@ -14,13 +14,13 @@ namespace {
 using playthrough::PlayThrough;
 
 // What the chapter's set-up could repair, as one text per mall (so a difference reads plainly).
-std::string Repairable(const Vantor::PlayerData& d) {
+std::string Repairable(const Vantor::PlayerData& d, int chapter) {
     std::ostringstream os;
     os << "guide " << d.CurGameGuide;
     if (d.gameGuideRate)
         for (const auto& [step, done] : *d.gameGuideRate) os << " " << step << (done ? "+" : "-");
-    auto mall = d.Chapter(1);
-    if (!mall) return os.str() + "\nno mall 1";
+    auto mall = d.Chapter(chapter);
+    if (!mall) return os.str() + "\nno mall " + std::to_string(chapter);
     os << "\nstars " << mall->mallStar;
     for (const auto& r : mall->classRoomSave) {
         if (!r) continue;
@@ -50,8 +50,9 @@ std::string Repairable(const Vantor::PlayerData& d) {
 
 struct Expected {
     const char* name;
+    int chapter;  // the mall the save is left in
     int shops;
-    bool toilets, canteen;
+    const char *toilets, *canteen;  // the rooms' states on the map: open, buildable, locked
 };
 
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.name; }
@@ -65,8 +66,10 @@ TEST_P(FixtureSaves, LoadAsARealPlayersSaveWouldRepairsNothingAndStartsNoLesson)
     ASSERT_TRUE(ok && written) << e.name;
     LoadFixture(e.name);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(Repairable(*Vantor::PlayerDataMgr::Existing()->data), Repairable(*written)) << "the chapter's set-up repaired " << e.name;
-    EXPECT_EQ(written->CurGameGuide, 5) << "the first mall's tutorial is over";
+    EXPECT_EQ(Repairable(*Vantor::PlayerDataMgr::Existing()->data, e.chapter), Repairable(*written, e.chapter))
+        << "the chapter's set-up repaired " << e.name;
+    EXPECT_EQ(written->curChapter, e.chapter);
+    EXPECT_EQ(written->CurGameGuide, e.chapter == 1 ? 5 : 11) << "the mall's tutorial is over";
     Wait(3);  // the tutorial manager polls its queue every second
     EXPECT_FALSE(IsShown("GameGuidePanel")) << e.name << ": " << Show("GameGuidePanel");
     EXPECT_FALSE(IsShown("OfflineEarningsPanel")) << "no time away";
@@ -81,18 +84,38 @@ TEST_P(FixtureSaves, LoadAsARealPlayersSaveWouldRepairsNothingAndStartsNoLesson)
             if (l.find(" " + kind + " ") != std::string::npos) return l;
         return std::string();
     };
-    EXPECT_NE(row("Wc").find(e.toilets ? " open " : " buildable "), std::string::npos) << map;
-    EXPECT_NE(row("canteen").find(e.canteen ? " open " : e.shops == 10 ? " buildable " : " locked "), std::string::npos) << map;
-    EXPECT_NE(row("vending").find(" open "), std::string::npos) << "the corner opens with the fourth shop\n" << map;
+    EXPECT_NE(row("Wc").find(std::string(" ") + e.toilets + " "), std::string::npos) << map;
+    EXPECT_NE(row("canteen").find(std::string(" ") + e.canteen + " "), std::string::npos) << map;
+    if (e.chapter == 1) {
+        EXPECT_NE(row("vending").find(" open "), std::string::npos) << "the corner opens with the fourth shop\n" << map;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayThrough, FixtureSaves,
-                         ::testing::Values(Expected{"four_shops", 4, false, false}, Expected{"ten_shops", 10, true, true},
-                                           Expected{"chapter2_affordable", 10, true, true},
-                                           Expected{"shop_tier_due", 4, false, false}),
+                         ::testing::Values(Expected{"four_shops", 1, 4, "buildable", "locked"},
+                                           Expected{"ten_shops", 1, 10, "open", "open"},
+                                           Expected{"chapter2_affordable", 1, 10, "open", "open"},
+                                           Expected{"chapter2_six_shops", 2, 6, "buildable", "locked"},
+                                           Expected{"chapter2_eight_shops", 2, 8, "open", "buildable"},
+                                           Expected{"shop_tier_due", 1, 4, "buildable", "locked"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What each fixture promises to be affordable, against the game's own prices.
+TEST_F(PlayThrough, TheSecondMallsSixShopsCanPayForTheToilets) {
+    LoadFixture("chapter2_six_shops");
+    auto* mgr = Vantor::PlayerDataMgr::Existing();
+    const auto& wc = ToiletsBasic_DataGetter::GetDataByID(1);
+    EXPECT_GE(mgr->GetMallStar(2), wc.RequireLv);
+    EXPECT_GE(Gold(), wc.CostGold);
+}
+
+TEST_F(PlayThrough, TheSecondMallsEightShopsCanPayForTheFoodCourt) {
+    LoadFixture("chapter2_eight_shops");
+    const auto& court = FoodCourt_DataGetter::GetDataByID(1);
+    EXPECT_GE(Vantor::PlayerDataMgr::Existing()->GetMallStar(2), court.RequireLv);
+    EXPECT_GE(Gold(), court.CostGold);
+}
+
 TEST_F(PlayThrough, FourShopsCanPayForTheToilets) {
     LoadFixture("four_shops");
     const auto& wc = ToiletsBasic_DataGetter::GetDataByID(1);

@@ -4,6 +4,9 @@
 // game's save writer writes the result when the run ends, so every derived value (stars, prices,
 // incomes, staff records) is what the game computes for it.
 //
+// With a `chapter2` part the second mall is then unlocked on the chapter map and built the same
+// way, and the save is left in it.
+//
 //   idlemall_fixture --data-dir DIR DESCRIPTION.json SAVE_DIR
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "player/MallRoomRecords.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
+#include "player/SaveEnums.h"
 #include "tests/playthrough/Constants.h"
 #include "tests/support/TutorialDone.h"
 #include "ui/IScreens.h"
@@ -202,14 +206,41 @@ int main(int argc, char** argv) {
     const int minStars = desc.value("min_stars", 0);
     if (b.Stars() < minStars)
         Fail("the mall has " + std::to_string(b.Stars()) + " stars, the description asks for at least " + std::to_string(minStars));
+    if (desc.contains("chapter2")) {
+        // The second mall, unlocked on the chapter map (which takes its price) with its
+        // introduction counted as had, then built as the first: the save is left in it.
+        const json& second = desc["chapter2"];
+        b.Mgr().data->CurGameGuide = static_cast<int32_t>(GuideStep::guideOver_2);
+        b.Run("open ChapterMapPanel");
+        b.Run("press ChapterMapPanel items/mapItem1/Unlock_Btn");
+        for (int i = 0; i < 600 && engine::World::Get().ActiveScene()->name() != "Chapter_2"; ++i) app.Frame();
+        app.RunFor(10);
+        if (engine::World::Get().ActiveScene()->name() != "Chapter_2") Fail("the second mall did not open");
+        b.Mgr().GetChapterData(1)->StoreGold(engine::BigInteger::Parse(desc.value("gold", std::string("0"))));
+        mall = b.Mall();
+        mall->StoreGold(engine::BigInteger::Parse("1000000000000000000000000000000"));
+        b.Shops(second.value("shops", std::vector<int>{}), second.value("extras", false));
+        for (const std::string& facility : second.value("build", std::vector<std::string>{})) {
+            b.Run("build " + facility);
+            app.RunFor(4);
+        }
+        const int minStars2 = second.value("min_stars", 0);
+        if (b.Stars() < minStars2)
+            Fail("the second mall has " + std::to_string(b.Stars()) + " stars, the description asks for at least " +
+                 std::to_string(minStars2));
+    }
 
     // The lessons a player at this point has had: the main tutorial's steps and the listed ones.
     auto& guide = b.Mgr().GetGuideRateDic();
     guide.clear();
     for (int s : {1, 2, 3, 4}) Vantor::DictSet(guide, s, true);
+    if (desc.contains("chapter2")) Vantor::DictSet(guide, static_cast<int>(GuideStep::FirstSigninGame_2), true);
     for (int s : desc.value("lessons", std::vector<int>{})) Vantor::DictSet(guide, s, true);
     app.RunFor(1);
-    mall->StoreGold(engine::BigInteger::Parse(desc.value("gold", std::string("0"))));
+    if (desc.contains("chapter2"))
+        mall->StoreGold(engine::BigInteger::Parse(desc["chapter2"].value("gold", std::string("0"))));
+    else
+        mall->StoreGold(engine::BigInteger::Parse(desc.value("gold", std::string("0"))));
     GameApp::SaveResult saved = app.Shutdown();
     if (!saved.ok) Fail(saved.text);
     std::printf("idlemall_fixture: %s: %d shops, %d stars, gold %s\n", out.string().c_str(),

@@ -13,7 +13,9 @@ import tempfile
 
 import yaml
 
-KEYS = {"shops", "extras", "managers", "build", "lessons", "gold", "min_stars", "play"}
+KEYS = {"shops", "extras", "managers", "build", "lessons", "gold", "min_stars", "play", "chapter2"}
+# The second mall's part: unlocked on the chapter map, its introduction had, then built the same way.
+CHAPTER2_KEYS = {"shops", "extras", "build", "gold", "min_stars"}
 
 
 def main():
@@ -28,9 +30,15 @@ def main():
     unknown = set(desc) - KEYS
     if unknown:
         sys.exit(f"{a.description}: unknown keys {sorted(unknown)} (known: {sorted(KEYS)})")
+    second = desc.get("chapter2")
+    if second is not None:
+        unknown = set(second) - CHAPTER2_KEYS
+        if unknown:
+            sys.exit(f"{a.description}: unknown chapter2 keys {sorted(unknown)} (known: {sorted(CHAPTER2_KEYS)})")
     # Amounts of gold are big integers: written as text so that no float rounds them.
-    if "gold" in desc:
-        desc["gold"] = str(desc["gold"])
+    for part in (desc, second or {}):
+        if "gold" in part:
+            part["gold"] = str(part["gold"])
     with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as j:
         json.dump(desc, j)
     try:
