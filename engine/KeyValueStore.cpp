@@ -1,6 +1,7 @@
 #include "engine/KeyValueStore.h"
 
 #include "engine/FileRead.h"
+#include "engine/FileWrite.h"
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -111,23 +112,9 @@ bool KeyValueStore::Save() {
     std::lock_guard<std::mutex> lock(S().mutex);
     const std::string path = FilePath();
     const std::string text = Values(S()).dump(1, '\t', false, nlohmann::json::error_handler_t::replace);
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            Log::Error("key-value store could not be written: " + path);
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        Log::Error("key-value store could not be written: " + path + ": " + ec.message());
-        std::filesystem::remove(tmp, ec);
+    std::string error;
+    if (!ReplaceFile(path, reinterpret_cast<const uint8_t*>(text.data()), text.size(), error)) {
+        Log::Error("key-value store could not be written: " + path + ": " + error);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/FileWrite.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
 #include "framework/files/BinarySerializHelp.h"
@@ -95,16 +96,9 @@ std::shared_ptr<PlayerData> PlayerDataMgr::LoadBackUpData() {
 }
 
 void PlayerDataMgr::KeepUnreadableFile(const std::string& path) {
-    const engine::DateTime now = engine::Clock::Now();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
-    std::string target = path + ".bad-" + stamp;
-    std::error_code ec;
-    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = path + ".bad-" + stamp + "-" + std::to_string(n);
-    fs::rename(path, target, ec);
-    if (ec)
-        engine::Log::Error("无法保留损坏的存档 " + path + ": " + ec.message());
+    std::string target, error;
+    if (!engine::MoveAside(path, target, error))
+        engine::Log::Error("无法保留损坏的存档 " + path + ": " + error);
     else
         engine::Log::Error("损坏的存档已保留为 " + target);
 }

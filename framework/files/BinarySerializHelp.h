@@ -1,7 +1,9 @@
 #pragma once
 // Writes and reads saved object graphs (MS-NRBF) to and from files.
 // Writing is crash-safe: the bytes go to a temporary file in the same folder, which is synced
-// and renamed over the target, so a failed write leaves the previous file whole. The graph is
+// and renamed over the target, so a failed write leaves the previous file whole; whatever stands
+// at the temporary name (a FIFO, a link, a directory) is cleared first and never written
+// through (engine::ReplaceFile). The graph is
 // serialised on the calling thread (so the game may go on changing it) and, for
 // SerializeObjByThread, written on the engine worker; one write at a time under `lockObj`.
 #include "engine/serial/Serializer.h"
@@ -68,7 +70,8 @@ public:
     // A saved graph is a few kilobytes; a file past this is not one of ours and is not read.
     static constexpr size_t kMaxFileBytes = 64u << 20;
 
-    // The crash-safe write, under lockObj. Logs and returns false on failure.
+    // The crash-safe write, under lockObj. Logs "写入{path}失败:{reason}" and returns false on
+    // failure.
     static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     // Blocks until every queued write has finished (quit and focus loss call this).
     static void WaitForPendingWrites();

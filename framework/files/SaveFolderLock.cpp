@@ -45,8 +45,9 @@ int SaveFolderLock::RemoveStaleTempFiles(const std::string& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
-        if (p.extension() != ".tmp" || !it->is_regular_file(ec)) continue;
-        if (fs::remove(p, ec)) {
+        std::error_code sec;
+        if (p.extension() != ".tmp" || it->symlink_status(sec).type() == fs::file_type::directory) continue;
+        if (::unlink(p.c_str()) == 0) {
             ++removed;
             engine::Log::Info("removed the unfinished save " + p.filename().string());
         }

@@ -73,13 +73,25 @@ TEST_F(ProcessTest, ASecondInstanceOnTheSameFolderIsTurnedAway) {
 }
 
 TEST_F(ProcessTest, ASaveThatCannotBeWrittenIsSaidAndFailsTheRun) {
-    // The temporary file's name is taken by a folder: no write can succeed, whoever runs this.
-    fs::create_directories(dir / "save" / "PlayerData.data.tmp" / "x");
-    int status = 0;
-    std::string out = Run("", status, "save\\nquit\\n");
-    EXPECT_NE(out.find("could not write"), std::string::npos) << out;
-    EXPECT_NE(out.find("the game is NOT saved"), std::string::npos) << out;
-    EXPECT_NE(status, 0) << out;
+    // Once the game runs, a folder with something in it takes the save's own name: no rename can
+    // replace it, whoever runs this (a folder at start would be set aside by the load).
+    const fs::path out = dir / "out.txt";
+    FILE* in = popen((std::string(IDLEMALL_BINARY_DIR) + "/idlemall --release --save-dir " + (dir / "save").string() +
+                      " > " + out.string() + " 2>&1")
+                         .c_str(),
+                     "w");
+    ASSERT_NE(in, nullptr);
+    for (int i = 0; i < 1200 && !fs::is_regular_file(dir / "save" / "PlayerData.data"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    fs::remove(dir / "save" / "PlayerData.data");
+    fs::create_directories(dir / "save" / "PlayerData.data" / "x");
+    std::fputs("save\nquit\n", in);
+    const int raw = pclose(in);
+    std::ifstream text(out);
+    const std::string printed((std::istreambuf_iterator<char>(text)), {});
+    EXPECT_NE(printed.find("could not write"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("the game is NOT saved"), std::string::npos) << printed;
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) != 0) << printed;
 }
 
 TEST_F(ProcessTest, EndOfInputAndSigtermBothSaveAndSayWhere) {

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "framework/files/SaveFolderLock.h"
@@ -86,11 +88,14 @@ TEST_F(LoadTest, NonRegularOrOversizedKeyValueStoreStartsEmpty) {
 TEST_F(LoadTest, LeftoversOfAKilledWriteAreRemovedAtStart) {
     WriteBytes(MainPath() + ".tmp", Garbage());
     WriteBytes((dir / "prefs.json.tmp").string(), Garbage());
+    ASSERT_EQ(::mkfifo((BackupPath() + ".tmp").c_str(), 0644), 0);
+    fs::create_symlink("/nonexistent/outside.data", dir / "PlayerCloudData.data.tmp");
     WriteBytes(MainPath(), GraphBytes("main"));
-    fs::create_directories(dir / "folder.tmp");  // not a file of ours: left alone
-    EXPECT_EQ(SaveFolderLock::RemoveStaleTempFiles(dir.string()), 2);
-    EXPECT_FALSE(fs::exists(MainPath() + ".tmp"));
-    EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+    fs::create_directories(dir / "folder.tmp");  // the writer moves a directory aside itself
+    EXPECT_EQ(SaveFolderLock::RemoveStaleTempFiles(dir.string()), 4);
+    for (const std::string& gone : {MainPath() + ".tmp", (dir / "prefs.json.tmp").string(), BackupPath() + ".tmp",
+                                    (dir / "PlayerCloudData.data.tmp").string()})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(gone))) << gone;
     EXPECT_TRUE(fs::exists(MainPath()));
     EXPECT_TRUE(fs::exists(dir / "folder.tmp"));
 }
