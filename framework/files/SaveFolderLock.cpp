@@ -16,8 +16,7 @@ bool SaveFolderLock::Acquire(const std::string& folder, std::string& error) {
     Release();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    const std::string path = (fs::path(folder) / kFileName).string();
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot use the save folder " + folder + ": " + std::strerror(errno);
         return false;

@@ -1,13 +1,13 @@
 #pragma once
 // One game process per save folder. Two processes on the same folder would overwrite each
-// other's saves through the same temporary names, so the second one is refused. The lock is a
-// file in the folder held with flock: the system drops it when the process ends, however it ends.
+// other's saves through the same temporary names, so the second one is refused. The lock is
+// held with flock on the folder itself, which no file deleted inside it can drop; the system
+// releases it when the process ends, however it ends.
 #include <string>
+#include <vector>
 
 class SaveFolderLock {
 public:
-    static constexpr const char* kFileName = "idlemall.lock";
-
     SaveFolderLock() = default;
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;

@@ -106,6 +106,9 @@ TEST_F(LoadTest, OneProcessPerSaveFolder) {
     ASSERT_TRUE(first.Acquire(dir.string(), error)) << error;
     EXPECT_FALSE(second.Acquire(dir.string(), error));
     EXPECT_EQ(error, "another idlemall is already running with the save folder " + dir.string());
+    // The lock is the folder's own: emptying the folder does not drop it.
+    for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    EXPECT_FALSE(second.Acquire(dir.string(), error)) << "still held after the folder was emptied";
     first.Release();
     EXPECT_TRUE(second.Acquire(dir.string(), error)) << "released with its holder";
 }
