@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "app/Registrations.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/Time.h"
@@ -67,6 +70,16 @@ GameApp::~GameApp() { Shutdown(); }
 bool GameApp::Boot(std::string& error, const std::string& scene) {
     const std::string folder = engine::Application::PersistentDataPath();
     if (!lock_.Acquire(folder, error)) return false;
+    // Every file the game replaces in the folder: saves, the key-value store.
+    std::vector<std::string> files;
+    for (const std::string* p : {&PlayerDataPath::PlayerDataSavePath(), &PlayerDataPath::PlayerBackUpDataSavePath(),
+                                 &PlayerDataPath::PlayerCloudDataSavePath()})
+        files.push_back(std::filesystem::path(*p).filename().string());
+    files.push_back(std::filesystem::path(engine::KeyValueStore::FilePath()).filename().string());
+    if (!SaveFolderLock::RefuseLinkedFiles(folder, files, error)) {
+        lock_.Release();
+        return false;
+    }
     SaveFolderLock::RemoveStaleTempFiles(folder);
     if (!engine::World::Get().LoadSceneNow(scene)) {
         error = "cannot load the scene \"" + scene + "\" from " + engine::Application::DataPath() + "/Scenes";

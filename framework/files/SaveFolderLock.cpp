@@ -53,3 +53,18 @@ int SaveFolderLock::RemoveStaleTempFiles(const std::string& folder) {
     }
     return removed;
 }
+
+bool SaveFolderLock::RefuseLinkedFiles(const std::string& folder, const std::vector<std::string>& names,
+                                       std::string& error) {
+    for (const std::string& name : names) {
+        const fs::path p = fs::path(folder) / name;
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) continue;
+        const fs::path target = fs::read_symlink(p, ec);
+        error = "the save file " + p.string() + " is a symbolic link (to " + target.string() +
+                "); idlemall keeps its saves as plain files in the save folder and would replace the link: "
+                "put the file itself in its place, or choose another --save-dir";
+        return false;
+    }
+    return true;
+}

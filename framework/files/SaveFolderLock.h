@@ -19,9 +19,15 @@ public:
     void Release();
     bool Held() const { return fd_ >= 0; }
 
-    // Removes the temporary files a killed write left behind ("NAME.tmp", regular files only).
-    // Call with the lock held, so no write of another process is cut short. Returns how many.
+    // Removes what a killed write (or anyone else) left at the temporary names ("NAME.tmp": a
+    // file, a link, a FIFO; a directory there is the writer's to move aside). Call with the lock
+    // held, so no write of another process is cut short. Returns how many.
     static int RemoveStaleTempFiles(const std::string& folder);
+
+    // The saves are plain files of the folder: a link at one of `names` would be read through
+    // and then replaced by the first save, so the game refuses to start on it. False with a
+    // one-line reason naming the link and where it points.
+    static bool RefuseLinkedFiles(const std::string& folder, const std::vector<std::string>& names, std::string& error);
 
 private:
     int fd_ = -1;

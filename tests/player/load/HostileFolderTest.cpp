@@ -1,6 +1,7 @@
 // A save folder someone else has tampered with: a directory, a FIFO or an oversized file where
 // a save file should be counts as unreadable and the load falls back; leftovers of a killed
-// write go at start; one process per folder; dates far in the future survive a save.
+// write (or anything else at a temporary name) go at start; a linked save file is refused; one
+// process per folder, whatever is deleted inside it; dates far in the future survive a save.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,6 +112,48 @@ TEST_F(LoadTest, OneProcessPerSaveFolder) {
     EXPECT_FALSE(second.Acquire(dir.string(), error)) << "still held after the folder was emptied";
     first.Release();
     EXPECT_TRUE(second.Acquire(dir.string(), error)) << "released with its holder";
+}
+
+TEST_F(LoadTest, ALinkedSaveFileIsRefusedAtStartWithWhereItPoints) {
+    const std::vector<std::string> files{"PlayerData.data", "PlayerBackUpData.data", "prefs.json"};
+    std::string error;
+    EXPECT_TRUE(SaveFolderLock::RefuseLinkedFiles(dir.string(), files, error)) << "no files yet";
+    WriteBytes((dir / "real.data").string(), GraphBytes("main"));
+    EXPECT_TRUE(SaveFolderLock::RefuseLinkedFiles(dir.string(), files, error));
+    for (const char* target : {"real.data", "/nonexistent/elsewhere.data"}) {
+        SCOPED_TRACE(target);
+        fs::remove(dir / "PlayerBackUpData.data");
+        fs::create_symlink(target, dir / "PlayerBackUpData.data");
+        error.clear();
+        EXPECT_FALSE(SaveFolderLock::RefuseLinkedFiles(dir.string(), files, error));
+        EXPECT_NE(error.find((dir / "PlayerBackUpData.data").string() + " is a symbolic link (to " + target + ")"),
+                  std::string::npos)
+            << error;
+    }
+}
+
+TEST_F(LoadTest, TheKeyValueStoreIsWrittenWhateverStandsAtItsTemporaryName) {
+    const fs::path outside = dir.parent_path() / (dir.filename().string() + "-outside");
+    fs::create_directories(outside);
+    std::ofstream(outside / "x.json") << "outside";
+    const std::string tmp = engine::KeyValueStore::FilePath() + ".tmp";
+    for (int kind = 0; kind < 4; ++kind) {
+        SCOPED_TRACE(kind);
+        std::error_code ec;
+        fs::remove_all(tmp, ec);
+        if (kind == 0) ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0);
+        if (kind == 1) fs::create_symlink(outside / "absent.json", tmp);
+        if (kind == 2) fs::create_symlink(outside / "x.json", tmp);
+        if (kind == 3) fs::create_directories(fs::path(tmp) / "inside");
+        engine::KeyValueStore::SetInt("kind", kind);
+        EXPECT_TRUE(engine::KeyValueStore::Save());
+        engine::KeyValueStore::Reload();
+        EXPECT_EQ(engine::KeyValueStore::GetInt("kind", -1), kind);
+        std::ifstream in(outside / "x.json");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "outside");
+        EXPECT_FALSE(fs::exists(outside / "absent.json"));
+    }
+    fs::remove_all(outside);
 }
 
 TEST_F(LoadTest, ADateInTheYear3000SurvivesASave) {
