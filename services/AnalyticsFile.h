@@ -1,7 +1,9 @@
 #pragma once
 // What the analytics back end would have sent, one JSON object a line in a file of the save
 // folder: {"name": ..., "params": {key: value}, "time": game seconds}. The game process turns it
-// on (off with --no-analytics); tests that want it turn it on themselves.
+// on (off with --no-analytics); tests that want it turn it on themselves. A path that is no
+// regular file (a FIFO, a link, a directory) or a failed write is logged once and the run goes
+// on without analytics; SetEnabled tries again.
 #include <string>
 
 class AnalyticsFile {

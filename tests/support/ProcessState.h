@@ -33,6 +33,7 @@
 #include "mall/events/ConstMgr.h"
 #include "mall/events/StandInCalls.h"
 #include "mall/events/TaskManager.h"
+#include "services/AnalyticsFile.h"
 #include "services/AnalyticsMgrs.h"
 #include "services/BillingStore.h"
 #include "tables/AppConst.h"
@@ -116,6 +117,7 @@ inline void ResetProcessState() {
     GlobalMethodClock::clickTime = 0;
     Vantor::TaskManager::ResetStatics();
     EventAnalyticsMgr::ClearSent();
+    AnalyticsFile::SetEnabled(false);
     BillingStore::Get().Reset();
     StandInCalls::Reset();
     StandInScreens::Get().Reset();
