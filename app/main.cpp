@@ -23,15 +23,16 @@ namespace {
 
 void OnStopSignal(int) { GameApp::interrupted = true; }
 
-// Ctrl-C and SIGTERM end the run the way `quit` does: the loop stops, the game saves and says
-// where. No SA_RESTART, so a console waiting for a line wakes up.
+// Ctrl-C, SIGTERM, a closed terminal (SIGHUP) and a closed output (SIGPIPE: `idlemall | head`)
+// all end the run the way `quit` does: the loop stops, the game saves and says where (where the
+// output still reads). No SA_RESTART, so a console waiting for a line wakes up; after SIGPIPE a
+// write to the closed output fails instead of killing the process.
 void InstallStopSignals() {
     struct sigaction sa {};
     sa.sa_handler = OnStopSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0;
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaction(sig, &sa, nullptr);
 }
 
 }  // namespace
@@ -73,11 +74,12 @@ int main(int argc, char** argv) {
         for (const auto& p : problems) std::fprintf(stderr, "idlemall: %s: %s\n", cl->script.c_str(), p.c_str());
         if (!problems.empty()) return 2;
     }
+    // Before the start-up, so that a closed output cannot kill it either.
+    InstallStopSignals();
     if (!app.Boot(error, cl->scene)) {
         std::fprintf(stderr, "idlemall: %s\n", error.c_str());
         return 1;
     }
-    InstallStopSignals();
     int rc = 0;
     if (cl->minutes) {
         UnattendedRun(app, cl->awake).Run(*cl->minutes);
