@@ -119,6 +119,7 @@ const engine::serial::ClassDesc<PlayerData>& PlayerData::Describe() {
         Field("MagicSchoolName", &C::MagicSchoolName),
         Field("makeFullTime", &C::makeFullTime),
         Field("makeFullCount", &C::makeFullCount),
+        Field("latestSeenTime", &C::latestSeenTime),
     });
     return d;
 }

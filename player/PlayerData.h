@@ -57,6 +57,9 @@ public:
     std::optional<std::string> MagicSchoolName;
     engine::DateTime makeFullTime;
     int32_t makeFullCount = 0;
+    // Added later, last: the latest time the game has seen (the clock without its steps back;
+    // see SeenClock). A save from before it reads zero, and the stamps of leaving stand in.
+    engine::DateTime latestSeenTime;
 
     // Construction: chapter 1 and an empty rival list; Init fills a new player.
     PlayerData() : curChapter(1) {}

@@ -158,11 +158,13 @@ void PlayerDataMgr::HandleGameVersion() {
 
 void PlayerDataMgr::SaveData() {
     if (!data) return;
+    SeenNow();  // the regular saves keep the mark following the clock
     BinarySerializHelp::SerializeObjByThread(PlayerDataPath::PlayerDataSavePath(), data.get());
 }
 
 void PlayerDataMgr::SaveBackUpData() {
     if (!data) return;
+    SeenNow();
     BinarySerializHelp::SerializeObjByThread(PlayerDataPath::PlayerBackUpDataSavePath(), data.get());
 }
 
@@ -185,18 +187,35 @@ void PlayerDataMgr::SetOfflineTime(int chapterID) {
     auto mall = GetChapterData(chapterID);
     if (!mall) return;
     if (!mall->OfflineSave) mall->OfflineSave = std::make_shared<OfflineRevenueSave>(0);
-    mall->OfflineSave->LastOfflineTime = SaveMath::Now();
+    mall->OfflineSave->LastOfflineTime = std::max(mall->OfflineSave->LastOfflineTime, SeenNow());
 }
 
 engine::DateTime PlayerDataMgr::GetOfflineTime(int chapterID) {
     auto mall = GetChapterData(chapterID);
     if (!mall) {
         engine::Log::Error("未获取离线收益数据:" + std::to_string(chapterID));
-        return SaveMath::Now();
+        return SeenNow();
     }
     // A file without the stamp counts from now: nothing is paid for an unknown absence.
     if (!mall->OfflineSave) mall->OfflineSave = std::make_shared<OfflineRevenueSave>(0);
     return mall->OfflineSave->LastOfflineTime;
+}
+
+engine::DateTime PlayerDataMgr::SeenNow() {
+    if (!data) return SaveMath::Now();
+    if (seenFor_.lock() != data) {
+        // A graph read or made afresh: its mark, or for a save from before the mark its stamps
+        // of leaving, are the latest times it has seen.
+        seenFor_ = data;
+        engine::DateTime latest = data->latestSeenTime;
+        if (data->chapterData)
+            for (const auto& [id, mall] : *data->chapterData)
+                if (mall && mall->OfflineSave) latest = std::max(latest, mall->OfflineSave->LastOfflineTime);
+        if (data->battleData) latest = std::max(latest, data->battleData->battleOfflineDate);
+        seen_.Restart(latest);
+    }
+    data->latestSeenTime = seen_.Read(SaveMath::Now());
+    return data->latestSeenTime;
 }
 
 int PlayerDataMgr::GetGameChaperId() const { return data ? data->curChapter : 1; }

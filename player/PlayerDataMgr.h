@@ -24,6 +24,7 @@
 #include "player/Dict.h"
 #include "player/GatewayEnums.h"
 #include "player/SaveEnums.h"
+#include "player/SeenClock.h"
 
 namespace Vantor {
 
@@ -69,9 +70,14 @@ public:
     // The repeating save timers: main file after 60 s then every 61 s, backup after 60 s then
     // every 121 s. Starting them again has no effect.
     void StartSaveTimers();
-    // -1 is the current chapter.
+    // -1 is the current chapter. The stamp is the latest time the game has seen (SeenNow) and
+    // never moves back.
     void SetOfflineTime(int chapterID);
     engine::DateTime GetOfflineTime(int chapterID);
+    // "Now" for time away: DataTimeHelp.Now with every step back of the clock taken out
+    // (SeenClock), starting from the graph's mark (`latestSeenTime`, kept by every save) or its
+    // newest stamp of leaving, whichever is later. Time away is SeenNow minus a stamp.
+    engine::DateTime SeenNow();
     int GetGameChaperId() const;
     // The mall of `chapter` (-1: current) or null.
     std::shared_ptr<ChapterData> GetChapterData(int chapter) const;
@@ -250,6 +256,9 @@ private:
     static void KeepUnreadableFile(const std::string& path);
     // Repairs a loaded graph's structural gaps (current chapter, missing records).
     void RepairLoadedGraph();
+
+    SeenClock seen_;
+    std::weak_ptr<PlayerData> seenFor_;  // the graph whose stamps started seen_
 };
 
 }  // namespace Vantor

@@ -9,7 +9,6 @@
 #include "mall/ChapterSceneState.h"
 #include "mall/IMallScene.h"
 #include "ui/IScreens.h"
-#include "player/SaveMath.h"
 #include "tables/AppConst.h"
 
 using Vantor::PlayerDataMgr;
@@ -35,8 +34,8 @@ void SaveDataMgr::OnApplicationFocus(bool focus) {
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
     if (!focus) {
         if (mgr->data && mgr->data->battleData && mgr->data->battleData->battleSystemOpen) {
-            mgr->data->battleData->battleOfflineDate = Vantor::SaveMath::Now();
-            engine::Log::Error("失去焦点");
+            mgr->data->battleData->battleOfflineDate = mgr->SeenNow();
+            engine::Log::Info("失去焦点");
         }
         if (Served<IChapterSceneState>::Get().IsGameBegin() && !OfflineEarningsShown() &&
             !Served<IShutdownGamePanel>::Get().IsShow())
@@ -69,8 +68,10 @@ void SaveDataMgr::CaculatBattleOffline() {
     // otherwise both count it).
     if (battle.battleOfflineDate == engine::DateTime()) return;
     const long long full = static_cast<long long>(A) * 300;
-    int t = Vantor::SaveMath::TimeDuration(Vantor::SaveMath::Now(), battle.battleOfflineDate);
-    if (t < 0) t = 0;
+    // Forward only, on the clock with its steps back taken out: a clock set back and then set
+    // right credits no chances for the set-back stretch.
+    const double away = (mgr->SeenNow() - battle.battleOfflineDate).TotalSeconds();
+    const int t = away <= 0 ? 0 : away >= 2147483647.0 ? 2147483647 : static_cast<int>(away);
     battle.battleOfflineDate = engine::DateTime();
     battle.battleOfflineTime += static_cast<float>(t);
     long long banked = static_cast<long long>(battle.battleCountTime) + t;
@@ -91,9 +92,9 @@ void SaveDataMgr::ShowOfflinePanel() {
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
     if (!mgr->data) return;
     if (mgr->data->curChapter == 1 && static_cast<int>(mgr->GetCurGuideRate()) < 5) return;
-    // Measured forward only: a clock set back before the stamp is no absence (an absolute
-    // difference would pay the player for turning the clock back).
-    const double away = (Vantor::SaveMath::Now() - mgr->GetOfflineTime(-1)).TotalSeconds();
+    // Measured forward only, on the clock with its steps back taken out: turning the clock back
+    // (and later right again) is no absence.
+    const double away = (mgr->SeenNow() - mgr->GetOfflineTime(-1)).TotalSeconds();
     if (!(away >= Const_DataGetter::Data().OfflineTime)) return;
     if (OfflineEarningsShown()) {
         Served<IOfflineEarningsPanel>::Get().Refresh();

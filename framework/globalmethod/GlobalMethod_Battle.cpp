@@ -159,7 +159,9 @@ void GlobalMethod::SetTotalLevel() {
 void GlobalMethod::SetBattleOfflineStart(bool start) {
     BattleData* b = Battle(playerData);
     if (start && b && !b->battleSystemOpen) {
-        b->battleOfflineDate = DataTimeHelp::Now();
+        // The stamp time away is measured from (the clock without its steps back).
+        Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
+        b->battleOfflineDate = mgr ? mgr->SeenNow() : DataTimeHelp::Now();
         b->battleOfflineTime = 0;
         b->battleSystemOpen = true;
         EventAnalyticsMgr::SendEvent("event_battle", "battle_num", "battle_1");

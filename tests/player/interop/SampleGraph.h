@@ -284,6 +284,7 @@ inline std::shared_ptr<PlayerData> SampleGraph() {
     p->MagicSchoolName = std::string("星光商场");
     p->makeFullTime = T(13, kLocal);
     p->makeFullCount = 2;
+    p->latestSeenTime = T(14, kLocal);
     return p;
 }
 

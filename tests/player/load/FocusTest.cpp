@@ -194,3 +194,77 @@ TEST_F(FocusTest, FocusReturnCreditsBattleAndOffersTheEarnings) {
     Run(0.3);
     EXPECT_EQ(calls, (std::vector<std::string>{"overlay show", "overlay hide", "offline show"}));
 }
+
+// The clock set back while the game is closed, an hour of play on it, a quit, the clock set right
+// and the game started again two seconds after the quit: the player was never away, so nothing is
+// offered and no battle chance is credited. The clock then set forward three hours counts as three
+// hours away, from the stamp of the quit.
+TEST_F(FocusTest, AClockSetBackThenSetRightCountsNoTimeAway) {
+    NewPlayer();
+    Mgr()->data->CurGameGuide = 5;
+    OpenBattle().battleCountTime = 0;
+    gameBegun = true;
+    const engine::DateTime right = engine::Clock::Now();
+    Save()->OnApplicationFocus(false);  // quit, the clock right
+    auto restart = [&] {  // a new process reads the file
+        Mgr()->SaveData();
+        BinarySerializHelp::WaitForPendingWrites();
+        Mgr()->data.reset();
+        Mgr()->LoadPlayerData();
+        ASSERT_TRUE(Mgr()->data);
+    };
+    restart();
+    engine::Clock::Set(right - engine::TimeSpan::FromDays(1));
+    calls.clear();
+    Save()->OnApplicationFocus(true);
+    EXPECT_TRUE(calls.empty()) << "a clock behind the stamp is no absence";
+    for (int minute = 0; minute < 60; ++minute) {  // an hour of play; the regular saves read the clock
+        engine::Clock::Advance(60.0);
+        Mgr()->SaveData();
+    }
+    Save()->OnApplicationFocus(false);  // quit after the hour
+    EXPECT_EQ(Mgr()->GetOfflineTime(-1), right + engine::TimeSpan::FromHours(1)) << "the hour played moved the stamp on";
+    restart();
+    engine::Clock::Set(right + engine::TimeSpan::FromHours(1) + engine::TimeSpan::FromSeconds(2));
+    calls.clear();
+    Save()->OnApplicationFocus(true);
+    EXPECT_TRUE(calls.empty()) << "two seconds away open nothing";
+    EXPECT_EQ(Mgr()->data->battleData->battleCountTime, 2);
+    EXPECT_EQ(Mgr()->data->battleData->joinCount, 0);
+
+    Save()->OnApplicationFocus(false);
+    engine::Clock::Advance(3 * 3600.0);
+    calls.clear();
+    Save()->OnApplicationFocus(true);
+    EXPECT_EQ(calls, std::vector<std::string>{"overlay show"});
+    EXPECT_EQ(Mgr()->data->battleData->joinCount, 5) << "three hours fill the chances";
+}
+
+TEST(SeenClock, FollowsTheClockForwardAndIgnoresItsStepsBack) {
+    using engine::DateTime;
+    using engine::TimeSpan;
+    const DateTime t0(2030, 6, 1, 12, 0, 0, engine::DateTimeKind::Local);
+    struct Step {
+        double clockOffset;   // the clock, in seconds from t0
+        double seenOffset;    // what the mark reads then
+    } steps[] = {
+        {0, 100},              // starts at the saved mark, 100 s ahead of the clock
+        {30, 130},             // 30 s of play
+        {-86400, 130},         // set back a day: the mark stays
+        {-86400 + 300, 430},   // five minutes of play on the set-back clock count
+        {-86400 + 600, 730},
+        {1000, 1000},          // set right (a jump): the mark catches up, and no further
+        {1030, 1030},
+    };
+    Vantor::SeenClock seen;
+    seen.Restart(t0 + TimeSpan::FromSeconds(100));
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.clockOffset);
+        const DateTime mark = seen.Read(t0 + TimeSpan::FromSeconds(s.clockOffset));
+        EXPECT_EQ(mark, t0 + TimeSpan::FromSeconds(s.seenOffset));
+        EXPECT_EQ(mark.Kind(), engine::DateTimeKind::Local);
+    }
+    // Restarted from a mark behind the clock: the clock.
+    seen.Restart(t0);
+    EXPECT_EQ(seen.Read(t0 + TimeSpan::FromSeconds(5)), t0 + TimeSpan::FromSeconds(5));
+}

@@ -3,8 +3,11 @@
 #include "RewardsFixture.h"
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/serial/Serializer.h"
 #include "engine/ui/Selectable.h"
+#include "framework/files/BinarySerializHelp.h"
 #include "framework/helpers/DataTimeHelp.h"
+#include "player/PlayerData.h"
 #include "tables/AppConst.h"
 #include "ui/rewards/offline/OfflineEarnings.h"
 #include "ui/rewards/offline/OfflineEarningsPanel.h"
@@ -192,6 +195,33 @@ TEST_F(OfflinePanelTest, AClockSetBackShowsNothingToPay) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->offlineMinutes, 0);
     EXPECT_EQ(p->earnings, BigInteger(0));
+}
+
+// The player quits, sets the clock back a day, plays half an hour, quits, sets the clock right and
+// comes back two seconds after that quit: nothing to pay. Three hours later: three hours' pay.
+TEST_F(OfflinePanelTest, AClockSetBackForPlayThenSetRightPaysNothingAndForwardPaysTheAbsence) {
+    const engine::DateTime right = engine::Clock::Now();
+    Mgr()->SetOfflineTime(-1);
+    engine::Clock::Set(right - engine::TimeSpan::FromDays(1));
+    Mgr()->SaveData();  // the game starts on the set-back clock and reads it
+    for (int minute = 0; minute < 30; ++minute) {
+        engine::Clock::Advance(60.0);
+        Mgr()->SaveData();
+    }
+    Mgr()->SetOfflineTime(-1);
+    BinarySerializHelp::WaitForPendingWrites();
+    // A new process reads the graph back.
+    Mgr()->data = engine::serial::Deserialize<Vantor::PlayerData>(engine::serial::Serialize(*Mgr()->data)).value;
+    ASSERT_TRUE(Mgr()->data);
+    engine::Clock::Set(right + engine::TimeSpan::FromMinutes(30) + engine::TimeSpan::FromSeconds(2));
+    OfflineEarningsPanel* p = OpenPanel();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->offlineMinutes, 0);
+    EXPECT_EQ(p->earnings, BigInteger(0));
+    engine::Clock::Advance(3 * 3600.0);
+    p->RefreshEarnings();
+    EXPECT_EQ(p->offlineMinutes, 180);
+    EXPECT_EQ(p->earnings, Expected(180));
 }
 
 }  // namespace

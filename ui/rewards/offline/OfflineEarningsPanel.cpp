@@ -8,7 +8,6 @@
 #include "engine/text/Format.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
-#include "framework/helpers/DataTimeHelp.h"
 #include "framework/helpers/GameObjectExtension.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/ui/UIMgr.h"
@@ -179,7 +178,7 @@ OfflineEarnings::Rules OfflineEarningsPanel::CurrentRules() {
 
 void OfflineEarningsPanel::RefreshEarnings() {
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
-    offlineMinutes = OfflineEarnings::Minutes(DataTimeHelp::Now(), mgr->GetOfflineTime(-1));
+    offlineMinutes = OfflineEarnings::Minutes(mgr->SeenNow(), mgr->GetOfflineTime(-1));
     const OfflineEarnings::Rules rules = CurrentRules();
     manager_ = rules.manager;
     earnings = OfflineEarnings::Earnings(mgr->GetShoppingMallRevenue(-1), offlineMinutes, rules);
