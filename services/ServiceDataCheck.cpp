@@ -7,6 +7,8 @@
 
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "framework/helpers/EncryptHelpTools.h"
+#include "framework/startup/SdkParamLoader.h"
 #include "services/IAPMgr.h"
 #include "services/ServiceSettings.h"
 #include "tables/GoogleStoreKey.h"
@@ -55,6 +57,25 @@ std::vector<Violation> ServiceDataCheck::Check(const std::optional<std::string>&
     return out;
 }
 
+std::vector<Violation> ServiceDataCheck::CheckServiceParams(const std::optional<std::string>& passPhrase,
+                                                            const std::optional<std::string>& params) {
+    const std::string first = std::string(SdkParamPaths::kFolder) + SdkParamPaths::kPassPhraseName;
+    const std::string second = std::string(SdkParamPaths::kFolder) + SdkParamPaths::kParamName;
+    if (!passPhrase || passPhrase->empty()) return {{first, -1, "", "the pass phrase of the service parameters is missing or empty"}};
+    if (!params || params->empty()) return {{second, -1, "", "the service parameters are missing or empty"}};
+    using Vantor::EncryptHelpTools;
+    const std::string key = EncryptHelpTools::GetSimpleEncyptStr(*passPhrase, EncryptHelpTools::GetKey());
+    // The cipher takes a 24-byte key: a shorter pass phrase (a cut file) deciphers nothing.
+    if (key.size() < 24)
+        return {{first, -1, "", "the pass phrase is " + std::to_string(key.size()) +
+                                    " bytes; the cipher needs at least 24 (is the file cut short?)"}};
+    const std::string plain = EncryptHelpTools::AES_Decrypt(*params, key);
+    if (plain.empty()) return {{second, -1, "", "does not decipher with the pass phrase of " + first}};
+    const nlohmann::json j = nlohmann::json::parse(plain, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return {{second, -1, "", "deciphers to something other than a JSON object"}};
+    return {};
+}
+
 std::vector<Violation> ServiceDataCheck::ValidateDataFolder(const std::string& dataPath) {
     const std::string previousPath = engine::Application::DataPath();
     const ExcleLoadMode previousMode = TableLoadSettings::GetExcleLoadMode();
@@ -65,6 +86,10 @@ std::vector<Violation> ServiceDataCheck::ValidateDataFolder(const std::string& d
     for (const auto& row : GoogleStoreKey_DataGetter::GetArray()) keys.push_back({row.AndroidProductID, row.ConsumableFlag != 0});
     auto out = Check(engine::Resources::LoadText(IAPConfig::kResourcePath),
                      engine::Resources::LoadText(ServiceSettings::kResourcePath), keys);
+    const auto params = CheckServiceParams(
+        engine::Resources::LoadText(std::string(SdkParamPaths::kFolder) + SdkParamPaths::kPassPhraseName),
+        engine::Resources::LoadText(std::string(SdkParamPaths::kFolder) + SdkParamPaths::kParamName));
+    out.insert(out.end(), params.begin(), params.end());
     TableRegistry::ResetAll();
     TableLoadSettings::SetExcleLoadMode(previousMode);
     engine::Application::SetDataPath(previousPath);

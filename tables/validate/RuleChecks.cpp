@@ -1,4 +1,6 @@
 // The rule engine: how each RuleKind is checked on one sheet.
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -14,10 +16,11 @@ bool IsList(ColumnType t) {
 bool IsNumber(ColumnType t) { return t == ColumnType::Int || t == ColumnType::Float || t == ColumnType::BigInteger; }
 
 std::string Num(double d) {
-    if (d == static_cast<double>(static_cast<int64_t>(d))) return std::to_string(static_cast<int64_t>(d));
-    std::string s = std::to_string(d);
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    return s;
+    // Whole numbers as integers; others (and numbers past any integer, such as 3e38) shortest.
+    if (std::fabs(d) < 1e15 && d == std::trunc(d)) return std::to_string(static_cast<int64_t>(d));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.7g", d);
+    return buf;
 }
 
 std::string ElementName(size_t i) { return "element " + std::to_string(i); }
@@ -168,7 +171,8 @@ private:
             } else if (IsList(c.type)) {
                 auto v = s_.NumberList(r, c);
                 for (size_t i = 0; i < v.size(); ++i)
-                    check(r, v[i], v[i] > 0 ? 1 : v[i] < 0 ? -1 : 0, ElementName(i) + " ");
+                    if (rule_.element < 0 || static_cast<size_t>(rule_.element) == i)
+                        check(r, v[i], v[i] > 0 ? 1 : v[i] < 0 ? -1 : 0, ElementName(i) + " ");
             }
         }
     }

@@ -47,6 +47,8 @@ struct TableRule {
     // TextRef / TextRefPairs: the number of format arguments the game passes with the text, so a
     // placeholder beyond them is reported (-1: not checked). With none the line shows as stored.
     int args = -1;
+    // NonZero / Positive / AtLeast / InRange on a list: only this element (-1: every element).
+    int element = -1;
 };
 
 // The rules the game's code relies on.

@@ -49,6 +49,21 @@ TableRule RunsOf(const char* t, const char* other, const char* countColumn, int6
     return {.table = t, .kind = K::RunsPerId, .n = count, .other = other, .otherColumn = countColumn};
 }
 
+// Upper bounds of waits, in seconds.
+constexpr int64_t kHour = 3600, kDay = 24 * kHour, kWeek = 7 * kDay;
+
+// The rule on one element of a list only.
+TableRule Elem(TableRule r, int element) {
+    r.element = element;
+    return r;
+}
+
+// A time in seconds the game waits by or divides by: above 0, within `max`.
+void Seconds(std::vector<TableRule>& r, const char* t, const char* c, int64_t max = kHour) {
+    r.push_back(Positive(t, c));
+    r.push_back(Range(t, c, 0, max));
+}
+
 std::vector<TableRule> Build() {
     std::vector<TableRule> r = {
         // --- chapters and the mall skill tree ---
@@ -189,16 +204,90 @@ std::vector<TableRule> Build() {
         MinRows("RankList", 1),
 
         // --- constants ---
+        // Waits in seconds (cool-downs, countdowns, service times): never negative, and below a
+        // day or a week so that a timer can reach them and sums of them stay within an int.
+        Range("AppConst", "WishHouseCD", 0, kWeek), Range("AppConst", "OfflineTime", 0, kWeek),
+        Range("AppConst", "SpecialEventInterval", 0, kWeek), Range("AppConst", "vendingTime", 0, kHour),
+        Positive("AppConst", "vendingIncomeTime"), Range("AppConst", "vendingIncomeTime", 0, kDay),
+        Positive("AppConst", "queueTimeCashCheck"), Range("AppConst", "queueTimeCashCheck", 0, kHour),
+        Range("AppConst", "bubbleCD", 0, kHour), Range("AppConst", "lazyCD", 0, kDay),
+        Positive("AppConst", "lazyMaxTime"), Range("AppConst", "lazyMaxTime", 0, kDay),
+        Positive("AppConst", "thiefCD"), Range("AppConst", "thiefCD", 0, kDay),
+        Positive("AppConst", "thiefTime"), Range("AppConst", "thiefTime", 0, kHour),
+        Positive("AppConst", "CanteenCashierTime"), Range("AppConst", "CanteenCashierTime", 0, kHour),
+        // Waits and caps in minutes or hours.
+        Positive("AppConst", "OfflineMaxTime"), Range("AppConst", "OfflineMaxTime", 0, kWeek / 60),
+        Range("AppConst", "MaxHangUpTime", 0, kDay / 60), Range("AppConst", "doubleIncomeTime", 1, 60),
+        Range("AppConst", "AddBattleCount", 0, kDay / 60), Range("AppConst", "freeBoxTime", 0, kWeek / 3600),
+        Range("AppConst", "thiefAwardTime", 0, kDay / 60),
+        // Counts: thefts per visit (a visit lasts thiefNum x thiefTime), staff lazy at once, rooms
+        // waited for, top-ups a day.
+        Positive("AppConst", "thiefNum"), Range("AppConst", "thiefNum", 0, 1000), Range("AppConst", "lazyAiCount", 0, 100),
+        Range("AppConst", "LotteryMaxTimesEvery", 0, 1000), Range("AppConst", "combatUnlockRoomIndex", 1, 10),
+        Range("AppConst", "unlockMonsterEventRoomId", 0, 10), Range("AppConst", "unlockMakeFullRoomId", 0, 10),
+        Range("AppConst", "MakeFullMaxCount", 0, 1000),
+        // Percents and percent chances.
+        Range("AppConst", "liveGoToWcRito", 0, 100), Range("AppConst", "GoToVendingRito", 0, 100),
+        Range("AppConst", "queueAngerEmo", 0, 100), Range("AppConst", "lazyProb", 0, 100),
+        Range("AppConst", "roomUnlockCardRato", 0, 100), Range("AppConst", "MakeFullGoldRote", 0, 100),
+        Range("AppConst", "acceleration", 1, 100),  // service times times this / 100 during the speed-up
+        Range("AppConst", "doubleIncomeCoe", 0, 10000), Range("AppConst", "offlineDoubleIncomeCoe", 0, 10000),
+        Range("AppConst", "PassengerflowRatio", -99, 1000),  // customers per minute x (100 + percent) / 100
+        Elem(Range("AppConst", "emojeRate", 0, 100), 0), Elem(Range("AppConst", "emojeRate", 0, kHour), 1),
+        // Factors and multipliers.
+        Range("AppConst", "OfflineAdMuil", 1, 100), Range("AppConst", "OfflineJewelMuil", 1, 100),
+        Range("AppConst", "OfflineMallCoe", 0, 1000), Range("AppConst", "MallIncomeCoe", 0, 1000),
+        Range("AppConst", "FreeAdReveneCoe", 0, 1000), Range("AppConst", "canteenIncomeCoe", 0, 1000),
+        Range("AppConst", "BuyFreeAdTouchAdCDTimeCoe", 0, 10), Range("AppConst", "BuyFreeAdSpecialEventCDTimeCoe", 0, 10),
+        Range("AppConst", "thiefRatio", 0, 1000), Range("AppConst", "thiefAwardRatio", 0, 1000),
+        Range("AppConst", "battle_mgrAttack_Rate", 0, 1000), Range("AppConst", "battle_bossReduce_Rate", 0, 1),
+        Elem(Range("AppConst", "offlineLazy", 0, kDay / 60), 0),  // above 0: an irregular rule
+        Elem(Range("AppConst", "offlineLazy", 0, 1000), 1),
+        // Amounts of gems and customers.
+        AtLeast("AppConst", "doubleOfflineJewel", 0), AtLeast("AppConst", "OfflineJewelCount", 0),
+        AtLeast("AppConst", "LotteryNeedJewel", 0), AtLeast("AppConst", "MachineExpandJewel", 0),
+        AtLeast("AppConst", "changeNameJewel", 0), AtLeast("AppConst", "spectEventJewel", 0),
+        AtLeast("AppConst", "haveFreeAdsDoubleUseJewel", 0), AtLeast("AppConst", "playads5GetJewel", 0),
+        AtLeast("AppConst", "playLotter3GetJewel", 0), Range("AppConst", "touchAdsCustomerCount", 0, 10000),
+        Range("AppConst", "DailyGiftPack", 0, 1000000),
+        // Not read by the game, but a walking speed all the same: a value past any speed is a slip.
+        Range("AppConst", "roleMoveSpeed", 0, 1000),
         Len("AppConst", "PassengerflowRatio", 5), Len("AppConst", "touchAdsCustomerCount", 2),
         ListAsc("AppConst", "touchAdsCustomerCount"),  // [lowest, highest] extra customers of the bus
         Len("AppConst", "DailyGiftPack", 2), Len("AppConst", "canteenIncomeCoe", 2), Len("AppConst", "offlineLazy", 2),
         Len("AppConst", "emojeRate", 2), Len("AppConst", "fristOpenBoxID", 2), Ref("AppConst", "fristOpenBoxID", "Worker"),
         Positive("AppConst", "AddBattleCount"), Positive("AppConst", "MaxHangUpTime"),
-        // Counts: the daily lottery draws, the rooms battle mode waits for, the event cool-down.
-        AtLeast("AppConst", "LotteryMaxTimesEvery", 0), Positive("AppConst", "combatUnlockRoomIndex"),
-        Positive("AppConst", "SpecialEventInterval"),
+        Positive("AppConst", "SpecialEventInterval"),  // the event cool-down
         Range("AppConst", "LotteryResetTime", 0, 23),
     };
+    // Service and work times (a staff member's countdowns, a customer's stay), cool-downs between
+    // them (0 allowed: no pause) and the events' timers.
+    for (const char* t : {"SalesLevel", "FoodCourtSalesLevel", "ToiletsSalesLevel", "WorkerLevel"}) {
+        Seconds(r, t, "SalesTime");
+        r.push_back(Range(t, "SalesCD", 0, kHour));
+    }
+    for (const char* c : {"cashierAllTime", "cashierTimeCd", "workCD"}) Seconds(r, "WorkerLevel", c);
+    Seconds(r, "WorkerLevel", "autoCashCD", kDay);
+    for (const char* t : {"CashierLevel", "FoodCourtCashierLevel"}) Seconds(r, t, "Skill1Effect");
+    Seconds(r, "StoreAreaStage", "LeisureTime");
+    r.push_back(Range("ShoppingTime", "ShoppingTime", 0, kHour));  // above 0: above
+    r.push_back(Range("ShoppingTime", "LevelTimeReduction", 0, kHour));
+    for (const char* t : {"FoodCourtTime", "ToiletsTime"}) {
+        Seconds(r, t, "Time");
+        r.push_back(Range(t, "ReduceTime", 0, kHour));
+    }
+    r.push_back(Range("ToiletsBasic", "baseTime", 0, kHour));
+    Seconds(r, "ParkingLot2F", "CD");
+    Seconds(r, "AdsEventLeft", "EventDuration", kDay);
+    Seconds(r, "AdsEventRight", "EventDuration", kDay);
+    Seconds(r, "SuperCustomerBase", "EventTriggerCD", kDay);
+    r.push_back(Range("CustomerFlowAds", "time", 0, kDay));
+    Seconds(r, "GiftPack", "GoldEarningTime", kDay);
+    r.push_back(Range("GiftPack", "LimitedEventDuration", 0, kWeek));
+    r.push_back(Range("StoreGold", "GoldDuration", 0, kWeek / 60));
+    r.push_back(Range("SalesLevel", "SalesCob", 0, 1000));
+    r.push_back(Range("BubbleSystem", "TriggerRate", 0, 100));
+    r.push_back(Range("StoreAreaStage", "RepeatRate", 0, 100));
     for (const char* t : {"BoxReward1", "BoxReward2", "BoxReward3", "BoxReward4"}) {
         r.push_back(MinRows(t, 1));
         r.push_back(Unique(t, "ID"));

@@ -1,6 +1,7 @@
 // The shipped data with one fault each, packed by the real packer and checked the way
 // `idlemall --validate` checks a data folder: every fault is reported with its place.
 #include "tests/support/TestPaths.h"
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/Shell.h"
 #include "tests/tables/validate/ValidatorTestEnv.h"
 
 namespace {
@@ -54,12 +56,32 @@ public:
         edit(j["_languageData"]);
         WriteJson(p, j);
     }
-    std::vector<Violation> Validate() {
+    // Cuts a built-in resource of the sources to its first `bytes` bytes.
+    void TruncateResource(const std::string& relative, size_t bytes) {
+        const fs::path p = root_ / "src/Resources" / relative;
+        std::ifstream in(p, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        in.close();
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << text.substr(0, bytes);
+    }
+    // `idlemall --validate` on the packed folder: its exit status and what it printed.
+    std::string ValidateCommand(int& status) {
+        if (!Pack()) return {};
+        int raw = 0;
+        std::string out = test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --validate --data-dir '" +
+                                                  (root_ / "out").string() + "'",
+                                              raw);
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return out;
+    }
+    bool Pack() {
         const std::string cmd = "'" + kPacker + "' '" + (root_ / "src").string() + "' '" + (root_ / "out").string() + "' >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) != 0) {
-            ADD_FAILURE() << "packing failed: " << cmd;
-            return {};
-        }
+        if (std::system(cmd.c_str()) == 0) return true;
+        ADD_FAILURE() << "packing failed: " << cmd;
+        return false;
+    }
+    std::vector<Violation> Validate() {
+        if (!Pack()) return {};
         return DataValidator::ValidateDataFolder((root_ / "out").string());
     }
 
@@ -116,6 +138,45 @@ TEST(BrokenData, EachFaultIsReportedWithItsPlace) {
         f.apply(data);
         auto out = data.Validate();
         EXPECT_TRUE(Has(out, f.sheet, f.row, f.column, f.fragment)) << FormatViolations(out);
+    }
+}
+
+// Values the game divides, counts or waits by, out of their range, and a cut service-parameter
+// file: `idlemall --validate` refuses each data set, naming the table, row and field.
+TEST(BrokenData, TheValidateCommandRefusesOutOfRangeValuesWithTheirPlace) {
+    struct Case {
+        const char* name;
+        std::function<void(BrokenData&)> apply;
+        const char* line;  // "sheet[row].column: message" as printed
+    };
+    auto constant = [](const char* column, json value) {
+        return [column, value](BrokenData& d) { d.EditSheet("AppConst", [&](json& j) { j[column] = value; }); };
+    };
+    const Case cases[] = {
+        {"a wait below 0", constant("OfflineTime", -2147483648LL), "AppConst[0].OfflineTime: is -2147483648; allowed 0 to 604800"},
+        {"a speed past any speed", constant("roleMoveSpeed", 2147483647), "AppConst[0].roleMoveSpeed: is 2147483647; allowed 0 to 1000"},
+        {"a cool-down of 3e38 s",
+         [](BrokenData& d) { d.EditSheet("SalesLevel_1", [](json& j) { j[3]["SalesCD"] = 3e38; }); },
+         "SalesLevel_1[3].SalesCD: is 3e+38; allowed 0 to 3600"},
+        {"a work time of 0",
+         [](BrokenData& d) { d.EditSheet("SalesLevel_2", [](json& j) { j[5]["SalesTime"] = 0; }); },
+         "SalesLevel_2[5].SalesTime: is 0; must be above 0"},
+        {"a percent chance above 100", constant("lazyProb", 150), "AppConst[0].lazyProb: is 150; allowed 0 to 100"},
+        {"a count of 0 that a visit multiplies", constant("thiefNum", 0), "AppConst[0].thiefNum: is 0; must be above 0"},
+        {"a list element out of range",
+         [](BrokenData& d) { d.EditSheet("AppConst", [](json& j) { j["emojeRate"][0] = 101; }); },
+         "AppConst[0].emojeRate: element 0 is 101; allowed 0 to 100"},
+        {"a cut pass phrase", [](BrokenData& d) { d.TruncateResource("ModulesAssets/GameData1.bytes", 10); },
+         "ModulesAssets/GameData1: the pass phrase is 10 bytes; the cipher needs at least 24"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrokenData data(std::string("r") + std::to_string(&c - cases));
+        c.apply(data);
+        int status = 0;
+        const std::string out = data.ValidateCommand(status);
+        EXPECT_EQ(status, 1) << out;
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
     }
 }
 
