@@ -151,7 +151,7 @@ void PlayerDataMgr::HandleGameVersion() {
     const std::string& current = engine::Application::Version();
     const std::string saved = data->moduleRequest ? data->moduleRequest->gameVersion : std::string();
     if (saved == current) return;
-    engine::Log::Error("处理版本号不一致：存档版本号" + saved + "，当前版本号" + current);
+    engine::Log::Warning("处理版本号不一致：存档版本号" + saved + "，当前版本号" + current);
     DiffGameVersion::HandleDiffGameVersion(*data);
     SaveData();
 }

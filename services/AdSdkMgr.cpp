@@ -62,7 +62,7 @@ void AdSdkMgr::ShowRewardedVideo(ShowCallback callback) {
             InitAdSdk();
             return;
         case InitState::Initialing:
-            engine::Log::Error("广告SDK正在初始化，请稍后");
+            engine::Log::Warning("广告SDK正在初始化，请稍后");
             if (callback) callback(EADShowResult::NotLoad);
             return;
     }

@@ -14,7 +14,7 @@ void IphoneDeviceMgr::Init() {
 }
 
 IphoneDeviceModel IphoneDeviceMgr::InitDeviceModel(const std::string& model) {
-    engine::Log::Error("设备型号：" + model);
+    engine::Log::Info("设备型号：" + model);
     using M = IphoneDeviceModel;
     static const std::pair<const char*, M> kModels[] = {
         {"iPhone8,4", M::iPhoneSE},        {"iPhone12,8", M::iPhoneSE2},      {"iPhone14,6", M::iPhoneSE3},
@@ -39,7 +39,7 @@ IphoneDeviceModel IphoneDeviceMgr::InitDeviceModel(const std::string& model) {
 
 bool IphoneDeviceMgr::IsIphoneExtraHigt() {
     if (isPad) {
-        engine::Log::Error("Pad");
+        engine::Log::Info("Pad");
         return false;
     }
     const int v = static_cast<int>(dev);

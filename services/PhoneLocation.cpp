@@ -99,7 +99,7 @@ engine::Routine PhoneLocation::GetGeoLocation() {
         engine::Log::Error(std::string("解析IP失败：") + e.what());
         co_return;
     }
-    engine::Log::Error("Country: " + reply->country);
+    engine::Log::Info("Country: " + reply->country);
     const int region = RegionOf(*reply);
     Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
     if (!mgr || !mgr->data || !mgr->data->moduleRequest) {

@@ -65,7 +65,7 @@ RewardedAdMgr::RequestId RewardedAdMgr::ShowRewardedAd(Callback success, Callbac
     engine::Handle<RewardedAdMgr> self(this);
     AdSdkMgr::Inst()->ShowRewardedVideo([self, id](EADShowResult result) {
         if (RewardedAdMgr* m = self.get()) m->OnRewardedAdResult(id, result);
-        else engine::Log::Error("广告结果到达时广告管理器已不在，忽略");
+        else engine::Log::Warning("广告结果到达时广告管理器已不在，忽略");
     });
     return id;
 }
@@ -87,7 +87,7 @@ void RewardedAdMgr::OnRewardedAdResult(EADShowResult result) { OnRewardedAdResul
 void RewardedAdMgr::OnRewardedAdResult(RequestId id, EADShowResult result) {
     auto it = waiting_.find(id);
     if (it == waiting_.end()) {
-        engine::Log::Error(std::string("广告结果对应的请求已处理，忽略：") + EADShowResultName(result));
+        engine::Log::Warning(std::string("广告结果对应的请求已处理，忽略：") + EADShowResultName(result));
         return;
     }
     Request r = std::move(it->second);

@@ -87,7 +87,7 @@ void RewardedVideoMgr::PlayRewardedVideo(ShowCallback callback) {
 
 void RewardedVideoMgr::Report(EADShowResult result) {
     if (!showCallback) {
-        engine::Log::Error(std::string("##SDK 激励视频结果已处理，忽略：") + EADShowResultName(result));
+        engine::Log::Warning(std::string("##SDK 激励视频结果已处理，忽略：") + EADShowResultName(result));
         return;
     }
     ShowCallback cb = std::move(showCallback);
@@ -161,6 +161,6 @@ void RewardedVideoMgr::OnRewardedAdReceivedReward(const std::string&, const AdRe
 }
 
 void RewardedVideoMgr::OnRewardedAdRevenuePaid(const std::string&, const AdInfo& info) {
-    engine::Log::Error("##SDK 激励视频 收益事件");
+    engine::Log::Info("##SDK 激励视频 收益事件");
     ReportRevenue(info);
 }

@@ -300,7 +300,7 @@ float GlobalMethod::GetStatusBarHeight() {
     }
     statusBarHeight = height;
     hasNotch = safe.x > 0 || safe.y > 0 || safe.width < sw || safe.height < sh;
-    engine::Log::Error(engine::Format("是否是刘海屏：{0}__高度: {1}", hasNotch, height));
+    engine::Log::Info(engine::Format("是否是刘海屏：{0}__高度: {1}", hasNotch, height));
     return height;
 }
 

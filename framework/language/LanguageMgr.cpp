@@ -82,7 +82,7 @@ std::shared_ptr<LanguageData> LanguageLoader::LoadBundleModes() const {
         // An empty file reads as no data, as a null document does.
         std::shared_ptr<LanguageData> data = text->empty() ? nullptr : LanguageData::Parse(*text);
         ResMgr::Inst()->ForceUnloadAsset(BundleName(n));
-        if (data) Log::Error("加载多语言成功");
+        if (data) Log::Info("加载多语言成功");
         return data;
     } catch (const std::exception& e) {
         Log::Error(std::string("加载语言表失败:") + e.what());
@@ -109,7 +109,7 @@ std::shared_ptr<LanguageData> LanguageLoader::LoadEditorMode() const {
             Log::Error("加载语言表失败:" + n);
             return nullptr;
         }
-        Log::Error("加载多语言成功");
+        Log::Info("加载多语言成功");
         return data;
     } catch (const std::exception& e) {
         Log::Error(std::string("加载语言表失败:") + e.what());

@@ -195,7 +195,7 @@ void PoolMgr::DespawnAll() {
 }
 
 void PoolMgr::ClearPool() {
-    engine::Log::Error("开始清理池子");
+    engine::Log::Info("开始清理池子");
     for (const std::string& name : poolOrder_) {
         PoolItem& item = *poolItemDic[name];
         const size_t n = item.dispawnedQue.size();

@@ -33,5 +33,5 @@ void QualityMgr::Update() {
     float average = totalFPS / static_cast<float>(checkCount);
     engine::Application::SetQualityLevel(LevelFor(average));
     totalFPS = 0;
-    engine::Log::Error("当前游戏质量：" + std::to_string(engine::Application::QualityLevel()));
+    engine::Log::Info("当前游戏质量：" + std::to_string(engine::Application::QualityLevel()));
 }

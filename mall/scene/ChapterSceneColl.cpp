@@ -135,7 +135,7 @@ void ChapterSceneColl::SetUp() {
         mgr->data->tempWorkerId_OpenBox.clear();
     }
     Step(25, "box rewards");
-    engine::Log::Error(std::string("刘海屏检测：") + (GlobalMethod::Inst()->IsNotchScreen() ? "True" : "False"));
+    engine::Log::Info(std::string("刘海屏检测：") + (GlobalMethod::Inst()->IsNotchScreen() ? "True" : "False"));
 }
 
 void ChapterSceneColl::SceneManager_sceneLoaded() {

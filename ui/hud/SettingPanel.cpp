@@ -217,7 +217,7 @@ void SettingPanel::ShowAllLanguageItem() {
 
 void SettingPanel::OnSelectClick(int languageId) {
     const auto& row = LanguageConfig_DataGetter::GetDataByID(languageId);
-    engine::Log::Error("选择的语言为：" + row.CountryName);
+    engine::Log::Info("选择的语言为：" + row.CountryName);
     auto data = Mgr()->data;
     if (data && data->playerGameLanguageID != row.ID) {
         data->playerGameLanguageID = row.ID;

@@ -77,7 +77,7 @@ void GoogleEvaluatePanel::OnInit() {
         {"Desc_text", {38, 4}},  {"award_Text", {38, 5}}, {"Yes_Nbtn/Yes_Text", {38, 8}}, {"No_Nbtn/No_Text", {38, 7}}};
     for (const auto& [path, gl] : texts) LanguageMgr::SetTranstionStr(b.Get<Text>(path), gl.first, gl.second);
     Wire<GoogleEvaluatePanel>(b, this, "Yes_Nbtn", [](GoogleEvaluatePanel& p) {
-        engine::Log::Error("跳转到Google评价界面");
+        engine::Log::Info("跳转到Google评价界面");
         if (Mgr()->data) Mgr()->data->GoogleEvaluate = true;
         p.ClosePanel();
     });
