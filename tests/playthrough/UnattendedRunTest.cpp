@@ -63,4 +63,24 @@ TEST(UnattendedRun, AwakeCollectsTheWelcomeBackScreenAndTheMallRunsAtFullSpeed) 
     fs::remove_all(dir);
 }
 
+// An hour on a busy mall: the routine messages (the pool's clean-up every two minutes, the
+// quality level, the notch check, the language loaded) are said at information level, and a
+// healthy run logs no error line at all.
+TEST(UnattendedRun, AnHourOnABusyMallLogsNoErrorLine) {
+    const fs::path dir = test_support::FreshTestDir("unattended-soak");
+    fs::create_directories(dir / "save");
+    fs::copy_file(playthrough::FixtureSave("ten_shops"), dir / "save" / "PlayerData.data");
+    const std::string out = RunMinutes((dir / "save").string(), "--awake --minutes 60");
+    EXPECT_TRUE(Has(out, "time 1:00:00  scene Chapter_1")) << out;
+    for (const char* routine : {"开始清理池子", "当前游戏质量：", "刘海屏检测：", "加载多语言成功"}) {
+        SCOPED_TRACE(routine);
+        EXPECT_TRUE(Has(out, std::string("[info] ") + routine)) << out;
+    }
+    std::string errors;
+    for (size_t at = out.find("[error]"); at != std::string::npos; at = out.find("[error]", at + 1))
+        errors += out.substr(at, out.find('\n', at) - at) + "\n";
+    EXPECT_EQ(errors, "");
+    fs::remove_all(dir);
+}
+
 }  // namespace
