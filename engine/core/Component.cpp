@@ -15,6 +15,7 @@ const std::string& Component::name() const {
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    World::Get().Refresh(this);
     if (!owner_ || !owner_->activeInHierarchy() || !awoken_ || owner_->building_) return;
     Handle<Component> self(this);
     if (e) {
@@ -30,9 +31,8 @@ void Component::setEnabled(bool e) {
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate) {
-    wantsUpdate_ = update;
-    wantsLate_ = lateUpdate;
-    wantsFixed_ = fixedUpdate;
+    frameHooks_ = static_cast<uint8_t>((update ? kUpdateHook : 0) | (lateUpdate ? kLateHook : 0) |
+                                       (fixedUpdate ? kFixedHook : 0));
 }
 
 void Component::RegisterMethod(const std::string& name, std::function<void()> fn) { methods_[name] = std::move(fn); }

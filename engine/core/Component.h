@@ -2,6 +2,7 @@
 // Base of every behaviour attached to a scene object. The life cycle runs in this order:
 // Awake (when created on an active object, or at first activation), OnEnable, Start (before
 // the first Update), Update / LateUpdate / FixedUpdate each frame, OnDisable, OnDestroy.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -61,9 +62,14 @@ public:
     // every instance wake (a manager's singleton base remembers its instance here).
     virtual void OnAwakening() {}
 
-    // Marks which per-frame hooks the component wants; the frame skips the others.
-    // Defaults to all three; components that need none can switch them off for speed.
+    // Marks which per-frame hooks the component wants; the frame skips the others. Read when
+    // the component is attached (set it in the constructor). A component added by its type
+    // (AddComponent<T>, a registered type) is walked only for the hooks its class declares.
     void SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate);
+    static constexpr uint8_t kUpdateHook = 1, kLateHook = 2, kFixedHook = 4;
+    uint8_t frameHooks() const { return frameHooks_; }
+    // Keeps only the hooks in `mask` (the ones a class declares: DeclaredFrameHooks<T>()).
+    void LimitFrameHooks(uint8_t mask) { frameHooks_ &= mask; }
 
     // The dense number of this component's dynamic type (set when it is attached).
     uint32_t typeIndex() const { return typeIndex_; }
@@ -82,11 +88,44 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool onEnableCalled_ = false;
-    bool wantsUpdate_ = true, wantsLate_ = true, wantsFixed_ = true;
+    // The world's bookkeeping: waiting in the start queue, listed for the frame's walks.
+    bool queued_ = false;
+    bool listed_ = false;
+    uint8_t frameHooks_ = kUpdateHook | kLateHook | kFixedHook;
+    uint8_t walkedHooks_ = 0;  // the hooks the world walks it for, fixed when it is attached
     uint32_t typeIndex_ = kNoTypeIndex;
     size_t worldIndex_ = static_cast<size_t>(-1);
+    uint64_t order_ = 0;  // creation order: the order of every walk
     std::map<std::string, std::function<void()>> methods_;
 };
+
+namespace detail {
+// `&T::Update` names Component::Update exactly when no class from T up declares its own; an
+// Update declared out of reach (private) fails to substitute and counts as declared.
+template <class T, class = void>
+struct InheritsUpdate : std::false_type {};
+template <class T>
+struct InheritsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
+    : std::true_type {};
+template <class T, class = void>
+struct InheritsLateUpdate : std::false_type {};
+template <class T>
+struct InheritsLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+    : std::true_type {};
+template <class T, class = void>
+struct InheritsFixedUpdate : std::false_type {};
+template <class T>
+struct InheritsFixedUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>>>
+    : std::true_type {};
+}  // namespace detail
+
+// The frame hooks class T declares (its own or a base's below Component).
+template <class T>
+constexpr uint8_t DeclaredFrameHooks() {
+    return static_cast<uint8_t>((detail::InheritsUpdate<T>::value ? 0 : Component::kUpdateHook) |
+                                (detail::InheritsLateUpdate<T>::value ? 0 : Component::kLateHook) |
+                                (detail::InheritsFixedUpdate<T>::value ? 0 : Component::kFixedHook));
+}
 
 // The component as a T (a component type or an interface it implements), or null.
 template <class T>

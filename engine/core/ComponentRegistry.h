@@ -60,7 +60,11 @@ public:
     Builder<T> Register(const std::string& name) {
         ComponentType& t = types_[name];
         t.name = name;
-        t.create = [] { return std::unique_ptr<Component>(new T()); };
+        t.create = [] {
+            std::unique_ptr<Component> c(new T());
+            c->LimitFrameHooks(DeclaredFrameHooks<T>());
+            return c;
+        };
         return Builder<T>(t);
     }
     const ComponentType* Find(const std::string& name) const;

@@ -65,6 +65,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
             raw->onEnableCalled_ = true;
             raw->OnEnable();
         }
+        if (h) World::Get().Refresh(raw);
     }
 }
 
@@ -87,6 +88,7 @@ void GameObject::RunActivation() {
             c->OnEnable();
         }
         if (!self || !activeInHierarchy_) return;
+        if (h) World::Get().Refresh(c);
     }
 }
 
@@ -108,6 +110,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    World::Get().Refresh(this);
     if (building_) return;
     Handle<GameObject> self(this);
     if (now) RunActivation();

@@ -43,10 +43,12 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        c->LimitFrameHooks(DeclaredFrameHooks<T>());
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
     }
+    // Walked for every hook it wants unless its maker limited them (the registry does).
     Component* AddComponent(std::unique_ptr<Component> c) {
         Component* raw = c.get();
         Attach(std::move(c));

@@ -47,9 +47,11 @@ void World::Reset() {
     scenes_.push_back(std::make_unique<Scene>("Untitled"));
     active_ = scenes_.back().get();
     components_.clear();
-    hookMask_.clear();
     freeSlots_ = 0;
-    pendingStart_.clear();
+    starts_.Clear();
+    updates_.Clear();
+    lateUpdates_.Clear();
+    fixedUpdates_.Clear();
     destroyQueue_.clear();
     destroyComponentQueue_.clear();
     for (auto& list : hooks_) {
@@ -149,19 +151,59 @@ void World::Register(Component* c) {
         return;
     }
     c->worldIndex_ = components_.size();
+    c->order_ = nextOrder_++;
+    c->walkedHooks_ = c->frameHooks_;
     components_.push_back(c);
-    hookMask_.push_back(static_cast<uint8_t>((c->wantsUpdate_ ? kUpdateBit : 0) | (c->wantsLate_ ? kLateBit : 0) |
-                                             (c->wantsFixed_ ? kFixedBit : 0)));
-    pendingStart_.push_back(Handle<Component>(c));
 }
 
 void World::Unregister(Component* c) {
     if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
         components_[c->worldIndex_] = nullptr;
-        hookMask_[c->worldIndex_] = 0;
         ++freeSlots_;
     }
     c->worldIndex_ = static_cast<size_t>(-1);
+    if (c->queued_) starts_.Remove(c, c->order_);
+    c->queued_ = false;
+    if (c->listed_) {
+        if (c->walkedHooks_ & Component::kUpdateHook) updates_.Remove(c, c->order_);
+        if (c->walkedHooks_ & Component::kLateHook) lateUpdates_.Remove(c, c->order_);
+        if (c->walkedHooks_ & Component::kFixedHook) fixedUpdates_.Remove(c, c->order_);
+    }
+    c->listed_ = false;
+}
+
+void World::Refresh(Component* c) {
+    if (c->worldIndex_ == static_cast<size_t>(-1)) return;  // a transform, or gone
+    const GameObject* g = c->owner_;
+    const bool live = c->enabled_ && g->activeInHierarchy_;
+    // One that cannot start yet is parked: it leaves the queue at the next run of the starts
+    // and comes back here when it can.
+    if (!c->queued_ && !c->started_ && live && c->awoken_ && !g->building_) {
+        c->queued_ = true;
+        starts_.Add(c, c->order_);
+    }
+    const bool listed = live && c->started_;
+    if (listed == c->listed_) return;
+    c->listed_ = listed;
+    const uint8_t hooks = c->walkedHooks_;
+    if (listed) {
+        if (hooks & Component::kUpdateHook) updates_.Add(c, c->order_);
+        if (hooks & Component::kLateHook) lateUpdates_.Add(c, c->order_);
+        if (hooks & Component::kFixedHook) fixedUpdates_.Add(c, c->order_);
+    } else {
+        if (hooks & Component::kUpdateHook) updates_.Remove(c, c->order_);
+        if (hooks & Component::kLateHook) lateUpdates_.Remove(c, c->order_);
+        if (hooks & Component::kFixedHook) fixedUpdates_.Remove(c, c->order_);
+    }
+}
+
+void World::Refresh(GameObject* go) {
+    auto& comps = go->components_;
+    for (size_t i = 0; i < comps.size(); ++i) Refresh(comps[i].get());
+}
+
+World::WalkSizes World::WalkListSizes() const {
+    return {starts_.Size(), updates_.Size(), lateUpdates_.Size(), fixedUpdates_.Size()};
 }
 
 void World::Compact() {
@@ -170,12 +212,10 @@ void World::Compact() {
     for (size_t r = 0; r < components_.size(); ++r) {
         if (Component* c = components_[r]) {
             c->worldIndex_ = w;
-            hookMask_[w] = hookMask_[r];
             components_[w++] = c;
         }
     }
     components_.resize(w);
-    hookMask_.resize(w);
     freeSlots_ = 0;
 }
 
@@ -240,6 +280,7 @@ void World::DestroyNow(GameObject* go) {
         g->pendingDestroy_ = true;
         if (g->activeInHierarchy_) {
             g->activeInHierarchy_ = false;
+            Refresh(g);
             if (!g->building_) g->RunDeactivation();
         }
     }
@@ -313,22 +354,17 @@ void World::FlushDestroyQueue() {
 }
 
 void World::RunStarts() {
-    if (pendingStart_.empty()) return;
-    // Components that cannot start yet (inactive, disabled) stay in the list, kept in place
-    // without copying their handles; a Start may register new components at the end.
-    size_t keep = 0;
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
-        Component* c = pendingStart_[i].get();
-        if (!c || c->started_) continue;
-        if (!c->awoken_ || !c->isActiveAndEnabled() || c->owner_->building_) {
-            if (keep != i) pendingStart_[keep] = std::move(pendingStart_[i]);
-            ++keep;
-            continue;
-        }
+    // In creation order; a Start may make others ready (they start now when they come after it)
+    // and register new components (they come after it).
+    starts_.Walk([this](Component* c) {
+        starts_.Remove(c, c->order_);
+        c->queued_ = false;
+        if (c->started_) return;
+        if (!c->awoken_ || !c->isActiveAndEnabled() || c->owner_->building_) return;  // parked
         c->started_ = true;
+        Refresh(c);
         c->Start();
-    }
-    pendingStart_.resize(std::min(keep, pendingStart_.size()));
+    });
 }
 
 bool World::LoadSceneNow(const std::string& name) {
@@ -362,19 +398,6 @@ void World::DoSceneSwitch(const std::string& name) {
 
 bool World::HasScene(const std::string& name) const { return sceneSource_ && sceneSource_(name).has_value(); }
 
-// `wants` is the hook's flag; it is tested first, so components without the hook cost one
-// read of their own flags.
-template <class F>
-void World::ForEachComponent(uint8_t bit, F&& f) {
-    // The hook flags sit in their own array, so the walk touches only components that want it.
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (!(hookMask_[i] & bit)) continue;
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) f(c);
-    }
-}
-
 void World::Step(float unscaledDelta) {
     Time::unscaledDelta_ = unscaledDelta;
     Time::delta_ = unscaledDelta * Time::timeScale_;
@@ -390,7 +413,7 @@ void World::Step(float unscaledDelta) {
     while (fixed > 0 && Time::fixedTime_ + fixed <= Time::time_ + 1e-7 && steps < 16) {
         Time::fixedTime_ += fixed;
         ++steps;
-        ForEachComponent(kFixedBit, [](Component* c) { c->FixedUpdate(); });
+        fixedUpdates_.Walk([](Component* c) { c->FixedUpdate(); });
         // The simulation follows the scripts' fixed step, then its trigger events run.
         physics::PhysicsWorld::Get().Step(static_cast<float>(fixed));
     }
@@ -398,10 +421,10 @@ void World::Step(float unscaledDelta) {
 
     RunStarts();
     RunHooks(Phase::BeforeUpdate);
-    ForEachComponent(kUpdateBit, [](Component* c) { c->Update(); });
+    updates_.Walk([](Component* c) { c->Update(); });
     scheduler_.Tick();
     RunHooks(Phase::AfterRoutines);
-    ForEachComponent(kLateBit, [](Component* c) { c->LateUpdate(); });
+    lateUpdates_.Walk([](Component* c) { c->LateUpdate(); });
     RunHooks(Phase::Tweens);
     FlushDestroyQueue();
     RunHooks(Phase::EndOfFrame);

@@ -1,6 +1,7 @@
 #pragma once
-// The one world of the process: loaded scenes, the persistent scene, the component list the
-// frame walks, deferred destruction and scene switches, and the frame function itself.
+// The one world of the process: loaded scenes, the persistent scene, the lists the frame walks
+// (the start queue and one list per frame hook), deferred destruction and scene switches, and
+// the frame function itself.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -24,7 +26,10 @@ public:
 
     // ---- The frame. Order: input hooks, fixed steps (each: FixedUpdate, then one physics
     // step and its trigger events), Start, Update, routines and timers, LateUpdate, tweens and
-    // other late hooks, end-of-frame destruction, scene switch.
+    // other late hooks, end-of-frame destruction, scene switch. Each walk takes components in
+    // creation order: started, enabled and active ones whose class has that hook (Start: the
+    // awake, enabled and active ones not started yet). A component that changes state during
+    // a walk is taken by it when the walk has not passed it yet.
     void Step(float unscaledDelta);
     static constexpr float kFrameDelta = 1.0f / 60.0f;
 
@@ -98,6 +103,11 @@ public:
     void SendApplicationQuit();
 
     size_t ComponentCount() const { return components_.size() - freeSlots_; }
+    // How many components each walk holds now (the start queue: those ready to start).
+    struct WalkSizes {
+        size_t starts, updates, lateUpdates, fixedUpdates;
+    };
+    WalkSizes WalkListSizes() const;
 
 private:
     friend class GameObject;
@@ -106,15 +116,16 @@ private:
 
     void Register(Component* c);
     void Unregister(Component* c);
+    // Puts the component in the start queue and the walks, or takes it out, as its state now
+    // says; called whenever enabled, active, awake or started changes.
+    void Refresh(Component* c);
+    void Refresh(GameObject* go);
     void DestroyNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void FlushDestroyQueue();
     void Compact();
     void DoSceneSwitch(const std::string& name);
     void RunStarts();
-    static constexpr uint8_t kUpdateBit = 1, kLateBit = 2, kFixedBit = 4;
-    template <class F>
-    void ForEachComponent(uint8_t bit, F&& f);
     void RunHooks(Phase phase);
 
     std::unique_ptr<Scene> persistent_;
@@ -125,9 +136,10 @@ private:
     SceneSource sceneSource_;
 
     std::vector<Component*> components_;  // creation order; null slots are compacted at frame end
-    std::vector<uint8_t> hookMask_;       // per slot: the frame hooks the component wants
     size_t freeSlots_ = 0;
-    std::vector<Handle<Component>> pendingStart_;
+    uint64_t nextOrder_ = 1;
+    ComponentList starts_;
+    ComponentList updates_, lateUpdates_, fixedUpdates_;
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> destroyComponentQueue_;
 
