@@ -25,30 +25,37 @@ Transform* Transform::parent() const {
     return p ? p->transform() : nullptr;
 }
 
-Vector3 Transform::position() const {
-    Transform* p = parent();
-    if (!p) return localPosition_;
-    return p->TransformPoint(localPosition_);
+void Transform::Place() const {
+    // The same products, in the same order, as composing the chain on every read.
+    if (const Transform* p = parent()) {
+        if (p->dirty_) p->Place();
+        worldRotation_ = p->worldRotation_ * localRotation_;
+        worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
+        worldPosition_ = p->worldRotation_ * Vector3::Scale(p->worldScale_, localPosition_) + p->worldPosition_;
+    } else {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+        worldPosition_ = localPosition_;
+    }
+    dirty_ = false;
+}
+
+void Transform::MarkSubtree() {
+    dirty_ = true;
+    if (GameObject* go = gameObject())
+        for (auto& ch : go->children()) ch->transform()->Changed();
 }
 
 void Transform::setPosition(Vector3 pos) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
-}
-
-Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    Changed();
 }
 
 void Transform::setRotation(Quaternion q) {
     Transform* p = parent();
     localRotation_ = p ? p->rotation().Inverse() * q : q;
-}
-
-Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+    Changed();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -63,7 +70,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 void Transform::Rotate(Vector3 euler, bool worldSpace) {
     Quaternion q = Quaternion::Euler(euler);
     if (worldSpace) setRotation(q * rotation());
-    else localRotation_ = localRotation_ * q;
+    else setLocalRotation(localRotation_ * q);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -94,11 +101,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         self->scene_ = oldScene ? oldScene : World::Get().ActiveScene();
         self->scene_->roots_.push_back(std::move(owned));
     }
+    // Under a new parent the world placement is another one.
+    MarkSubtree();
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         Transform* p = parent();
         localScale_ = p ? SafeDiv(ws, p->lossyScale()) : ws;
+        Changed();
     }
     self->UpdateActiveInHierarchy(np ? np->activeInHierarchy() : true);
 }

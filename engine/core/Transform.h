@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object. Every object has exactly one, created with it; canvas
-// elements have a RectTransform instead.
+// elements have a RectTransform instead. The world placement is kept from the last time it was
+// asked for until this transform or one above it changes (a changed one marks its subtree).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -11,21 +12,39 @@ public:
     Transform() { SetFrameHooks(false, false, false); }
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void setLocalEulerAngles(Vector3 e) { setLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (dirty_) Place();
+        return worldPosition_;
+    }
     void setPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (dirty_) Place();
+        return worldRotation_;
+    }
     void setRotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void setEulerAngles(Vector3 e) { setRotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const {
+        if (dirty_) Place();
+        return worldScale_;
+    }
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     Vector3 up() const { return rotation() * Vector3::Up(); }
     Vector3 right() const { return rotation() * Vector3::Right(); }
@@ -48,9 +67,21 @@ public:
     void SetAsFirstSibling();
 
 private:
+    // A placed transform's parent is placed too, so a transform already marked has its whole
+    // subtree marked: marking stops there.
+    void Changed() {
+        if (!dirty_) MarkSubtree();
+    }
+    void MarkSubtree();
+    void Place() const;  // the world placement from the parent's and the local one
+
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::One();
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_ = Vector3::One();
+    mutable bool dirty_ = true;
 };
 
 // A canvas element's rectangle, relative to its parent's rectangle.
