@@ -1,6 +1,7 @@
 #include "engine/world/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/core/GameObject.h"
@@ -10,9 +11,36 @@ namespace engine {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+
+// Every camera that exists (a scene holds one or two), for main() to look at first.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> all;
+    return all;
 }
 
+bool CouldBeMain(const Camera* c) {
+    const GameObject* go = c->gameObject();
+    return go && c->enabled() && go->activeInHierarchy() && !go->PendingDestroy() && go->CompareTag("MainCamera");
+}
+}  // namespace
+
+Camera::Camera() {
+    SetFrameHooks(false, false, false);
+    AllCameras().push_back(this);
+}
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
+
 Camera* Camera::main() {
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (Camera* c : AllCameras())
+        if (CouldBeMain(c)) {
+            only = c;
+            ++candidates;
+        }
+    if (candidates <= 1) return only;
+    // Several: the first in scene order, as the scenes list them.
     for (Camera* c : World::Get().FindObjectsOfType<Camera>())
         if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;

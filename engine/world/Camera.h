@@ -10,7 +10,8 @@ namespace engine {
 
 class Camera : public Component {
 public:
-    Camera() { SetFrameHooks(false, false, false); }
+    Camera();
+    ~Camera() override;
 
     bool orthographic = false;
     float orthographicSize = 5;  // half the view's height in world units
@@ -20,7 +21,8 @@ public:
     float depth = 0;
     int cullingMask = -1;  // the layers drawn, one bit per layer (headless: state only)
 
-    // The first enabled camera on an active object tagged "MainCamera", or none.
+    // The first enabled camera on an active object tagged "MainCamera", or none. Cheap: the
+    // scenes are searched only when more than one camera could be it.
     static Camera* main();
 
     int pixelWidth() const;
