@@ -27,6 +27,7 @@
 #include "framework/resources/ResourceCatalog.h"
 #include "framework/ui/IScreenServices.h"
 #include "mall/StandInMall.h"
+#include "mall/scene/MallScene.h"
 #include "player/IMallRevenue.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
@@ -122,6 +123,7 @@ inline void ResetProcessState() {
     StandInCalls::Reset();
     StandInScreens::Get().Reset();
     StandInMall::Get().Reset();
+    MallScene::Get().unlockCardIds.clear();
     FacilityStaff().Clear();
     LayoutMiss::ResetForTests();
     UninstallServed();
