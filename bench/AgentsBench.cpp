@@ -4,19 +4,17 @@
 #include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 #include "app/Registrations.h"
+#include "Customers.h"
 
 #include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "agents/AIGenerator.h"
-#include "agents/AiBase_Col.h"
-#include "agents/Ai_Move.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/World.h"
-#include "mall/paths/RoadPathMgr.h"
 #include "player/ModuleRequest.h"
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
@@ -27,19 +25,6 @@ namespace {
 
 constexpr int kAgents = 300;
 constexpr int kFrames = 1000;
-
-void AddCustomer(AIGenerator* gen, bool walker) {
-    Ai_Move* ai = gen->CreateAiModel(nullptr);
-    if (!ai) return;
-    if (walker) {
-        RoadPathMgr::Existing()->WalkToSchoolDoor(ai);
-        return;
-    }
-    // A shopper: standing at a checkout with its bar counting.
-    ai->transform()->setPosition({engine::Random::Range(-10.0f, 10.0f), 0, engine::Random::Range(0.0f, 20.0f)});
-    ai->aiBaseCol->SetCDTime(1e6f);
-    ai->aiBaseCol->BeginRunCD(CdFillType::Cashier, nullptr);
-}
 
 void BM_MallWith300Customers(benchmark::State& state) {
     const std::string data = std::string(IDLEMALL_BINARY_DIR) + "/data";
@@ -65,8 +50,7 @@ void BM_MallWith300Customers(benchmark::State& state) {
         return;
     }
     AIGenerator* gen = AIGenerator::Existing();
-    gen->CreateAi = false;  // the population is the benchmark's
-    for (int i = 0; i < kAgents; ++i) AddCustomer(gen, i % 2 == 0);
+    bench_support::Populate(gen, kAgents);
     double seconds = 0;
     int64_t frames = 0;
     for (auto _ : state) {
@@ -74,7 +58,7 @@ void BM_MallWith300Customers(benchmark::State& state) {
         const std::clock_t t0 = std::clock();
         for (int f = 0; f < kFrames; ++f) {
             world.Step(1.0f / 60);
-            while (gen->CustomerCount() < static_cast<size_t>(kAgents)) AddCustomer(gen, true);
+            bench_support::TopUp(gen, kAgents);
         }
         seconds += static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
         frames += kFrames;

@@ -1,6 +1,6 @@
-// Reading and writing a mid-game player save (about 32 KB, every saved record and library type)
-// against Mono's BinaryFormatter on the same bytes in the same run: the C# peer of the save
-// tests (tests/player/interop/fixtures/PlayerGraph.cs, compiled with mcs) times its own loops.
+// Reading and writing a mid-game player save (about 32 KB, every saved record and library type),
+// and against Mono's BinaryFormatter on the same file in interleaved pairs: the C# peer of the
+// save tests (tests/player/interop/fixtures/PlayerGraph.cs, compiled with mcs) times its own loops.
 #include "tests/support/TestPaths.h"
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/serial/Serializer.h"
 #include "player/PlayerData.h"
@@ -103,7 +105,11 @@ void BM_PlayerSaveParseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerSaveParseOnly)->Unit(benchmark::kMicrosecond);
 
-// Both sides time loops of the same length on the same bytes; the ratios are Mono's time over ours.
+// Mono's BinaryFormatter and ours on the same file, in interleaved pairs: each pair is one Mono
+// run (its own warm-up, then kRuns reads of the file's bytes and kRuns writes of what it read)
+// and, right after it, the same loops of ours, so that a change in the machine's speed touches
+// both sides of a pair alike. The ratios are Mono's time over ours: the median of the pairs and
+// the worst pair, each way.
 void BM_PlayerSaveVsMono(benchmark::State& state) {
     namespace fs = std::filesystem;
     auto skip = [&state](const char* why) {
@@ -119,49 +125,68 @@ void BM_PlayerSaveVsMono(benchmark::State& state) {
     const std::string save = (dir / "save.data").string();
     std::ofstream(save, std::ios::binary)
         .write(reinterpret_cast<const char*>(Bytes().data()), static_cast<std::streamsize>(Bytes().size()));
-    constexpr int kRuns = 200;
-    double monoRead = 0, monoWrite = 0;
     const std::string compile = "mcs -nowarn:618 -r:System.Numerics.dll -out:" + exe + " " + src + "PlayerGraph.cs " +
                                 IDLEMALL_SOURCE_DIR + "/tests/support/GraphDump.cs " +
                                 IDLEMALL_SOURCE_DIR + "/tests/support/FutureMembers.cs >/dev/null 2>&1";
-    // The best of three runs on each side, so that a busy machine disturbs the ratio less.
-    constexpr int kRounds = 3;
-    if (std::system(compile.c_str()) == 0) {
-        for (int round = 0; round < kRounds; ++round) {
+    if (std::system(compile.c_str()) != 0) {
+        fs::remove_all(dir);
+        return skip("the Mono benchmark did not compile");
+    }
+    // Ours reads the file Mono reads, and writes what it read, as Mono does.
+    std::vector<uint8_t> file;
+    {
+        std::ifstream in(save, std::ios::binary);
+        file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    auto graph = engine::serial::Deserialize<PlayerData>(file);
+    if (!graph.Ok()) {
+        fs::remove_all(dir);
+        return skip("our reader refused the file");
+    }
+    constexpr int kRuns = 200;
+    constexpr int kPairs = 10;
+    auto perOp = [](auto t0, auto t1) { return std::chrono::duration<double, std::micro>(t1 - t0).count() / kRuns; };
+    std::vector<double> readX, writeX, ourRead, ourWrite, monoRead, monoWrite;
+    for (auto _ : state) {
+        for (int pair = 0; pair < kPairs; ++pair) {
+            double mr = 0, mw = 0;
             FILE* p = popen(("mono " + exe + " bench " + save + " " + std::to_string(kRuns) + " 2>/dev/null").c_str(), "r");
             if (!p) break;
-            double r = 0, w = 0;
-            if (std::fscanf(p, "read_us=%lf write_us=%lf", &r, &w) == 2 && r > 0 && w > 0) {
-                monoRead = monoRead > 0 ? std::min(monoRead, r) : r;
-                monoWrite = monoWrite > 0 ? std::min(monoWrite, w) : w;
-            }
+            const bool got = std::fscanf(p, "read_us=%lf write_us=%lf", &mr, &mw) == 2 && mr > 0 && mw > 0;
             pclose(p);
+            if (!got) continue;
+            for (int i = 0; i < 20; ++i) benchmark::DoNotOptimize(engine::serial::Deserialize<PlayerData>(file).value.get());
+            for (int i = 0; i < 20; ++i) benchmark::DoNotOptimize(engine::serial::Serialize(*graph.value).data());
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(engine::serial::Deserialize<PlayerData>(file).value.get());
+            const auto t1 = std::chrono::steady_clock::now();
+            for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(engine::serial::Serialize(*graph.value).data());
+            const auto t2 = std::chrono::steady_clock::now();
+            ourRead.push_back(perOp(t0, t1));
+            ourWrite.push_back(perOp(t1, t2));
+            monoRead.push_back(mr);
+            monoWrite.push_back(mw);
+            readX.push_back(mr / ourRead.back());
+            writeX.push_back(mw / ourWrite.back());
         }
     }
     fs::remove_all(dir);
-    if (monoRead <= 0 || monoWrite <= 0) return skip("the Mono benchmark did not run");
-    double ourRead = 0, ourWrite = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 20; ++i) benchmark::DoNotOptimize(engine::serial::Deserialize<PlayerData>(Bytes()).value.get());
-        for (int round = 0; round < kRounds; ++round) {
-            auto t0 = std::chrono::steady_clock::now();
-            for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(engine::serial::Deserialize<PlayerData>(Bytes()).value.get());
-            auto t1 = std::chrono::steady_clock::now();
-            for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(engine::serial::Serialize(*Graph()).data());
-            auto t2 = std::chrono::steady_clock::now();
-            const double r = std::chrono::duration<double, std::micro>(t1 - t0).count() / kRuns;
-            const double w = std::chrono::duration<double, std::micro>(t2 - t1).count() / kRuns;
-            ourRead = round == 0 ? r : std::min(ourRead, r);
-            ourWrite = round == 0 ? w : std::min(ourWrite, w);
-        }
-    }
-    state.counters["bytes"] = static_cast<double>(Bytes().size());
-    state.counters["our_read_us"] = ourRead;
-    state.counters["our_write_us"] = ourWrite;
-    state.counters["mono_read_us"] = monoRead;
-    state.counters["mono_write_us"] = monoWrite;
-    state.counters["read_x_faster"] = monoRead / ourRead;
-    state.counters["write_x_faster"] = monoWrite / ourWrite;
+    if (readX.empty()) return state.SkipWithError("the Mono benchmark did not run");
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    };
+    state.counters["bytes"] = static_cast<double>(file.size());
+    state.counters["pairs"] = static_cast<double>(readX.size());
+    state.counters["our_read_us"] = median(ourRead);
+    state.counters["our_write_us"] = median(ourWrite);
+    state.counters["mono_read_us"] = median(monoRead);
+    state.counters["mono_write_us"] = median(monoWrite);
+    state.counters["read_x_median"] = median(readX);
+    state.counters["read_x_worst"] = *std::min_element(readX.begin(), readX.end());
+    state.counters["write_x_median"] = median(writeX);
+    state.counters["write_x_worst"] = *std::min_element(writeX.begin(), writeX.end());
 }
 BENCHMARK(BM_PlayerSaveVsMono)->Iterations(1)->Unit(benchmark::kMillisecond);
 
