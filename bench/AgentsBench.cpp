@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include "app/Registrations.h"
 #include "Customers.h"
+#include "tests/support/ProcessState.h"
 
 #include <ctime>
 #include <filesystem>
@@ -32,6 +33,7 @@ void BM_MallWith300Customers(benchmark::State& state) {
         state.SkipWithError("build the game data first");
         return;
     }
+    test_support::ResetProcessState();  // nothing left from an earlier benchmark's game
     engine::Application::SetDataPath(data);
     engine::Application::SetPersistentDataPath((std::filesystem::temp_directory_path() / "idlemall-bench-agents").string());
     TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);

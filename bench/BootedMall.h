@@ -20,6 +20,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerDataMgr.h"
 #include "tests/playthrough/Constants.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/TutorialDone.h"
 
 namespace bench_support {
@@ -33,7 +34,8 @@ inline std::string DataDir() { return std::string(IDLEMALL_BINARY_DIR) + "/data"
 inline void Boot(benchmark::State& state, const std::filesystem::path& saves, bool newPlayer,
                  const std::function<void(GameApp&)>& onMall) {
     using engine::World;
-    World::Get().Reset();
+    // Each boot as in a process of its own: an earlier benchmark's game leaves nothing behind.
+    test_support::ResetProcessState();
     CommandLine cl;
     cl.dataDir = DataDir();
     cl.saveDir = saves.string();
