@@ -14,6 +14,7 @@
 #include "framework/ui/UIMgr.h"
 #include "player/BattleRecords.h"
 #include "ui/IScreens.h"
+#include "ui/store/StoreScreens.h"
 
 namespace {
 using engine::ui::Button;
@@ -62,7 +63,7 @@ void Battle_Offline_Panel::OnInit() {
     battle::OnClick(bind.Get<Button>(b + "Close_Btn"), [this] { OnCloseClick(); });
     battle::OnClick(bind.Get<Button>(b + "Sure_btn"), [this] { OnCloseClick(); });
     battle::OnClick(bind.Get<Button>(b + "GetMgr_Btn"),
-                    [] { Vantor::Served<IScreens>::Get().ShowUI("StorePanel", "storeType=S_Offline"); });
+                    [] { Vantor::Served<IStoreScreens>::Get().ShowStorePanel(StoreType::S_Offline); });
 }
 
 void Battle_Offline_Panel::OnShow(UIDataPtr) {

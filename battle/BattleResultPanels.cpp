@@ -15,6 +15,7 @@
 #include "services/AnalyticsMgrs.h"
 #include "services/RewardedAdMgr.h"
 #include "ui/IScreens.h"
+#include "ui/store/StoreScreens.h"
 
 namespace {
 using engine::ui::Button;
@@ -148,7 +149,7 @@ void Battle_Fail_Panel::OnInit() {
     });
     battle::OnClick(bind.Get<Button>(b + "Notice1_btn"), [] { Vantor::Served<IScreens>::Get().ShowUI("CardCollectionPanel"); });
     battle::OnClick(bind.Get<Button>(b + "Notice2_btn"),
-                    [] { Vantor::Served<IScreens>::Get().ShowUI("StorePanel", "storeType=S_Gift1"); });
+                    [] { Vantor::Served<IStoreScreens>::Get().ShowStorePanel(StoreType::S_Gift1); });
 }
 
 void Battle_Fail_Panel::OnShow(UIDataPtr) { battle::Sound(MusicEffType::battle_lose); }

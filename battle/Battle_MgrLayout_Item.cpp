@@ -15,8 +15,10 @@
 #include "player/BattleRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerRecords.h"
+#include "battle/IBattleMainPanel.h"
 #include "ui/IScreens.h"
 #include "ui/PanelHelpers.h"
+#include "ui/rooms/StoreManagerInfoPanel.h"
 
 // Sprites are named by atlas and name only: the battle art is not part of the headless data.
 using namespace PanelUi;
@@ -99,6 +101,13 @@ void Battle_Mgr_Drag::SwitchPos(engine::Vector2 p) {
 
 // ---- the card ---------------------------------------------------------------------------------
 
+std::shared_ptr<WorkerInfoPanelData> Battle_MgrLayout_Item::ManagerInfo(int mgrID) {
+    return std::make_shared<WorkerInfoPanelData>(mgrID, [] {
+        IBattleMainPanel& b = Vantor::Served<IBattleMainPanel>::Get();
+        if (b.Exists()) b.OnMgrLevelUp();
+    });
+}
+
 void Battle_MgrLayout_Item::Bind() {
     if (bound_) return;
     bound_ = true;
@@ -140,7 +149,7 @@ void Battle_MgrLayout_Item::Init(int id) {
             };
             drag_->m_OnPointUp = [this] {
                 // The manager's own panel; its change report refreshes the battle screen.
-                Vantor::Served<IScreens>::Get().ShowUI("StoreManagerInfoPanel", "mgrID=" + std::to_string(mgrID));
+                Vantor::Served<IScreens>::Get().ShowUI("StoreManagerInfoPanel", ManagerInfo(mgrID));
             };
         }
     } else if (panleType == 2) {

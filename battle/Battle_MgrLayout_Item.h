@@ -4,6 +4,7 @@
 // fighter, is drawn by the fight screen itself). Slots of types 1 and 2 carry a drag handler
 // (Battle_Mgr_Drag) that swaps two filled slots dropped within 55 units of each other.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 
 class Battle_MgrLayout_Item;
+class WorkerInfoPanelData;
 
 class Battle_Mgr_Drag : public engine::Component,
                         public engine::ui::IPointerDownHandler,
@@ -49,6 +51,9 @@ class Battle_MgrLayout_Item : public engine::Component {
 public:
     Battle_MgrLayout_Item() { SetFrameHooks(false, false, false); }
     static constexpr float kDropReach = 55;
+    // What a tap on a main-screen card opens the manager's panel with: the manager, and a change
+    // report that refreshes the battle screen.
+    static std::shared_ptr<WorkerInfoPanelData> ManagerInfo(int mgrID);
 
     int panleType = 1;
     int mgrID = 0;

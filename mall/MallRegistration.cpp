@@ -18,12 +18,18 @@
 #include "mall/scene/MallSceneTypes.h"
 #include "mall/scene/WishHouseOpenBtn.h"
 #include "ui/IScreens.h"
+#include "ui/hud/manage/MallManagtPanel.h"
+#include "ui/rewards/events/AdsEventPanel_Left.h"
+#include "ui/rewards/events/SceneEventPanels.h"
+#include "ui/rewards/flow/ParkingLotPanel.h"
+#include "ui/rooms/StoreRoomPanel.h"
 
 namespace Vantor {
 
 namespace {
 
-void Show(const std::string& panel, const std::string& data = "") { Served<IScreens>::Get().ShowUI(panel, data); }
+// Each panel gets its own typed record: the fields it reads are the fields the tap fills.
+void Show(const std::string& panel, UIDataPtr data = nullptr) { Served<IScreens>::Get().ShowUI(panel, std::move(data)); }
 
 // STAND-IN for a tapped component or manager not built yet: the request is logged and recorded.
 void Requested(const std::string& text) {
@@ -46,7 +52,7 @@ void RegisterTaps() {
         // The shop's own place in the chapter's list; the layout may keep other objects beside
         // the shops, so the position among siblings is only the fallback.
         const ShopRoom* shop = hit->gameObject()->GetComponent<ShopRoom>();
-        Show("StoreRoomPanel", "index=" + std::to_string(shop ? shop->index : hit->GetSiblingIndex()));
+        Show("StoreRoomPanel", std::make_shared<StoreRoomPanelData>(shop ? shop->index : hit->GetSiblingIndex()));
     });
     Tag(T::ToiletsRoom, [](engine::Transform*) { Show("ToiletsPanel"); });
     Tag(T::WaitOpen, [](engine::Transform* hit) {
@@ -59,12 +65,17 @@ void RegisterTaps() {
     Tag(T::WishHouse, [](engine::Transform*) {
         if (auto* wish = WishHouseOpenBtn::Existing()) wish->OpenWishHouseUI();
     });
-    Tag(T::ParkingLot, [](engine::Transform*) { Show("ParkingLotPanel", "flag=true"); });
-    Tag(T::Billboard, [](engine::Transform*) { Show("ParkingLotPanel", "flag=false"); });
+    using TessoraOPS::ParkingLotPanelData;
+    Tag(T::ParkingLot, [](engine::Transform*) {
+        Show("ParkingLotPanel", std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Parking));
+    });
+    Tag(T::Billboard, [](engine::Transform*) {
+        Show("ParkingLotPanel", std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Publicity));
+    });
     Tag(T::buildList, [](engine::Transform* hit) {
         const std::string& name = hit->gameObject()->name();
         const int index = name == "buildList2" ? 1 : name == "vipRoom" ? 0 : 2;
-        Show("MallManagtPanel", "index=" + std::to_string(index));
+        Show("MallManagtPanel", std::make_shared<MallManagtPanelData>(index));
     });
     // vendingUI: the corner's gold marker is the screens' component (ui/rooms registers its tap).
     Tag(T::CashierGoldUI, [](engine::Transform* hit) {
@@ -77,13 +88,15 @@ void RegisterTaps() {
         engine::GameObject* go = hit->gameObject();
         engine::GameObject* owner = go->name().find("Monster") != std::string::npos ? go : go->parentObject();
         if (MonsterEventItem* item = owner ? owner->GetComponent<MonsterEventItem>() : nullptr)
-            Show("SuperCustomerPanel", "monsterItem=" + item->gameObject()->name());
+            Show("SuperCustomerPanel", std::make_shared<SceneEventsPanelData>(item->monsterID, item->id));
     });
     Tag(T::lazyUI, [](engine::Transform* hit) {
         if (AiLazyUI* marker = hit->gameObject()->GetComponent<AiLazyUI>()) marker->OnClick();
     });
-    Tag(T::InvestorRole, [](engine::Transform*) { Show("AdsEventPanel_Left", "T_Investor"); });
-    Tag(T::bus, [](engine::Transform*) { Show("AdsEventPanel_Left", "T_Bus"); });
+    Tag(T::InvestorRole, [](engine::Transform*) {
+        Show("AdsEventPanel_Left", std::make_shared<AdsEventPanel_LeftData>(TouchAdType::T_Investor));
+    });
+    Tag(T::bus, [](engine::Transform*) { Show("AdsEventPanel_Left", std::make_shared<AdsEventPanel_LeftData>(TouchAdType::T_Bus)); });
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ SubStep FirstSingGame(GuideBegin& e, int n) {
             p->OnInit();
             p->AddHandGuide(ParkingTarget, [] {
                 Event("1_5");
-                ShowUi("ParkingLotPanel", std::make_shared<ParkingLotPanelData>(false));
+                ShowUi("ParkingLotPanel", std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Parking));
             }, 0.5f, true);
             p->AddHandGuide([] { return ParkingButton(&ParkingLotPanel::GetUpgradeParkingButton); }, [] {
                 Event("1_6");

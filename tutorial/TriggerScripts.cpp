@@ -198,7 +198,7 @@ void ParkingHands() {
     auto p = g->guideProcess_trg;
     p->OnInit();
     p->AddHandGuide([] { return WorldTarget(CamToParking(0)); }, [] {
-        ShowUi("ParkingLotPanel", std::make_shared<TessoraOPS::ParkingLotPanelData>(false));
+        ShowUi("ParkingLotPanel", std::make_shared<TessoraOPS::ParkingLotPanelData>(TessoraOPS::ParkingLotPanelData::View::Parking));
     }, 0.5f, true);
     p->AddHandGuide([] {
         auto* lot = Loaded<TessoraOPS::ParkingLotPanel>();

@@ -6,9 +6,12 @@
 // by ui/hud/HudAccess, the quest list and the offline earnings by ui/rewards/RewardPanelsAccess,
 // the hang-up screen by ShutdownGameScreen, the top-up button by the store folder.
 // Callers write `Vantor::Served<IScreens>::Get().ShowUI("QuestPanel")`.
+// A panel's data goes as its typed record:
+// `ShowUI("StorePanel", std::make_shared<StorePanelData>(StoreType::S_Gift1))`.
 #include <string>
 
 #include "framework/startup/StandIns.h"
+#include "framework/ui/UIDataBase.h"
 
 namespace engine {
 class Transform;
@@ -17,8 +20,9 @@ class Transform;
 // The panel manager, for panels that are not built yet (by class name).
 struct IScreens {
     virtual ~IScreens() = default;
-    // UIMgr.ShowUI (with the panel data, as "Field=value", when it has one) / HideUI.
-    virtual void ShowUI(const std::string& panel, const std::string& data = "") = 0;
+    // UIMgr.ShowUI with the panel's own typed record (none for a panel shown without data) /
+    // HideUI.
+    virtual void ShowUI(const std::string& panel, UIDataPtr data = nullptr) = 0;
     virtual void HideUI(const std::string& panel) = 0;
     // UIMgr.CheckUIisShow: the panel is shown now.
     virtual bool CheckUIisShow(const std::string& panel) = 0;

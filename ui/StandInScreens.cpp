@@ -12,10 +12,11 @@ StandInScreens& StandInScreens::Get() {
     return s;
 }
 
-void StandInScreens::ShowUI(const std::string& panel, const std::string& data) {
+void StandInScreens::ShowUI(const std::string& panel, UIDataPtr data) {
     loaded.insert(panel);
     shown.insert(panel);
-    StandInCalls::Record("UIMgr.ShowUI " + panel + (data.empty() ? "" : " " + data));
+    const std::string text = data ? data->ToText() : std::string();
+    StandInCalls::Record("UIMgr.ShowUI " + panel + (text.empty() ? "" : " " + text));
 }
 
 void StandInScreens::HideUI(const std::string& panel) {

@@ -1,6 +1,6 @@
 #pragma once
 // STAND-IN for the panel manager's by-name calls of panels not built yet: each call is recorded
-// in StandInCalls under the real names ("UIMgr.ShowUI X data"); a minimal loaded/shown state lets
+// in StandInCalls under the real names ("UIMgr.ShowUI X" and the record's ToText); a minimal loaded/shown state lets
 // the callers' branches be driven. Built panels open through the panel manager (PanelScreens).
 // Tests that need other answers derive from it and install their double with Served<I>::Install.
 #include <set>
@@ -10,7 +10,7 @@
 
 class StandInScreens : public IScreens {
 public:
-    void ShowUI(const std::string& panel, const std::string& data = "") override;
+    void ShowUI(const std::string& panel, UIDataPtr data = nullptr) override;
     void HideUI(const std::string& panel) override;
     bool CheckUIisShow(const std::string& panel) override;
     bool Exists(const std::string& panel) override;

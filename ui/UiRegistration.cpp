@@ -19,7 +19,8 @@ void RegisterUi() {
                               if (!PanelDecls::Find(a[0])) return ConsoleResult::Fail("open: no built panel named '" + a[0] + "'");
                               std::string data = rest.substr(rest.find(a[0]) + a[0].size());
                               data.erase(0, data.find_first_not_of(' ') == std::string::npos ? data.size() : data.find_first_not_of(' '));
-                              Served<IScreens>::Get().ShowUI(a[0], data);
+                              // The words go to the panel's own parser of its record.
+                              Served<IScreens>::Get().ShowUI(a[0], data.empty() ? nullptr : std::make_shared<PanelTextData>(data));
                               return ConsoleResult{"opened " + a[0], true, 1};
                           }});
     Served<IMainMenuPanel>::Declare();

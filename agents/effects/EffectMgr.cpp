@@ -16,6 +16,7 @@
 #include "mall/scene/WordUIMgr.h"
 #include "player/MallRoomRecords.h"
 #include "ui/IScreens.h"
+#include "ui/hud/widgets/OverlayPanel.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ void EffectMgr::ChangeCamPos(CamToTrans kind, int index, std::function<void()> d
 
 void EffectMgr::PlayUnlockRoomEff(int index, int, CamToTrans kind, engine::Transform* parent) {
     // Input stays blocked while the camera moves.
-    Vantor::Served<IScreens>::Get().ShowUI("OverlayPanel", "downTimeClose=2.5");
+    Vantor::Served<IScreens>::Get().ShowUI("OverlayPanel", std::make_shared<OverlayPanelData>(2.5f));
     const engine::Vector3 at = parent ? parent->position() : engine::Vector3{};
     engine::Handle<EffectMgr> self(this);
     ChangeCamPos(kind, index, [self, at, kind, index] {

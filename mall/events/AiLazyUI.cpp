@@ -9,6 +9,7 @@
 #include "player/PlayerDataMgr.h"
 #include "tutorial/IGuideMgr.h"
 #include "ui/IScreens.h"
+#include "ui/rewards/events/SceneEventPanels.h"
 
 void AiLazyUI::Awake() {
     if (!fill_img) fill_img = engine::Handle<engine::ui::Image>(gameObject()->GetComponentInChildren<engine::ui::Image>(true));
@@ -38,7 +39,7 @@ void AiLazyUI::OnClick() {
     Ai_Move* worker = ai.get();
     Vantor::Served<ICameraExcursion>::Get().MoveCamera(worker ? worker->transform() : nullptr, 15);
     auto* cashier = dynamic_cast<AiCashier*>(worker);
-    Vantor::Served<IScreens>::Get().ShowUI("AiLazyPanel", cashier ? "AiLazyPanelData=" + cashier->name() : "AiLazyPanelData=none");
+    Vantor::Served<IScreens>::Get().ShowUI("AiLazyPanel", AiLazyPanelData::Of(cashier));
     gameObject()->SetActive(false);
     if (cashier) cashier->LazyOver2();
     clickTime = engine::Time::time();

@@ -110,7 +110,7 @@ TEST_F(ConsoleTest, PanelsOpenByNameThroughThePanelManager) {
     EXPECT_TRUE(screens.Exists("TipsPanel"));
     screens.HideUI("TipsPanel");
     EXPECT_FALSE(screens.CheckUIisShow("TipsPanel"));
-    screens.ShowUI("SomeFuturePanel", "Id=3");
+    screens.ShowUI("SomeFuturePanel", std::make_shared<PanelTextData>("Id=3"));
     EXPECT_TRUE(screens.CheckUIisShow("SomeFuturePanel")) << "recorded by the stand-in";
     EXPECT_EQ(Run("panels").find("SomeFuturePanel"), std::string::npos);
     EXPECT_EQ(PanelTextData("Id=3 Kind=Gold").Field("Kind"), "Gold");

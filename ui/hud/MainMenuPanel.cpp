@@ -26,7 +26,10 @@
 #include "ui/hud/FollowArrowUI.h"
 #include "ui/hud/HudRules.h"
 #include "ui/hud/TopmostPanel.h"
+#include "ui/hud/manage/MallManagtPanel.h"
 #include "ui/PanelHelpers.h"
+#include "ui/rewards/events/AdsEventPanel_Left.h"
+#include "ui/store/StoreScreens.h"
 
 using namespace PanelUi;
 
@@ -112,9 +115,11 @@ engine::ui::Button* MainMenuPanel::Btn(const std::string& name) const {
 void MainMenuPanel::SetActive(const std::string& name, bool on) const {
     if (engine::GameObject* go = Obj(name)) go->SetActive(on);
 }
-void MainMenuPanel::Show(const std::string& panel, const std::string& data) {
-    Vantor::Served<IScreens>::Get().ShowUI(panel, data);
+void MainMenuPanel::Show(const std::string& panel, UIDataPtr data) {
+    Vantor::Served<IScreens>::Get().ShowUI(panel, std::move(data));
 }
+
+void MainMenuPanel::Store(StoreType page) { Vantor::Served<IStoreScreens>::Get().ShowStorePanel(page); }
 
 void MainMenuPanel::Wire(const std::string& name, int sound, std::function<void()> action) {
     Button* b = Btn(name);
@@ -128,6 +133,7 @@ void MainMenuPanel::Wire(const std::string& name, int sound, std::function<void(
 }
 
 void MainMenuPanel::OnInit() {
+    touchAdType = std::make_shared<AdsEventPanel_LeftData>(TouchAdType::T_Down);
     Vantor::PanelBinder bind(*this, Widgets());
     auto keep = [&](const std::string& path) {
         if (engine::GameObject* go = bind.Object(path)) objs_.emplace_back(Leaf(path), engine::Handle<engine::GameObject>(go));
@@ -149,7 +155,7 @@ void MainMenuPanel::OnInit() {
     Wire("Science_btn", kNoSound, [this] { Show("MallSkillPanel"); });
     Wire("Task_btn", kNoSound, [this] { Show("QuestPanel"); });
     Wire("Setting_Btn", panelClick, [this] { Show("SettingPanel"); });
-    Wire("forms_btn", kNoSound, [this] { Show("MallManagtPanel", "index=-1"); });
+    Wire("forms_btn", kNoSound, [this] { Show("MallManagtPanel", std::make_shared<MallManagtPanelData>(-1)); });
     Wire("item1_btn", kNoSound, [this] { AdEvent(0, "item1_btn"); });
     Wire("item2_btn", kNoSound, [this] { AdEvent(1, "item2_btn"); });
     Wire("item3_btn", kNoSound, [this] { AdEvent(2, "item3_btn"); });
@@ -165,7 +171,7 @@ void MainMenuPanel::OnInit() {
     Wire("Card_Btn", kNoSound, [this] { Show("CardCollectionPanel"); });
     Wire("UpRevenueAward_Btn", kNoSound, [this] { SetActive("UpRevenueTips_obj", true); });
     Wire("Combat_Btn", click, [this] { Show("Battle_Main_Panel"); });
-    Wire("GiftBag_btn", click, [this] { Show("StorePanel", "type=S_Gift2"); });
+    Wire("GiftBag_btn", click, [] { Store(StoreType::S_Gift2); });
     Wire("parkLot_btn", click, [this] { ParkingLot(); });
     Wire("TowerRankingReceive_Btn", kNoSound, [this] {
         Show("RankingReceivePanel");
@@ -178,14 +184,14 @@ void MainMenuPanel::OnInit() {
         SetActive("DoubleShadw_obj", true);
         Wire("FreeOfAd_Btn", panelClick, [this] {
             SetActive("FreeOfAdTips_obj", false);
-            Show("StorePanel", "type=S_FreeAds");
+            Store(StoreType::S_FreeAds);
         });
         Wire("JewelShop_Btn", panelClick, [this] {
-            Show("StorePanel", "type=S_Gift1");
+            Store(StoreType::S_Gift1);
             SetActive("JewelShopTips_obj", false);
         });
         Wire("Administrator_btn", panelClick, [this] {
-            Show("StorePanel", "type=S_FreeAds");
+            Store(StoreType::S_FreeAds);
             SetActive("AdministratorTips_obj", false);
         });
     } else {
@@ -254,8 +260,8 @@ void MainMenuPanel::AdEvent(int kind, const std::string& ownButton) {
         SetActive(ownButton, false);
         return;
     }
-    touchAdType = kind;
-    Show("AdsEventPanel_Left", "type=" + std::to_string(kind));
+    touchAdType->touchAdType = static_cast<TouchAdType>(kind);
+    Show("AdsEventPanel_Left", touchAdType);
 }
 
 void MainMenuPanel::ParkingLot() {

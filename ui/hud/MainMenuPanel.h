@@ -14,6 +14,7 @@
 #include "player/GatewayEnums.h"
 #include "ui/IScreens.h"
 
+class AdsEventPanel_LeftData;
 class FollowArrowUI;
 class MainMenuPanelData : public UIDataBase {};
 
@@ -61,7 +62,9 @@ public:
     float refresTime = 0;
     float parkingLotTipsTime = -100;
     bool isLoad = false;
-    int touchAdType = 3;  // the kind the shared advert-event record carries
+    // The one advert-event record every advert-event button shows the panel with (its kind set
+    // by the button); made at initialisation with the down kind.
+    std::shared_ptr<AdsEventPanel_LeftData> touchAdType;
 
     static std::vector<Vantor::WidgetDecl> Widgets();
 
@@ -79,7 +82,9 @@ private:
     void AdEvent(int kind, const std::string& ownButton);
     void ParkingLot();
     void DoubleIncomeLabel();
-    void Show(const std::string& panel, const std::string& data = "");
+    void Show(const std::string& panel, UIDataPtr data = nullptr);
+    // The store on its page for `page` (a store already open turns to it).
+    static void Store(StoreType page);
 
     std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> objs_;
     engine::Handle<engine::GameObject> touchAd_trans;

@@ -15,6 +15,7 @@
 #include "ui/hud/HudRules.h"
 #include "ui/hud/MainMenuPanel.h"
 #include "ui/PanelHelpers.h"
+#include "ui/store/StoreScreens.h"
 
 using namespace PanelUi;
 
@@ -61,8 +62,8 @@ void TopmostPanel::OnInit() {
                 if (self) f(*self);
             });
     };
-    wire("jewel_btn", [](TopmostPanel& p) { p.Store("S_jewel_1"); });
-    wire("goldBrick_trans/goldBrick_btn", [](TopmostPanel& p) { p.Store("S_fruit_1"); });
+    wire("jewel_btn", [](TopmostPanel& p) { p.Store(StoreType::S_jewel_1); });
+    wire("goldBrick_trans/goldBrick_btn", [](TopmostPanel& p) { p.Store(StoreType::S_fruit_1); });
     if (!HudRules::StoreEnabled()) {
         if (auto* b = bind.Object("jewel_btn")) b->SetActive(false);
         if (auto* b = bind.Object("goldBrick_trans/goldBrick_btn")) b->SetActive(false);
@@ -78,10 +79,9 @@ void TopmostPanel::OnInit() {
     wire("StarBg_btn", [](TopmostPanel&) { Vantor::Served<IScreens>::Get().ShowUI("MallStarPanel"); });
 }
 
-void TopmostPanel::Store(const std::string& section) {
-    IScreens& s = Vantor::Served<IScreens>::Get();
+void TopmostPanel::Store(StoreType section) {
     // A store already open switches to the section instead of opening again.
-    s.ShowUI("StorePanel", "type=" + section);
+    Vantor::Served<IStoreScreens>::Get().ShowStorePanel(section);
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_panelClick);
 }
 

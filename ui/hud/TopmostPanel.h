@@ -44,7 +44,7 @@ protected:
     void OnShow(UIDataPtr uiDataBase) override;
 
 private:
-    void Store(const std::string& section);
+    void Store(StoreType section);
     void SlideBrick(float x, float time);
 
     engine::Handle<engine::ui::Text> GoldCount_Text, StarCount_Text, Jewel_text, goldBrick_text, goldBrick2_text,

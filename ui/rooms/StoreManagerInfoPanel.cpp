@@ -9,7 +9,6 @@
 #include "framework/resources/ResMgr.h"
 #include "framework/ui/SpineHelp_SkeletonGraphic.h"
 #include "framework/ui/UIMgr.h"
-#include "battle/IBattleMainPanel.h"
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerRecords.h"
 #include "services/RewardedAdMgr.h"
@@ -184,21 +183,12 @@ void StoreManagerInfoPanel::OnInit() {
     });
 }
 
+std::shared_ptr<WorkerInfoPanelData> WorkerInfoPanelData::FromText(const PanelTextData& text) {
+    return std::make_shared<WorkerInfoPanelData>(text.Int("id", 1), nullptr);
+}
+
 void StoreManagerInfoPanel::OnShow(UIDataPtr data) {
-    if (auto d = std::dynamic_pointer_cast<WorkerInfoPanelData>(data)) {
-        mPanelData = d;
-    } else if (auto* t = dynamic_cast<PanelTextData*>(data.get())) {
-        // By name: "id=N", or the battle screen's "mgrID=N", whose screen refreshes after a change.
-        const std::string battle = t->Field("mgrID");
-        const int id = std::atoi((battle.empty() ? t->Field("id") : battle).c_str());
-        std::function<void()> after;
-        if (!battle.empty())
-            after = [] {
-                IBattleMainPanel& b = Vantor::Served<IBattleMainPanel>::Get();
-                if (b.Exists()) b.OnMgrLevelUp();
-            };
-        mPanelData = std::make_shared<WorkerInfoPanelData>(id, std::move(after));
-    }
+    if (auto d = PanelRecord<WorkerInfoPanelData>(data)) mPanelData = d;
     if (!mPanelData) mPanelData = std::make_shared<WorkerInfoPanelData>(1, nullptr);
     if (TopmostPanel* top = TopmostPanel::Live()) top->ShowGoldBrick();
     ShowUI();

@@ -19,11 +19,17 @@ namespace Vantor {
 class WorkerSave;
 }
 
+class PanelTextData;
+
 class WorkerInfoPanelData : public UIDataBase {
 public:
     WorkerInfoPanelData(int i, std::function<void()> e) : id(i), upEvent(std::move(e)) {}
     int id = 0;
     std::function<void()> upEvent;
+    // "id=2"; the callback has no words.
+    std::string ToText() const override { return "id=" + std::to_string(id); }
+    // id, without a callback; the first manager when absent.
+    static std::shared_ptr<WorkerInfoPanelData> FromText(const PanelTextData& text);
 };
 
 class StoreManagerInfoPanel : public UIBase {

@@ -262,10 +262,12 @@ void StoreRoomPanel::ShowWorkerList() {
     classRoomRightPanel.ShowUI(*roomSave, this);
 }
 
+std::shared_ptr<StoreRoomPanelData> StoreRoomPanelData::FromText(const PanelTextData& text) {
+    return std::make_shared<StoreRoomPanelData>(text.Int("index", 0));
+}
+
 void StoreRoomPanel::OnShow(UIDataPtr data) {
-    if (auto d = std::dynamic_pointer_cast<StoreRoomPanelData>(data)) mPanelData = d;
-    else if (auto* t = dynamic_cast<PanelTextData*>(data.get()))
-        mPanelData = std::make_shared<StoreRoomPanelData>(std::atoi(t->Field("index").c_str()));
+    if (auto d = PanelRecord<StoreRoomPanelData>(data)) mPanelData = d;
     if (!mPanelData) mPanelData = std::make_shared<StoreRoomPanelData>(0);
     classRoomRightPanel.Show(false);
     if (AutoShow* a = workerAutoShow.get()) a->OnShow();

@@ -25,10 +25,16 @@ class WorkerSave;
 }
 enum class WorkerType : int32_t;
 
+class PanelTextData;
+
 class StoreRoomPanelData : public UIDataBase {
 public:
     explicit StoreRoomPanelData(int i) : index(i) {}
     int index = 0;
+    // "index=1".
+    std::string ToText() const override { return "index=" + std::to_string(index); }
+    // index; the first shop when absent.
+    static std::shared_ptr<StoreRoomPanelData> FromText(const PanelTextData& text);
 };
 
 class StoreRoomPanel : public UIBase {

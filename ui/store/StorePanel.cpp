@@ -1,6 +1,7 @@
 #include "ui/store/StorePanel.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "debug/InputTestMgr.h"
 #include "engine/Log.h"
@@ -79,7 +80,25 @@ const char* const kVipRows[] = {"vip_obj/vip0", "vip_obj/vip1"};
 const char* const kBoxRows[] = {"box_obj/box0", "box_obj/box1", "box_obj/box2"};
 const std::string kList = "Store2_obj/Group_rtrans/";
 
+// StoreType's names, in value order.
+const std::vector<std::string_view>& StoreTypeNames() {
+    static const std::vector<std::string_view> names = {
+        "S_FreeAds", "S_Offline", "S_Gift1",  "S_Gift2",  "S_Gift3",        "S_jewel_1", "S_jewel_2", "S_jewel_3", "S_jewel_4",
+        "S_jewel_5", "S_fruit_1", "S_fruit_2", "S_fruit_3", "S_FreeAds_week", "S_gold_1",  "S_gold_2",  "S_gold_3",  "_null"};
+    return names;
+}
+
 }  // namespace
+
+std::string StorePanelData::ToText() const {
+    const auto& names = StoreTypeNames();
+    const auto v = static_cast<size_t>(storeType);
+    return "storeType=" + (v < names.size() ? std::string(names[v]) : std::to_string(v));
+}
+
+std::shared_ptr<StorePanelData> StorePanelData::FromText(const PanelTextData& text) {
+    return std::make_shared<StorePanelData>(static_cast<StoreType>(text.Enum("storeType", StoreTypeNames(), 0)));
+}
 
 StorePanel::StorePanel() {
     SetFrameHooks(true, false, false);
@@ -229,15 +248,8 @@ void StorePanel::OnInit() {
 }
 
 void StorePanel::OnShow(UIDataPtr data) {
-    mPanelData = std::dynamic_pointer_cast<StorePanelData>(data);
-    if (!mPanelData) {
-        // By name (the console, screens that know only the name): "storeType=5".
-        auto text = std::dynamic_pointer_cast<PanelTextData>(data);
-        int t = 0;
-        if (text && !text->Field("storeType").empty()) t = std::atoi(text->Field("storeType").c_str());
-        if (t < 0 || t > static_cast<int>(StoreType::_null)) t = 0;
-        mPanelData = std::make_shared<StorePanelData>(static_cast<StoreType>(t));
-    }
+    mPanelData = PanelRecord<StorePanelData>(data);
+    if (!mPanelData) mPanelData = std::make_shared<StorePanelData>();
     if (mPanelData->storeType == StoreType::_null) mPanelData->storeType = StoreType::S_FreeAds;
     Active(Gift2Msg_obj, false);
     Active(WorkerMsg_obj, false);

@@ -20,6 +20,7 @@ class Image;
 class HorizontalLayoutGroup;
 }  // namespace engine::ui
 class ComButton;
+class PanelTextData;
 class StoreItem;
 class StoreVIPItem;
 class HolidayGiftPack;
@@ -33,6 +34,10 @@ public:
         : storeType(t), closeEvent(std::move(close)) {}
     StoreType storeType;
     std::function<void()> closeEvent;
+    // "storeType=S_Gift1"; the callback has no words.
+    std::string ToText() const override;
+    // storeType by name (S_FreeAds .. _null) or number; S_FreeAds when absent.
+    static std::shared_ptr<StorePanelData> FromText(const PanelTextData& text);
 };
 
 class StorePanel : public UIBase {

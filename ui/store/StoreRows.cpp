@@ -26,6 +26,7 @@
 #include "tables/StoreGem.h"
 #include "tables/StoreGold.h"
 #include "ui/IScreens.h"
+#include "ui/store/box/OpenBoxPanel.h"
 #include "ui/store/StoreGoods.h"
 #include "ui/store/StorePanel.h"
 #include "ui/store/StoreTime.h"
@@ -408,7 +409,7 @@ void BoxItem::Update() {
 }
 
 void BoxItem::OpenBox() {
-    Vantor::Served<IScreens>::Get().ShowUI("OpenBoxPanel", "boxIndex=" + std::to_string(index));
+    Vantor::Served<IScreens>::Get().ShowUI("OpenBoxPanel", std::make_shared<OpenBoxPanelData>(index));
 }
 
 void BoxItem::OnClick() {

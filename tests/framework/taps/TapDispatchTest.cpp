@@ -10,9 +10,16 @@ namespace {
 
 // A stub of the kind, or the real component when the kind ends in '*'.
 void Place(GameObject* go, const std::string& kind) {
-    if (kind == "MonsterEventItem*") go->AddComponent<Vantor::MonsterEventItem>();
-    else if (kind == "AiLazyUI*") go->AddComponent<AiLazyUI>();
-    else go->AddComponent<TapTargetStub>()->kind = kind;
+    if (kind == "MonsterEventItem*") {
+        // The second super customer, dressed as card 1103: the panel gets both.
+        auto* item = go->AddComponent<Vantor::MonsterEventItem>();
+        item->monsterID = 2;
+        item->id = 1103;
+    } else if (kind == "AiLazyUI*") {
+        go->AddComponent<AiLazyUI>();
+    } else {
+        go->AddComponent<TapTargetStub>()->kind = kind;
+    }
 }
 
 TEST_F(TapTest, DispatchOnEveryTag) {
@@ -31,8 +38,8 @@ TEST_F(TapTest, DispatchOnEveryTag) {
         {"vending", "Vend", nullptr, {"UIMgr.ShowUI VendingMPanel"}},
         // The wish house is the mall's real button: with none in the scene a tap does nothing.
         {"WishHouse", "Wish", nullptr, {}},
-        {"ParkingLot", "Park", nullptr, {"UIMgr.ShowUI ParkingLotPanel flag=true"}},
-        {"Billboard", "Board", nullptr, {"UIMgr.ShowUI ParkingLotPanel flag=false"}},
+        {"ParkingLot", "Park", nullptr, {"UIMgr.ShowUI ParkingLotPanel isParkingView=true"}},
+        {"Billboard", "Board", nullptr, {"UIMgr.ShowUI ParkingLotPanel isParkingView=false"}},
         {"buildList", "buildList2", nullptr, {"UIMgr.ShowUI MallManagtPanel index=1"}},
         {"buildList", "vipRoom", nullptr, {"UIMgr.ShowUI MallManagtPanel index=0"}},
         {"buildList", "buildList", nullptr, {"UIMgr.ShowUI MallManagtPanel index=2"}},
@@ -41,19 +48,19 @@ TEST_F(TapTest, DispatchOnEveryTag) {
         {"vendingUI", "Gold", nullptr, {}},
         {"fountain", "Fountain", nullptr, {}},
         {"office", "Office", nullptr, {}},
-        {"Monster", "Monster_1", "MonsterEventItem*", {"UIMgr.ShowUI SuperCustomerPanel monsterItem=Monster_1"}},
+        {"Monster", "Monster_1", "MonsterEventItem*", {"UIMgr.ShowUI SuperCustomerPanel monsterID=2 id=1103"}},
         {"Monster", "Monster_2", nullptr, {}},
         {"CashierGoldUI", "Pile", "RoomCashierGoldUI", {"RoomCashierGoldUI.OnClick Pile true"}},
         {"CashierGoldUI", "Pile2", nullptr, {}},
         {"lazyUI", "Lazy", "AiLazyUI*",
-         {"CameraExcursion.MoveCamera none 15", "UIMgr.ShowUI AiLazyPanel AiLazyPanelData=none"}},
+         {"CameraExcursion.MoveCamera none 15", "UIMgr.ShowUI AiLazyPanel witer=none"}},
         {"lazyUI", "Lazy2", nullptr, {}},
         // The thief is the agents' real component (its taps are tested with the thief).
         {"Thief", "Thief", "AiThief", {}},
         {"Thief", "NotAThief", "RoomCashierGoldUI", {}},
         {"Canteen", "Food", nullptr, {"UIMgr.ShowUI FoodCourtPanel"}},
-        {"InvestorRole", "Investor", nullptr, {"UIMgr.ShowUI AdsEventPanel_Left T_Investor"}},
-        {"bus", "Bus", nullptr, {"UIMgr.ShowUI AdsEventPanel_Left T_Bus"}},
+        {"InvestorRole", "Investor", nullptr, {"UIMgr.ShowUI AdsEventPanel_Left touchAdType=T_Investor"}},
+        {"bus", "Bus", nullptr, {"UIMgr.ShowUI AdsEventPanel_Left touchAdType=T_Bus"}},
         {"EndTag", "z", nullptr, {}},
         {"Untagged", "Plain", nullptr, {}},
         {"shoproom", "WrongCase", nullptr, {}},
@@ -84,7 +91,7 @@ TEST_F(TapTest, MonsterChildColliderUsesParentItem) {
     GameObject* body = Target("Body", "Monster", 0, 0, monster->transform());
     (void)body;
     Tap(ScreenOf(0, 0));
-    EXPECT_EQ(calls(), std::vector<std::string>{"UIMgr.ShowUI SuperCustomerPanel monsterItem=Monster_Boss"});
+    EXPECT_EQ(calls(), std::vector<std::string>{"UIMgr.ShowUI SuperCustomerPanel monsterID=2 id=1103"});
 }
 
 TEST_F(TapTest, NearestObjectWinsAndRayStopsAt500) {

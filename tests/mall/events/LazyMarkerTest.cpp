@@ -84,7 +84,7 @@ TEST_F(LazyTest, TapWakesTheWorker) {
     EXPECT_FLOAT_EQ(GlobalMethod::clickTime, engine::Time::time());
     EXPECT_FLOAT_EQ(marker->clickTime, engine::Time::time());
     EXPECT_EQ(StandInCalls::calls, (std::vector<std::string>{"CameraExcursion.MoveCamera cashierA 15",
-                                                             "UIMgr.ShowUI AiLazyPanel AiLazyPanelData=cashierA",
+                                                             "UIMgr.ShowUI AiLazyPanel witer=cashierA",
                                                              "MainMenuPanel.Lazyover cashierA"}));
     EXPECT_FALSE(marker->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(a->lazyTime, 0);

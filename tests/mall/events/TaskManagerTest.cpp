@@ -170,7 +170,7 @@ TEST_F(QuestTest, HighQuestIdsAreCheckedOnlyByThePanel) {
     // each check while it counts as open.
     struct CreatedQuestPanel : IScreens, IQuestPanel {
         int refreshes = 0;
-        void ShowUI(const std::string&, const std::string&) override {}
+        void ShowUI(const std::string&, UIDataPtr) override {}
         void HideUI(const std::string&) override {}
         bool CheckUIisShow(const std::string& p) override { return p == "QuestPanel"; }
         bool Exists(const std::string& p) override { return p == "QuestPanel"; }

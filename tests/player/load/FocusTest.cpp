@@ -27,7 +27,7 @@ protected:
     struct Screens : StandInMall, IChapterSceneState, IScreens, IShutdownGamePanel, IOfflineEarningsPanel {
         FocusTest* test = nullptr;
         bool IsGameBegin() override { return test->gameBegun; }
-        void ShowUI(const std::string& panel, const std::string&) override {
+        void ShowUI(const std::string& panel, UIDataPtr) override {
             test->calls.push_back(panel == "OverlayPanel" ? "overlay show" : panel == "OfflineEarningsPanel" ? "offline show" : panel);
         }
         void HideUI(const std::string& panel) override {

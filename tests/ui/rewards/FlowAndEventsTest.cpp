@@ -207,13 +207,13 @@ TEST_F(FlowTest, TheParkingPanelsButtonsUpgradeTheCarParkAndTheFlow) {
     Mgr()->GetParkingLotSave(-1)->Lv1F = 1;
     Mgr()->GetCustomerFlowSave(-1)->lv = 1;
     Rich();
-    Ui()->ShowUI<TessoraOPS::ParkingLotPanel>(std::make_shared<TessoraOPS::ParkingLotPanelData>(false));
+    Ui()->ShowUI<TessoraOPS::ParkingLotPanel>(std::make_shared<TessoraOPS::ParkingLotPanelData>(TessoraOPS::ParkingLotPanelData::View::Parking));
     EXPECT_TRUE(Visible("ParkingLotPanel", "Parking_obj"));
     EXPECT_TRUE(Press("ParkingLotPanel", "UpParking_Nbtn"));
     EXPECT_EQ(Mgr()->GetParkingLotSave(-1)->Lv1F, 2);
     EXPECT_EQ(scene.upParkingLot, 1);
     Ui()->HideUI<TessoraOPS::ParkingLotPanel>();
-    Ui()->ShowUI<TessoraOPS::ParkingLotPanel>(std::make_shared<TessoraOPS::ParkingLotPanelData>(true));
+    Ui()->ShowUI<TessoraOPS::ParkingLotPanel>(std::make_shared<TessoraOPS::ParkingLotPanelData>(TessoraOPS::ParkingLotPanelData::View::Publicity));
     EXPECT_TRUE(Visible("ParkingLotPanel", "Publicity_obj"));
     EXPECT_TRUE(Press("ParkingLotPanel", "UpFlow_Nbtn"));
     EXPECT_EQ(Mgr()->GetCustomerFlowSave(-1)->lv, 2);

@@ -93,11 +93,11 @@ TEST_F(LooksTest, FlowAndParkingButtonsShowTheMarkerAtTheTopLevel) {
     Ui()->HideUI<CustomerFlowPanel>();
 
     park->Lv1F = FlowRules::ParkingLevels();
-    Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(false));
+    Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Parking));
     EXPECT_FALSE(Visible("ParkingLotPanel", "UpParking_Nbtn"));
     EXPECT_TRUE(Visible("ParkingLotPanel", "UpParkingMax_obj"));
     Ui()->HideUI<ParkingLotPanel>();
-    Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(true));
+    Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Publicity));
     EXPECT_FALSE(Visible("ParkingLotPanel", "UpFlow_Nbtn"));
     EXPECT_TRUE(Visible("ParkingLotPanel", "UpFlowMax_obj"));
 }
@@ -110,7 +110,7 @@ TEST_F(LooksTest, AParkingUpgradeReappliesTheLockedSpaceMarkers) {
     Rich();
     auto park = Mgr()->GetParkingLotSave(-1);
     park->Lv1F = 1;
-    Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(false));
+    Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Parking));
     const int levels = std::min(FlowRules::ParkingLevels(), 4);
     for (int lv = 1; lv < levels; ++lv) {
         ASSERT_TRUE(Press("ParkingLotPanel", "UpParking_Nbtn")) << lv;
@@ -140,7 +140,7 @@ TEST_F(LooksTest, TheQuestHintSitsOnTheUpgradeButtonOfTheViewItPointsAt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Vantor::TaskManager::taskTipsType = c.hint;
-        Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(c.publicity));
+        Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(c.publicity ? ParkingLotPanelData::View::Publicity : ParkingLotPanelData::View::Parking));
         auto* p = Ui()->GetUIByAllUIDic<ParkingLotPanel>();
         ASSERT_NE(p, nullptr);
         if (c.button) {
@@ -155,7 +155,7 @@ TEST_F(LooksTest, TheQuestHintSitsOnTheUpgradeButtonOfTheViewItPointsAt) {
     // The upgrade the hint asks for takes it away; so does the flow panel's own upgrade.
     Rich();
     Vantor::TaskManager::taskTipsType = TaskType::parkingLot;
-    Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(false));
+    Ui()->ShowUI<ParkingLotPanel>(std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Parking));
     ASSERT_NE(Hinted(), nullptr);
     EXPECT_TRUE(Press("ParkingLotPanel", "UpParking_Nbtn"));
     EXPECT_EQ(Hinted(), nullptr);

@@ -13,6 +13,7 @@
 #include "ui/rooms/GetWorkerSkillSign.h"
 #include "ui/rooms/StoreManagerInfoPanel.h"
 #include "ui/rooms/WorkerPanel.h"
+#include "battle/Battle_MgrLayout_Item.h"
 
 namespace {
 
@@ -178,7 +179,8 @@ TEST_F(ManagerTest, OpenedByNameFromTheBattleScreenItReportsEveryChangeToIt) {
     Vantor::Served<IBattleMainPanel>::Install(&battle);
     Mgr().AddWorker(2, 1, -1);
     SetBooks(BigInteger(1000000));
-    Vantor::Served<IScreens>::Get().ShowUI("StoreManagerInfoPanel", "mgrID=2");
+    // The record a main-screen card's tap opens it with.
+    Vantor::Served<IScreens>::Get().ShowUI("StoreManagerInfoPanel", Battle_MgrLayout_Item::ManagerInfo(2));
     auto* p = Vantor::UIMgr::Inst()->GetUIByAllUIDic<StoreManagerInfoPanel>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->mPanelData->id, 2);

@@ -81,16 +81,16 @@ void MallManagtPanel::TurnOn(int tab) {
     }
 }
 
+std::shared_ptr<MallManagtPanelData> MallManagtPanelData::FromText(const PanelTextData& text) {
+    return std::make_shared<MallManagtPanelData>(text.Int("index", 0));
+}
+
 void MallManagtPanel::OnShow(UIDataPtr uiDataBase) {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_panelClick);
     int tab = 0;
-    if (auto d = std::dynamic_pointer_cast<MallManagtPanelData>(uiDataBase)) {
+    if (auto d = PanelRecord<MallManagtPanelData>(uiDataBase)) {
         tab = d->index == -1 ? index : d->index;
         d->index = tab;
-    } else if (auto t = std::dynamic_pointer_cast<PanelTextData>(uiDataBase)) {
-        const std::string f = t->Field("index");
-        tab = f.empty() ? 0 : std::atoi(f.c_str());
-        if (tab == -1) tab = index;
     }
     if (tab < 0 || tab > 2) return;
     index = tab;

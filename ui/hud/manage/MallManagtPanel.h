@@ -11,10 +11,16 @@
 #include "ui/hud/manage/EvaluatePanel.h"
 #include "ui/hud/manage/MallDataPanel.h"
 
+class PanelTextData;
+
 class MallManagtPanelData : public UIDataBase {
 public:
     explicit MallManagtPanelData(int i) : index(i) {}
     int index = 0;  // 0 buildings, 1 statistics, 2 reviews, -1 the tab last shown
+    // "index=1".
+    std::string ToText() const override { return "index=" + std::to_string(index); }
+    // index; the buildings' tab when absent.
+    static std::shared_ptr<MallManagtPanelData> FromText(const PanelTextData& text);
 };
 
 class MallManagtPanel : public UIBase {

@@ -1,8 +1,7 @@
 #include "ui/hud/widgets/OverlayPanel.h"
 
-#include <cstdlib>
-
 #include "engine/core/Time.h"
+#include "engine/text/Format.h"
 #include "framework/ui/UIMgr.h"
 #include "ui/PanelScreens.h"
 
@@ -11,14 +10,14 @@ OverlayPanel::OverlayPanel() {
     SetFrameHooks(true, false, false);
 }
 
+std::string OverlayPanelData::ToText() const { return "downTimeClose=" + engine::ToString(downTimeClose); }
+
+std::shared_ptr<OverlayPanelData> OverlayPanelData::FromText(const PanelTextData& text) {
+    return std::make_shared<OverlayPanelData>(text.Float("downTimeClose", -1));
+}
+
 void OverlayPanel::OnShow(UIDataPtr uiDataBase) {
-    if (auto d = std::dynamic_pointer_cast<OverlayPanelData>(uiDataBase)) {
-        mPanelData = d;
-    } else if (auto t = std::dynamic_pointer_cast<PanelTextData>(uiDataBase)) {
-        // By name: "downTimeClose=2.5".
-        const std::string f = t->Field("downTimeClose");
-        if (!f.empty()) mPanelData = std::make_shared<OverlayPanelData>(std::strtof(f.c_str(), nullptr));
-    }
+    if (auto d = PanelRecord<OverlayPanelData>(uiDataBase)) mPanelData = d;
 }
 
 void OverlayPanel::Update() {

@@ -7,10 +7,16 @@
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 
+class PanelTextData;
+
 class OverlayPanelData : public UIDataBase {
 public:
     explicit OverlayPanelData(float seconds) : downTimeClose(seconds) {}
     float downTimeClose = -1;
+    // "downTimeClose=2.5".
+    std::string ToText() const override;
+    // downTimeClose; -1 (never closes) when absent.
+    static std::shared_ptr<OverlayPanelData> FromText(const PanelTextData& text);
 };
 
 class OverlayPanel : public UIBase {

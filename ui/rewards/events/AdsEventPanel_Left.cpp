@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <string_view>
 
 #include "debug/InputTestMgr.h"
 #include "engine/core/Time.h"
@@ -27,7 +27,20 @@ namespace ui = engine::ui;
 namespace {
 float Factor0(const AdsEventRight_PropertyBase& r) { return r.RewardFactor.empty() ? 0.0f : r.RewardFactor[0]; }
 float Skill(Vantor::TechType t) { return 1.0f + PlayerDataMgr::Inst()->GetSkillBonusCount(t) * 0.01f; }
+const std::vector<std::string_view>& TouchAdTypeNames() {
+    static const std::vector<std::string_view> names = {"T_SpeedUp", "T_Investor", "T_Bus", "T_Down"};
+    return names;
+}
 }  // namespace
+
+std::string AdsEventPanel_LeftData::ToText() const {
+    const auto v = static_cast<size_t>(touchAdType);
+    return "touchAdType=" + (v < TouchAdTypeNames().size() ? std::string(TouchAdTypeNames()[v]) : std::to_string(v));
+}
+
+std::shared_ptr<AdsEventPanel_LeftData> AdsEventPanel_LeftData::FromText(const PanelTextData& text) {
+    return std::make_shared<AdsEventPanel_LeftData>(static_cast<TouchAdType>(text.Enum("touchAdType", TouchAdTypeNames(), 0)));
+}
 
 AdsEventPanel_Left::AdsEventPanel_Left() { uiLevel = Vantor::UILevel::Dialog; }
 
@@ -105,9 +118,7 @@ void AdsEventPanel_Left::OnShow(UIDataPtr data) {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_panelClick);
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
     Active(AdIcon_btn, !mgr->GetFreeOfAds());
-    if (auto* d = dynamic_cast<AdsEventPanel_LeftData*>(data.get())) type = d->touchAdType;
-    else if (auto* t = dynamic_cast<PanelTextData*>(data.get()))
-        type = static_cast<TouchAdType>(std::clamp(std::atoi(t->Field("touchAdType").c_str()), 0, 3));
+    if (auto d = PanelRecord<AdsEventPanel_LeftData>(data)) type = d->touchAdType;
     touchAdRow = AdsEventRight_DataGetter::GetDataByIndex(static_cast<int>(type), -1);
     touchAdSave.reset();
     if (auto* all = mgr->GetAllTouchAdSaveList(-1))

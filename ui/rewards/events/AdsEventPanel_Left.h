@@ -16,11 +16,16 @@
 namespace Vantor {
 class TouchAdSave;
 }
+class PanelTextData;
 
 class AdsEventPanel_LeftData : public UIDataBase {
 public:
     explicit AdsEventPanel_LeftData(TouchAdType t) : touchAdType(t) {}
     TouchAdType touchAdType = TouchAdType::T_SpeedUp;
+    // "touchAdType=T_Investor".
+    std::string ToText() const override;
+    // touchAdType by name (T_SpeedUp .. T_Down) or number; T_SpeedUp when absent.
+    static std::shared_ptr<AdsEventPanel_LeftData> FromText(const PanelTextData& text);
 };
 
 class AdsEventPanel_Left : public UIBase {

@@ -1,6 +1,6 @@
 #include "ui/rewards/events/SceneEventPanels.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include "agents/staff/AiCashier.h"
 #include "engine/Log.h"
@@ -31,11 +31,6 @@ namespace ui = engine::ui;
 
 namespace {
 engine::BigInteger Revenue() { return PlayerDataMgr::Inst()->GetShoppingMallRevenue_NotBuff(-1); }
-// A whole number of a by-name show ("Field=value"), 0 when absent or not a number.
-long long TextField(const UIDataPtr& data, const char* field) {
-    auto* t = dynamic_cast<PanelTextData*>(data.get());
-    return t ? std::strtoll(t->Field(field).c_str(), nullptr, 10) : 0;
-}
 void Follow(engine::Transform* target, const engine::Handle<ui::SkeletonGraphic>& anim) {
     auto* a = anim.get();
     if (!target || !a) return;
@@ -45,6 +40,15 @@ void Follow(engine::Transform* target, const engine::Handle<ui::SkeletonGraphic>
 }  // namespace
 
 // ---- AiThiefPanel ---------------------------------------------------------------------------
+
+std::string AiThiefPanelData::ToText() const { return "stolenGold=" + stolenGold.ToString(); }
+
+std::shared_ptr<AiThiefPanelData> AiThiefPanelData::FromText(const PanelTextData& text) {
+    const std::string gold = text.Field("stolenGold");
+    std::optional<engine::BigInteger> stolen = engine::BigInteger::TryParse(gold);
+    if (!gold.empty() && !stolen) engine::Log::Warning("面板数据无法识别: stolenGold=" + gold);
+    return std::make_shared<AiThiefPanelData>(stolen.value_or(engine::BigInteger(0)), nullptr);
+}
 
 AiThiefPanel::AiThiefPanel() {
     uiLevel = Vantor::UILevel::Dialog;
@@ -98,11 +102,9 @@ void AiThiefPanel::OnShow(UIDataPtr data) {
     paid = false;
     engine::BigInteger stolen(0);
     thief_ = nullptr;
-    if (auto* d = dynamic_cast<AiThiefPanelData*>(data.get())) {
+    if (auto d = PanelRecord<AiThiefPanelData>(data)) {
         stolen = d->stolenGold;
         thief_ = d->thief;
-    } else {
-        stolen = engine::BigInteger(TextField(data, "stolenGold"));
     }
     thiefReward = GlobalMethod::Multiplication(stolen, Vantor::ConstMgr::Get().thiefAwardRatio);
     SetText(score_Text, GlobalMethod::Inst()->NumberExtension(thiefReward + AdvertBonus()));
@@ -165,9 +167,10 @@ void AiLazyPanel::OnInit() {
 
 namespace {
 
-// The lazy worker the marker names in its text record ("AiLazyPanelData=<object name>").
-class NamedLazyCashier : public ILazyCashier {
+// A cashier agent as the panel sees it; a cashier gone before the panel closes reads as none.
+class CashierAgent : public ILazyCashier {
 public:
+    explicit CashierAgent(AiCashier* a) : ai(a) {}
     engine::Handle<AiCashier> ai;
     engine::Transform* CashierTransform() override { return ai ? ai->transform() : nullptr; }
     void LazyOver() override {
@@ -175,23 +178,31 @@ public:
     }
 };
 
-NamedLazyCashier& Named() {
-    static NamedLazyCashier s;
-    return s;
-}
-
 }  // namespace
 
+std::shared_ptr<AiLazyPanelData> AiLazyPanelData::Of(AiCashier* cashier) {
+    if (!cashier) return std::make_shared<AiLazyPanelData>(nullptr);
+    auto agent = std::make_shared<CashierAgent>(cashier);
+    auto d = std::make_shared<AiLazyPanelData>(agent.get());
+    d->cashier_ = std::move(agent);
+    return d;
+}
+
+std::string AiLazyPanelData::ToText() const {
+    engine::Transform* t = witer ? witer->CashierTransform() : nullptr;
+    return "witer=" + (t ? t->gameObject()->name() : std::string("none"));
+}
+
+std::shared_ptr<AiLazyPanelData> AiLazyPanelData::FromText(const PanelTextData& text) {
+    const std::string who = text.Field("witer");
+    for (AiCashier* a : engine::World::Get().FindObjectsOfType<AiCashier>())
+        if (!who.empty() && a->name() == who) return Of(a);
+    return Of(nullptr);
+}
+
 void AiLazyPanel::OnShow(UIDataPtr data) {
-    auto* d = dynamic_cast<AiLazyPanelData*>(data.get());
-    witer_ = d ? d->witer : nullptr;
-    if (auto* t = !d ? dynamic_cast<PanelTextData*>(data.get()) : nullptr) {
-        const std::string who = t->Field("AiLazyPanelData");
-        Named().ai = nullptr;
-        for (AiCashier* a : engine::World::Get().FindObjectsOfType<AiCashier>())
-            if (!who.empty() && a->name() == who) Named().ai = engine::Handle<AiCashier>(a);
-        if (Named().ai) witer_ = &Named();
-    }
+    mPanelData = PanelRecord<AiLazyPanelData>(data);
+    witer_ = mPanelData ? mPanelData->witer : nullptr;
     if (auto* a = anim_.get()) a->animationState().SetAnimation(0, "po1", false);
     curTime = 2.5f;
 }
@@ -248,15 +259,21 @@ void SuperCustomerPanel::OnInit() {
     LanguageMgr::SetTranstionStr(btn_Text.get(), 51, 2);
 }
 
+std::string SceneEventsPanelData::ToText() const {
+    return "monsterID=" + std::to_string(monsterID) + " id=" + std::to_string(id);
+}
+
+std::shared_ptr<SceneEventsPanelData> SceneEventsPanelData::FromText(const PanelTextData& text) {
+    return std::make_shared<SceneEventsPanelData>(text.Int("monsterID", 0), text.Int("id", 0));
+}
+
 void SuperCustomerPanel::OnShow(UIDataPtr data) {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click);
     int card = 0;
-    if (auto* d = dynamic_cast<SceneEventsPanelData*>(data.get())) {
+    monsterID = 0;
+    if (auto d = PanelRecord<SceneEventsPanelData>(data)) {
         monsterID = d->monsterID;
         card = d->id;
-    } else {
-        monsterID = static_cast<int>(TextField(data, "monsterID"));
-        card = static_cast<int>(TextField(data, "id"));
     }
     eventSave.reset();
     auto* events = PlayerDataMgr::Inst()->GetScenEventSave(-1);

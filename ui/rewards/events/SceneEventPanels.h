@@ -22,6 +22,8 @@ class SkeletonGraphic;
 namespace Vantor {
 class SceneMonsterEvent;
 }
+class AiCashier;
+class PanelTextData;
 
 // What the thief panel needs of the caught thief (the agents' AiThief implements it).
 struct ICaughtThief {
@@ -43,17 +45,32 @@ public:
     AiThiefPanelData(engine::BigInteger gold, ICaughtThief* t) : stolenGold(std::move(gold)), thief(t) {}
     engine::BigInteger stolenGold;
     ICaughtThief* thief = nullptr;
+    // "stolenGold=120" (the thief itself has no words: a show from text has none).
+    std::string ToText() const override;
+    static std::shared_ptr<AiThiefPanelData> FromText(const PanelTextData& text);
 };
 class AiLazyPanelData : public UIDataBase {
 public:
     explicit AiLazyPanelData(ILazyCashier* w) : witer(w) {}
     ILazyCashier* witer = nullptr;
+    // The record of an idling cashier of the mall (none: no cashier to wake).
+    static std::shared_ptr<AiLazyPanelData> Of(AiCashier* cashier);
+    // "witer=<the cashier's object name>", "witer=none".
+    std::string ToText() const override;
+    // witer by the name of a cashier in the scene.
+    static std::shared_ptr<AiLazyPanelData> FromText(const PanelTextData& text);
+
+private:
+    std::shared_ptr<ILazyCashier> cashier_;  // what Of wraps the agent in
 };
 class SceneEventsPanelData : public UIDataBase {
 public:
     SceneEventsPanelData(int monster, int card) : monsterID(monster), id(card) {}
     int monsterID = 0;  // the super customer (1-based index of the scene event)
     int id = 0;         // its card (PictorialBook)
+    // "monsterID=1 id=1101".
+    std::string ToText() const override;
+    static std::shared_ptr<SceneEventsPanelData> FromText(const PanelTextData& text);
 };
 
 class AiThiefPanel : public UIBase {
@@ -95,6 +112,7 @@ protected:
     void Update() override;
 
 private:
+    std::shared_ptr<AiLazyPanelData> mPanelData;  // keeps the cashier's agent while shown
     ILazyCashier* witer_ = nullptr;
     engine::Handle<engine::ui::SkeletonGraphic> anim_;
 };

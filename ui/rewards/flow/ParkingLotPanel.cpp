@@ -108,8 +108,8 @@ void ParkingLotPanel::OnInit() {
     OnClick(UpParking_Nbtn, [this] { UpgradeParking(); });
     OnClick(UpFlow_Nbtn, [this] { UpgradeFlow(); });
     OnClick(Boost_Nbtn, [this] { BuyBoost(); });
-    OnClick(ParkingTab_btn, [this] { OnShow(std::make_shared<ParkingLotPanelData>(false)); });
-    OnClick(PublicityTab_btn, [this] { OnShow(std::make_shared<ParkingLotPanelData>(true)); });
+    OnClick(ParkingTab_btn, [this] { OnShow(std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Parking)); });
+    OnClick(PublicityTab_btn, [this] { OnShow(std::make_shared<ParkingLotPanelData>(ParkingLotPanelData::View::Publicity)); });
     for (size_t i = 0; i < tabs.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         if (auto* t = tabs[i].get())
@@ -122,10 +122,15 @@ void ParkingLotPanel::OnInit() {
     }
 }
 
+std::string ParkingLotPanelData::ToText() const { return isParkingView ? "isParkingView=true" : "isParkingView=false"; }
+
+std::shared_ptr<ParkingLotPanelData> ParkingLotPanelData::FromText(const PanelTextData& text) {
+    return std::make_shared<ParkingLotPanelData>(text.Bool("isParkingView", true) ? View::Parking : View::Publicity);
+}
+
 void ParkingLotPanel::OnShow(UIDataPtr data) {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_panelClick);
-    if (auto* d = dynamic_cast<ParkingLotPanelData*>(data.get())) publicity = d->publicity;
-    else if (auto* t = dynamic_cast<PanelTextData*>(data.get())) publicity = t->Field("view") == "publicity";
+    if (auto d = PanelRecord<ParkingLotPanelData>(data)) publicity = !d->isParkingView;
     RefreshParking();
     RefreshParkingButton();
     LanguageMgr::SetTranstionStr(title_text.get(), 15, publicity ? 1 : 3);

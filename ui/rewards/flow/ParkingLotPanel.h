@@ -11,12 +11,20 @@
 #include "framework/ui/UIDataBase.h"
 #include "ui/PanelHelpers.h"
 
+class PanelTextData;
+
 namespace TessoraOPS {
 
 class ParkingLotPanelData : public UIDataBase {
 public:
-    explicit ParkingLotPanelData(bool p) : publicity(p) {}
-    bool publicity = false;  // the billboard's view; else the parking view
+    // The view by name, so that no caller can read the bool the wrong way round.
+    enum class View { Parking, Publicity };
+    explicit ParkingLotPanelData(View v) : isParkingView(v == View::Parking) {}
+    bool isParkingView = true;  // the car park's view; false: the billboard's publicity view
+    // "isParkingView=false".
+    std::string ToText() const override;
+    // isParkingView as true/false (or 1/0); the parking view when absent.
+    static std::shared_ptr<ParkingLotPanelData> FromText(const PanelTextData& text);
 };
 
 class ParkingLotPanel : public UIBase, public GoldChangeListener {

@@ -134,12 +134,15 @@ int OpenBoxPanel::Tickets() const {
     return t ? *t : 0;
 }
 
+std::shared_ptr<OpenBoxPanelData> OpenBoxPanelData::FromText(const PanelTextData& text) {
+    return std::make_shared<OpenBoxPanelData>(text.Int("boxIndex", 0));
+}
+
 void OpenBoxPanel::OnShow(UIDataPtr data) {
     ++generation_;
     Sound(MusicEffType::M_Click);
     boxIndex = 0;
-    if (auto d = std::dynamic_pointer_cast<OpenBoxPanelData>(data)) boxIndex = d->boxIndex;
-    else if (auto t = std::dynamic_pointer_cast<PanelTextData>(data)) boxIndex = std::atoi(t->Field("boxIndex").c_str());
+    if (auto d = PanelRecord<OpenBoxPanelData>(data)) boxIndex = d->boxIndex;
     if (boxIndex < 0 || boxIndex > 2) {
         engine::Log::Error("宝箱序号错误：" + std::to_string(boxIndex));
         boxIndex = 0;

@@ -18,10 +18,16 @@ class SkeletonGraphic;
 class ComButton;
 class CardItem;
 
+class PanelTextData;
+
 class OpenBoxPanelData : public UIDataBase {
 public:
     explicit OpenBoxPanelData(int index = 0) : boxIndex(index) {}
     int boxIndex;
+    // "boxIndex=1".
+    std::string ToText() const override { return "boxIndex=" + std::to_string(boxIndex); }
+    // boxIndex; the first box when absent.
+    static std::shared_ptr<OpenBoxPanelData> FromText(const PanelTextData& text);
 };
 
 class OpenBoxPanel : public UIBase {

@@ -233,7 +233,7 @@ void CardCollectionPanel::OnShow(UIDataPtr) {
 
 void CardCollectionPanel::ShowStaff() {
     Active(album_obj, false);
-    Vantor::Served<IScreens>::Get().ShowUI("WorkerPanel", "owner=CardCollectionPanel");
+    Vantor::Served<IScreens>::Get().ShowUI("WorkerPanel");
 }
 
 void CardCollectionPanel::ShowStudent() {
