@@ -38,6 +38,20 @@ public:
         }
         return false;
     }
+    // A component of `kind` on `o` sets `field`.
+    bool Sets(const nlohmann::json& o, const WidgetKind& kind, const std::string& field) {
+        auto it = o.find("components");
+        if (it == o.end() || !it->is_array()) return false;
+        for (const auto& c : *it) {
+            if (!c.is_object()) continue;
+            const engine::Component* p = Get(c.value("type", std::string()));
+            auto fields = c.find("fields");
+            if (p && kind.isA(p) && fields != c.end() && fields->is_object() && fields->contains(field) &&
+                !(*fields)[field].is_null())
+                return true;
+        }
+        return false;
+    }
 
 private:
     const engine::Component* Get(const std::string& type) {
@@ -147,6 +161,8 @@ std::vector<std::string> CheckPanelTemplate(const PanelDecl& decl, const nlohman
         if (!node) continue;
         if (w.minCount == 0) {
             if (w.kind && !protos.Has(*node, *w.kind)) fail(w.path, "has no " + w.kind->name + " component");
+            else if (w.kind && !w.setField.empty() && !protos.Sets(*node, *w.kind, w.setField))
+                fail(w.path, "its " + w.kind->name + " does not set " + w.setField);
             continue;
         }
         auto kids = node->find("children");

@@ -47,23 +47,31 @@ struct WidgetKind {
 
 // One read: the object at `path` below the panel's root ("" is the root itself) carrying `kind`
 // (none: the object alone); or, for a list (`minCount` > 0), the object at `path` holding at
-// least `minCount` children, each carrying `kind`.
+// least `minCount` children, each carrying `kind`. `setField`, when given, is a field of that
+// component which the template must set (the code relies on it, as a common button's look on
+// its maximum-level marker).
 struct WidgetDecl {
     std::string path;
     const WidgetKind* kind = nullptr;
     int minCount = 0;
+    std::string setField;
 };
 
 template <class T>
 WidgetDecl Widget(std::string path) {
-    return {std::move(path), &WidgetKind::Of<T>(), 0};
+    return {std::move(path), &WidgetKind::Of<T>(), 0, {}};
 }
-inline WidgetDecl Node(std::string path) { return {std::move(path), nullptr, 0}; }
+// A widget whose component's `field` the template must set.
+template <class T>
+WidgetDecl WidgetSetting(std::string path, std::string field) {
+    return {std::move(path), &WidgetKind::Of<T>(), 0, std::move(field)};
+}
+inline WidgetDecl Node(std::string path) { return {std::move(path), nullptr, 0, {}}; }
 // A list of plain objects (pages, slots) at least minCount long.
-inline WidgetDecl Nodes(std::string path, int minCount) { return {std::move(path), nullptr, minCount < 1 ? 1 : minCount}; }
+inline WidgetDecl Nodes(std::string path, int minCount) { return {std::move(path), nullptr, minCount < 1 ? 1 : minCount, {}}; }
 template <class T>
 WidgetDecl List(std::string path, int minCount) {
-    return {std::move(path), &WidgetKind::Of<T>(), minCount < 1 ? 1 : minCount};
+    return {std::move(path), &WidgetKind::Of<T>(), minCount < 1 ? 1 : minCount, {}};
 }
 
 // A part's declaration placed at `prefix` below the panel's root (a page of a larger panel

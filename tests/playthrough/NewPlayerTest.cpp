@@ -53,4 +53,26 @@ TEST_F(PlayThrough, AfterTheTutorialATapOnTheFirstShopAndItsUpgradeButtonRaiseTh
     EXPECT_FALSE(IsShown("StoreRoomPanel")) << Panels();
 }
 
+// The tutorial's sales bring the first customer's card and finish the first quests: once the
+// lessons are over the card shows its customer, a tap on the mall goes to the card while it shows
+// and to the shop once it has flown; the quest banner came and went, it does not say "all quests
+// completed" for good.
+TEST_F(PlayThrough, TheCardThatCameDuringTheTutorialShowsAfterItAndThenLeavesTheMallToTheTaps) {
+    NewGame();
+    FollowTutorial();
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+    Wait(1);
+    ASSERT_TRUE(IsShown("UnlockCustomerPanel")) << Panels();
+    std::string card = Show("UnlockCustomerPanel");
+    EXPECT_FALSE(WidgetText(card, "name_Text").empty()) << "the card shows its customer\n" << card;
+    const std::string tapped = Tap("ShopRoom0");
+    EXPECT_NE(tapped.find("landed on UnlockCustomerPanel"), std::string::npos) << "the shown card takes the tap: " << tapped;
+    EXPECT_FALSE(IsShown("StoreRoomPanel")) << Panels();
+    TapAwayCards();
+    Tap("ShopRoom0");
+    EXPECT_TRUE(IsShown("StoreRoomPanel")) << Panels();
+    Wait(3);
+    EXPECT_EQ(WidgetText(Show("TipsPanel"), "TaskTipsDec_Text"), "") << Show("TipsPanel");
+}
+
 }  // namespace

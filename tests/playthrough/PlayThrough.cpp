@@ -196,8 +196,10 @@ double PlayThrough::Amount(const std::string& text) {
 }
 
 void PlayThrough::TapAwayCards() {
-    for (int i = 0; i < 10 && IsShown("UnlockCustomerPanel"); ++i) {
-        Press("UnlockCustomerPanel", "bg_btn");
+    for (int i = 0; i < 20 && IsShown("UnlockCustomerPanel"); ++i) {
+        // A card waits unseen while another panel is up (a reward's flight, say): nothing to tap
+        // until it shows.
+        if (Show("UnlockCustomerPanel").find("bg_btn") != std::string::npos) Press("UnlockCustomerPanel", "bg_btn");
         Wait(2);
     }
     EXPECT_FALSE(IsShown("UnlockCustomerPanel")) << Show("UnlockCustomerPanel");

@@ -62,7 +62,8 @@ protected:
     // (and a failed test) when the tutorial ends without saying it.
     bool FollowTutorialUntil(const std::string& says, int maxActions = 600);
 
-    // The new-card pop-up, tapped until it is gone (each card flies to the collection first).
+    // The new-card pop-up, tapped until it is gone (each card flies to the collection first; a
+    // card waiting behind another panel is tapped once it shows).
     void TapAwayCards();
 
     // ---- readings of the running mall -------------------------------------------------------

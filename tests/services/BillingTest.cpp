@@ -12,6 +12,7 @@
 #include "services/ServiceDataCheck.h"
 #include "ui/mall/TipsPanel.h"
 #include "tests/support/ShippedPanels.h"
+#include "framework/FrameworkRegistration.h"
 #include "ui/RegisterScreens.h"
 
 namespace services_test {
@@ -21,6 +22,7 @@ class BillingTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
+        Vantor::RegisterFramework();  // the tips panel's own components
         UiScreens::Register();
         test_support::UseShippedPanel("TipsPanel");
         EventAnalyticsMgr::Init();

@@ -124,8 +124,8 @@ std::vector<WidgetDecl> StorePanel::Widgets() {
         Widget<Text>("Store1_obj/Des1_Text"), Widget<Text>("Store1_obj/Des2_Text"), Widget<Text>("Store1_obj/Des3_Text"),
         Widget<ComButton>("Store1_obj/Buy1_Nbtn"), Widget<Text>("Store1_obj/Buy1_Nbtn/Buy1_Text"),
         Widget<Text>("Store1_obj/Buy1_Nbtn/Buy1Sub_Text"), Node("Store1_obj/Buy1_Nbtn/Buy1BtnDes1_obj"),
-        Widget<Text>("Store1_obj/Buy1_Nbtn/Buy1BtnDes1_obj/BuyBtnDes1_Text"), Widget<ComButton>("Store1_obj/Buy2_Nbtn"),
-        Widget<Text>("Store1_obj/Buy2_Nbtn/Buy2_Text"), Widget<Text>("Store1_obj/Buy2_Nbtn/Buy2Sub_Text"),
+        Widget<Text>("Store1_obj/Buy1_Nbtn/Buy1BtnDes1_obj/BuyBtnDes1_Text"), WidgetSetting<ComButton>("Store1_obj/Buy2_Nbtn", "m_MaxLevSprite"),
+        Widget<Text>("Store1_obj/Buy2_Nbtn/Buy2_Text"), Widget<Text>("Store1_obj/Buy2Max_obj/Buy2Max_Text"), Widget<Text>("Store1_obj/Buy2_Nbtn/Buy2Sub_Text"),
         Node("Store1_obj/Discount_obj"),
         Node("Gift2Msg_obj"), Widget<Text>("Gift2Msg_obj/gift2Title_Text"), Widget<Button>("Gift2Msg_obj/Gift2Msg_btn"),
         Node("WorkerMsg_obj"), Widget<Text>("WorkerMsg_obj/WorkerMsgName_Text"), Widget<Button>("Close_btn"),
@@ -227,6 +227,8 @@ void StorePanel::OnInit() {
     SetLang(bind.Get<Text>("Store1_obj/Buy1_Nbtn/Buy1Sub_Text"), 32, 41);
     SetLang(bind.Get<Text>("Store1_obj/Buy2_Nbtn/Buy2Sub_Text"), 32, 12);
     SetLang(bind.Get<Text>(kList + "vip_obj/vipHead_Text"), 32, 44);
+    // The main button's bought look: the manager is owned.
+    SetLang(bind.Get<Text>("Store1_obj/Buy2Max_obj/Buy2Max_Text"), 32, 43);
 
     if (Close_btn) Close_btn->onClick().AddListener([this] { OnClose(); });
     if (Buy1_Nbtn) Buy1_Nbtn->onClick().AddListener([this] { OnBuy1(); });
@@ -451,6 +453,8 @@ void StorePanel::OnBuy2() {
         storeType = StoreType::S_FreeAds;
         StoreSDkMgr::BuyGoods(StoreType::S_FreeAds, SuccessCallback(), FailCallback());
     } else if (v == 1) {
+        // The manager is bought once: an owned one is never charged again.
+        if (Mgr()->GetAdministrator()) return;
         StoreSDkMgr::BuyGoods(StoreType::S_Offline, SuccessCallback(), FailCallback());
     }
 }

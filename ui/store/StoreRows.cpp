@@ -173,8 +173,9 @@ void StoreItem::OnClick() {
 
 std::vector<WidgetDecl> StoreVIPItem::Widgets() {
     using namespace Vantor;
-    return {Widget<Text>("name_text"), Widget<Text>("dec2_text"), Widget<ComButton>("Click_btn"),
-            Widget<Text>("Click_btn/price_text"), Node("weekTime_obj"), Widget<Text>("weekTime_obj/weekTime_text")};
+    return {Widget<Text>("name_text"), Widget<Text>("dec2_text"), WidgetSetting<ComButton>("Click_btn", "m_MaxLevSprite"),
+            Widget<Text>("Click_btn/price_text"), Widget<Text>("ClickMax_obj/ClickMax_Text"), Node("weekTime_obj"),
+            Widget<Text>("weekTime_obj/weekTime_text")};
 }
 
 void StoreVIPItem::Bind(StorePanel* panel) {
@@ -186,6 +187,8 @@ void StoreVIPItem::Bind(StorePanel* panel) {
     price_text = bind.Get<Text>("Click_btn/price_text");
     weekTime_obj = bind.Object("weekTime_obj");
     weekTime_text = bind.Get<Text>("weekTime_obj/weekTime_text");
+    // The bought look in the button's place.
+    SetLang(bind.Get<Text>("ClickMax_obj/ClickMax_Text"), 32, 43);
     if (storeType == StoreType::S_Offline) {
         SetLang(name_text, 32, 5);
         SetLang(dec2_text, 32, 7, {std::string("<color=#18FC4D>10</color>")});

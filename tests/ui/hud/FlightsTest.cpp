@@ -196,6 +196,8 @@ TEST_F(FlightsTest, TipsBannerAndRoomCardAsThePlayerSeesThem) {
     const std::string banner = "TaskTipsDec_Text: " + LanguageMgr::GetTranstionStr(33, 5);
     EXPECT_TRUE(Has(shown, banner)) << shown;
     EXPECT_EQ(shown.find(banner), shown.rfind(banner)) << "one banner, restarted, not two";
+    Run("wait 2.5");
+    EXPECT_FALSE(Has(Run("show TipsPanel"), "TaskTipsDec_Text")) << "the banner is a flash, not a notice that stays";
 
     tips->ShowUnlockRoomTips(TagTypeName::ShopRoom, "build1_icon3", "Shoes", "Needs 10 stars");
     shown = Run("show TipsPanel");
@@ -206,6 +208,28 @@ TEST_F(FlightsTest, TipsBannerAndRoomCardAsThePlayerSeesThem) {
     tips->ShowUnlockRoomTips(TagTypeName::ToiletsRoom, "", "Toilets", "Needs 20 stars");
     EXPECT_FALSE(icon->activeInHierarchy()) << "the toilets' card has no icon frame";
     EXPECT_TRUE(Has(Run("show TipsPanel"), "roomName_Text: Toilets"));
+    Run("wait 3.5");
+    EXPECT_FALSE(Has(Run("show TipsPanel"), "roomName_Text")) << "the room card leaves on its own";
+}
+
+// The first quest finished by play: the quest banner flashes once and leaves, while the next
+// quests wait.
+TEST_F(FlightsTest, AFinishedQuestFlashesTheBannerThatThenLeaves) {
+    auto task = Mgr()->GetTaskData(-1);
+    ASSERT_NE(task, nullptr);
+    ASSERT_EQ(task->id, 1);
+    Run("wait 2");
+    EXPECT_FALSE(Has(Run("show TipsPanel"), "TaskTipsDec_Text")) << "no banner before a quest is done";
+    // The first quest: the first shop at level 2.
+    Mgr()->SetGold(engine::BigInteger(1000), false, -1);
+    ASSERT_TRUE(Has(Run("tap ShopRoom0"), ": done"));
+    ASSERT_TRUE(Has(Run("press StoreRoomPanel UpRoom_Nbtn"), ": done"));
+    Run("press StoreRoomPanel Close_btn");
+    Run("wait 1");
+    EXPECT_EQ(task->state, 1) << "done, its reward waiting";
+    EXPECT_TRUE(Has(Run("show TipsPanel"), "TaskTipsDec_Text")) << "the banner flashes";
+    Run("wait 3");
+    EXPECT_FALSE(Has(Run("show TipsPanel"), "TaskTipsDec_Text")) << "and leaves, with quests still to come";
 }
 
 // The store and the battle screen reach the real top bar: the brick counter slides in while

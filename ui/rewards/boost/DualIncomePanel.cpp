@@ -52,8 +52,8 @@ std::vector<Vantor::WidgetDecl> DualIncomePanel::Widgets() {
             Widget<ui::Text>(P("RewardGoldbg_obj/Over/GetJewelNum_Text")),
             Widget<ui::Text>(P("RewardGoldbg_obj/Over/playAdGetJewel_Text")), Widget<ComButton>(P("Ad_Nbtn")),
             Node(P("Ad_Nbtn/AdMark/AdIcon_obj")), Widget<ui::Text>(P("Ad_Nbtn/Btn_Text")),
-            Widget<ui::Text>(P("Ad_Nbtn/Btn2_Text")), Widget<ComButton>(P("Buy_Nbtn")),
-            Widget<ui::Text>(P("Buy_Nbtn/Buy_Text")), Widget<ui::Button>(P("Close_btn"))};
+            Widget<ui::Text>(P("Ad_Nbtn/Btn2_Text")), Vantor::WidgetSetting<ComButton>(P("Buy_Nbtn"), "m_MaxLevSprite"),
+            Widget<ui::Text>(P("Buy_Nbtn/Buy_Text")), Widget<ui::Text>(P("BuyMax_obj/BuyMax_Text")), Widget<ui::Button>(P("Close_btn"))};
 }
 
 void DualIncomePanel::OnInit() {
@@ -95,6 +95,8 @@ void DualIncomePanel::OnInit() {
     LanguageMgr::SetTranstionStr(RewardDesc_Text.get(), 35, 4);
     LanguageMgr::SetTranstionStr(leftDownDec_Text.get(), 1, 13);
     LanguageMgr::SetTranstionStr(Buy_Text.get(), 1, 15);
+    // The offer's bought look: the manager is owned.
+    LanguageMgr::SetTranstionStr(bind.Get<ui::Text>(P("BuyMax_obj/BuyMax_Text")), 32, 43);
     SetText(Profit2_Text, engine::Format("+{0}%", c.doubleIncomeCoe));
     SetText(Profit_Text, engine::Format("+{0}%", c.offlineDoubleIncomeCoe));
     SetText(leftDownDec2_Text, engine::Format("+{0}%", c.offlineDoubleIncomeCoe));

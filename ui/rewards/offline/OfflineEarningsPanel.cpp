@@ -47,8 +47,8 @@ std::vector<Vantor::WidgetDecl> OfflineEarningsPanel::Widgets() {
             Widget<ui::Text>("MaxTime_Text"), Widget<ui::Text>("Tips_Text"),
             Node("Thief_obj"), Widget<ui::Text>("Thief_obj/lazyNum_Text"), Widget<ui::Text>("Thief_obj/laztGold_Text"),
             Node("NotBuyBG_obj"), Widget<ui::Text>("NotBuyBG_obj/Name_Text"), Widget<ui::Text>("NotBuyBG_obj/Desc_Text"),
-            Widget<ui::Text>("NotBuyBG_obj/Desc2_Text"), Widget<ComButton>("NotBuyBG_obj/Buy_Nbtn"),
-            Widget<ui::Text>("NotBuyBG_obj/Buy_Nbtn/BuyBtn_Text"),
+            Widget<ui::Text>("NotBuyBG_obj/Desc2_Text"), Vantor::WidgetSetting<ComButton>("NotBuyBG_obj/Buy_Nbtn", "m_MaxLevSprite"),
+            Widget<ui::Text>("NotBuyBG_obj/Buy_Nbtn/BuyBtn_Text"), Widget<ui::Text>("NotBuyBG_obj/BuyMax_obj/BuyMax_Text"),
             Widget<ui::Button>("Ad_Btn"), Widget<ui::Text>("Ad_Btn/AdBtn_Text"), Widget<ui::Button>("Ad_Btn/AdIcon_btn"),
             Widget<ComButton>("Jewel_Nbtn"), Widget<ui::Text>("Jewel_Nbtn/JewelBtn_Text"),
             Widget<ui::Text>("Jewel_Nbtn/JewelCount_text"),
@@ -90,6 +90,8 @@ void OfflineEarningsPanel::OnInit() {
     LanguageMgr::SetTranstionStr(DuringSchool_Text.get(), 38, 5);
     LanguageMgr::SetTranstionStr(ContinueBtn_Text.get(), 31, 6);
     LanguageMgr::SetTranstionStr(BuyBtn_Text.get(), 32, 6);
+    // The offer's bought look: the manager is owned.
+    LanguageMgr::SetTranstionStr(bind.Get<ui::Text>("NotBuyBG_obj/BuyMax_obj/BuyMax_Text"), 32, 43);
     LanguageMgr::SetTranstionStr(Bonus_Text.get(), 31, 10);
     LanguageMgr::SetTranstionStr(Name_Text.get(), 32, 5);
     LanguageMgr::SetTranstionStr(offlineDec_Text.get(), 31, 1);

@@ -72,11 +72,18 @@ void UnlockCustomerPanel::OnShow(UIDataPtr) {
     ShowCard();
 }
 
+void UnlockCustomerPanel::SetCardShown(bool shown) {
+    // The dimmed background is part of the card: a card waiting unseen must leave every tap to
+    // the panels and the mall under it.
+    if (content_obj) content_obj->SetActive(shown);
+    if (bg_btn) bg_btn->gameObject()->SetActive(shown);
+}
+
 void UnlockCustomerPanel::ShowCard() {
     Vantor::UIMgr* ui = Vantor::UIMgr::Inst();
     // This panel counts itself; any other open panel (the always-shown HUD aside) comes first.
     if (ui->GetShowUICount_NotUp() > 1) {
-        if (content_obj) content_obj->SetActive(false);
+        SetCardShown(false);
         checkShowUI = true;
         return;
     }
@@ -85,7 +92,7 @@ void UnlockCustomerPanel::ShowCard() {
         ClosePanel();
         return;
     }
-    if (content_obj) content_obj->SetActive(true);
+    SetCardShown(true);
     _time = engine::Time::time();
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_creatProp);
     if (unlock_eff) unlock_eff->Play();
@@ -120,6 +127,7 @@ void UnlockCustomerPanel::Update() {
 void UnlockCustomerPanel::OnTap() {
     if (animator || checkShowUI || engine::Time::time() - _time < kTapDelay) return;
     if (!Queue().empty()) Queue().erase(Queue().begin());
+    // The card flies to the collection over the dimmed mall; what comes next decides the rest.
     if (content_obj) content_obj->SetActive(false);
     if (tap_Text) tap_Text->gameObject()->SetActive(false);
     if (!effect_obj) {

@@ -40,6 +40,7 @@ protected:
 
 private:
     void ShowCard();
+    void SetCardShown(bool shown);
     engine::GameObject* content_obj = nullptr;
     engine::GameObject* effect_obj = nullptr;
     engine::GameObject* target_obj = nullptr;
