@@ -65,8 +65,9 @@ TEST_F(PlayThrough, TheCardThatCameDuringTheTutorialShowsAfterItAndThenLeavesThe
     ASSERT_TRUE(IsShown("UnlockCustomerPanel")) << Panels();
     std::string card = Show("UnlockCustomerPanel");
     EXPECT_FALSE(WidgetText(card, "name_Text").empty()) << "the card shows its customer\n" << card;
-    const std::string tapped = Tap("ShopRoom0");
-    EXPECT_NE(tapped.find("landed on UnlockCustomerPanel"), std::string::npos) << "the shown card takes the tap: " << tapped;
+    std::string tapped;
+    EXPECT_FALSE(TryRun("tap ShopRoom0", tapped)) << "the shown card takes the tap";
+    EXPECT_NE(tapped.find("landed on the panel widget UnlockCustomerPanel"), std::string::npos) << tapped;
     EXPECT_FALSE(IsShown("StoreRoomPanel")) << Panels();
     TapAwayCards();
     Tap("ShopRoom0");

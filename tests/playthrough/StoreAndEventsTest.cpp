@@ -1,7 +1,8 @@
 // A returning player's store and the mall's timed events, reached by presses on the HUD and taps
 // on the mall alone: each store button opens its own page, a bought offline manager reads as
-// owned and is not sold again, and the investor, the tour bus and a super customer tapped in the
-// mall offer their own reward and pay it.
+// owned and is not sold again, the billboard sells publicity and the car park shows its spaces,
+// and the investor, the tour bus and a super customer tapped in the mall offer their own reward
+// and pay it.
 #include <cmath>
 #include <sstream>
 
@@ -152,6 +153,28 @@ TEST_F(StoreAndEvents, TheOfflineManagerBoughtInTheStoreReadsOwnedEverywhereAndI
     ownedIn("StorePanel", "ClickMax_Text", row + "Click_btn");
     EXPECT_FALSE(Has(LineAfter(Show("StorePanel"), "name_text: " + Lang(32, 5), "Click_btn"), "interactable"))
         << Show("StorePanel");
+}
+
+TEST_F(StoreAndEvents, TheBillboardTappedSellsPublicityAndTheCarParkTappedShowsItsSpaces) {
+    LoadFixture("four_shops");
+    ClearTheView();
+    Tap("Billboard");
+    std::string shown = Show("ParkingLotPanel");
+    EXPECT_EQ(WidgetText(shown, "title_text"), Lang(15, 1)) << shown;
+    EXPECT_FALSE(Has(shown, "UpParking_Nbtn")) << "the publicity view, not the car park's\n" << shown;
+    const std::string level = WidgetText(shown, "flowLevel_text");
+    const double before = Gold().ToDouble();
+    Press("ParkingLotPanel", "UpFlow_Nbtn");
+    shown = Show("ParkingLotPanel");
+    EXPECT_NE(WidgetText(shown, "flowLevel_text"), level) << "one level more of publicity\n" << shown;
+    EXPECT_LT(Gold().ToDouble(), before) << "paid in gold";
+    Press("ParkingLotPanel", "Close_btn");
+    Wait(1);
+    Tap("ParkingLot");
+    shown = Show("ParkingLotPanel");
+    EXPECT_EQ(WidgetText(shown, "title_text"), Lang(15, 3)) << shown;
+    EXPECT_TRUE(Has(shown, "UpParking_Nbtn")) << shown;
+    EXPECT_FALSE(Has(shown, "UpFlow_Nbtn")) << shown;
 }
 
 TEST_F(StoreAndEvents, TheInvestorTappedInTheMallPaysTheSumItOffers) {

@@ -222,7 +222,7 @@ TEST_F(FlightsTest, AFinishedQuestFlashesTheBannerThatThenLeaves) {
     EXPECT_FALSE(Has(Run("show TipsPanel"), "TaskTipsDec_Text")) << "no banner before a quest is done";
     // The first quest: the first shop at level 2.
     Mgr()->SetGold(engine::BigInteger(1000), false, -1);
-    ASSERT_TRUE(Has(Run("tap ShopRoom0"), ": done"));
+    ASSERT_TRUE(Has(Run("tap ShopRoom0"), "tap ShopRoom0: hit ShopRoom0"));
     ASSERT_TRUE(Has(Run("press StoreRoomPanel UpRoom_Nbtn"), ": done"));
     Run("press StoreRoomPanel Close_btn");
     Run("wait 1");

@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
-#include "framework/taps/TapHandlers.h"
 #include "framework/ui/UIMgr.h"
 #include "mall/events/MonsterEventItem.h"
 #include "mall/events/SceneEventMgr.h"
@@ -52,7 +51,7 @@ protected:
     // A tap on a mall object must reach it (not a panel over it).
     void TapOn(const std::string& name) {
         const std::string r = Run("tap " + name);
-        ASSERT_TRUE(Has(r, ": done")) << r;
+        ASSERT_TRUE(Has(r, "tap " + name + ": hit ")) << r;
     }
 };
 
@@ -121,17 +120,9 @@ TEST_F(EventTapsTest, EachSideButtonOpensItsOwnEventsOffer) {
     }
 }
 
-// The car park and the billboard carry no collider in the shipped scenes yet, so a `tap` cannot
-// land on them: their tap handlers are called as the tap detector calls them.
 TEST_F(EventTapsTest, TheBillboardOpensThePublicityViewAndTheCarParkTheParkingView) {
-    auto tap = [this](const char* tag) {
-        engine::GameObject* go = engine::GameObject::Create(tag);
-        go->setTag(tag);
-        TapHandlers::Find(tag)->handler(go->transform());
-        Run("wait 0.1");
-        engine::World::Get().DestroyImmediate(go);
-    };
-    tap("Billboard");
+    TapOn("Billboard");
+    Run("wait 0.1");
     std::string shown = Run("show ParkingLotPanel");
     EXPECT_TRUE(Has(shown, "title_text: " + LanguageMgr::GetTranstionStr(15, 1))) << shown;
     EXPECT_TRUE(Has(shown, "UpFlow_Nbtn")) << shown;
@@ -146,8 +137,10 @@ TEST_F(EventTapsTest, TheBillboardOpensThePublicityViewAndTheCarParkTheParkingVi
     EXPECT_EQ(flow->lv, lv + 1);
     EXPECT_EQ(Gold(), before - price);
     Run("press ParkingLotPanel Close_btn");
+    Run("wait 1");  // a second tap within a second of the first is not taken
 
-    tap("ParkingLot");
+    TapOn("ParkingLot");
+    Run("wait 0.1");
     shown = Run("show ParkingLotPanel");
     EXPECT_TRUE(Has(shown, "title_text: " + LanguageMgr::GetTranstionStr(15, 3))) << shown;
     EXPECT_TRUE(Has(shown, "UpParking_Nbtn")) << shown;

@@ -22,7 +22,7 @@ TEST_F(NewCardInPlay, AWaitingNewCardLeavesTheMallsTapsToTheMallAndShowsWhenTheP
     ASSERT_TRUE(Has(Run("panels"), "UnlockCustomerPanel")) << "the card waits";
     EXPECT_EQ(Run("show UnlockCustomerPanel"), "UnlockCustomerPanel:") << "nothing of it is seen";
     const std::string tapped = Run("tap ShopRoom0");
-    EXPECT_FALSE(Has(tapped, "UnlockCustomerPanel")) << tapped;
+    EXPECT_TRUE(Has(tapped, "tap ShopRoom0: hit ShopRoom0")) << tapped;
     EXPECT_TRUE(Has(Run("panels"), "StoreRoomPanel")) << "the tap reached the shop";
 
     Run("wait 3");  // the wake-up closes itself
