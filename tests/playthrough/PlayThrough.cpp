@@ -196,7 +196,7 @@ double PlayThrough::Amount(const std::string& text) {
 }
 
 void PlayThrough::TapAwayCards() {
-    for (int i = 0; i < 20 && IsShown("UnlockCustomerPanel"); ++i) {
+    for (int i = 0; i < 60 && IsShown("UnlockCustomerPanel"); ++i) {  // a busy mall queues many cards
         // A card waits unseen while another panel is up (a reward's flight, say): nothing to tap
         // until it shows.
         if (Show("UnlockCustomerPanel").find("bg_btn") != std::string::npos) Press("UnlockCustomerPanel", "bg_btn");
