@@ -45,8 +45,10 @@ std::string Rest(std::istringstream& in) {
 
 
 // One line per visible text, button, toggle and input field, in tree order. A button's or
-// toggle's own label is part of its line.
-void Describe(engine::GameObject* go, std::ostringstream& os, bool labelled) {
+// toggle's own label is part of its line. Each button, toggle, field and tap target is named by
+// the path that names it alone in the panel (its name, unless the panel holds several of that
+// name), so that every one can be pressed; a text goes by its own name.
+void Describe(engine::GameObject* go, std::ostringstream& os, bool labelled, engine::GameObject* root) {
     namespace ui = engine::ui;
     if (!go->activeInHierarchy()) return;
     auto state = [&](engine::GameObject* w) {
@@ -83,32 +85,40 @@ void Describe(engine::GameObject* go, std::ostringstream& os, bool labelled) {
         for (size_t i = 1; i < texts.size(); ++i) out += "\n    " + texts[i]->gameObject()->name() + ": " + texts[i]->text;
         return out;
     };
+    auto name = [&] { return ui::UiDriver::PathOf(root, go); };
     bool ownsLabels = false;
     if (go->GetComponent<ui::Button>()) {
-        os << "\n  [button] " << go->name() << label(go) << " (" << state(go) << ")" << moreTexts(go);
+        os << "\n  [button] " << name() << label(go) << " (" << state(go) << ")" << moreTexts(go);
         ownsLabels = true;
     } else if (auto* tg = go->GetComponent<ui::Toggle>()) {
-        os << "\n  [toggle] " << go->name() << label(go) << " " << (tg->isOn() ? "on" : "off") << " (" << state(go) << ")"
+        os << "\n  [toggle] " << name() << label(go) << " " << (tg->isOn() ? "on" : "off") << " (" << state(go) << ")"
            << moreTexts(go);
         ownsLabels = true;
     } else if (auto* in = go->GetComponent<ui::InputField>()) {
-        os << "\n  [input] " << go->name() << ": \"" << in->text() << "\" (" << state(go) << ")";
+        os << "\n  [input] " << name() << ": \"" << in->text() << "\" (" << state(go) << ")";
         ownsLabels = true;
     } else if (!ui::HandlersOn<ui::IPointerClickHandler>(go).empty()) {
-        os << "\n  [tap] " << go->name() << label(go) << moreTexts(go);
+        os << "\n  [tap] " << name() << label(go) << moreTexts(go);
         ownsLabels = true;
     } else if (auto* t = go->GetComponent<ui::Text>(); t && !labelled && !t->text.empty()) {
         os << "\n  " << go->name() << ": " << t->text;
     }
-    for (auto& child : go->children()) Describe(child.get(), os, labelled || ownsLabels);
+    for (auto& child : go->children()) Describe(child.get(), os, labelled || ownsLabels, root);
 }
 
 }  // namespace
 
+std::string Console::DescribeWidget(engine::GameObject* root, engine::GameObject* widget) {
+    std::ostringstream os;
+    os << root->name() << " " << engine::ui::UiDriver::PathOf(root, widget) << ":";
+    Describe(widget, os, false, root);
+    return os.str();
+}
+
 std::string Console::DescribePanel(engine::GameObject* root) {
     std::ostringstream os;
     os << root->name() << ":";
-    Describe(root, os, false);
+    Describe(root, os, false, root);
     return os.str();
 }
 
@@ -317,11 +327,16 @@ void Console::RegisterBuiltIns() {
                               return pressed(ui::UiDriver::SetToggle(a[0], a[1], a[2] == "on"), what);
                           }),
                           true});
-    ConsoleCommands::Add({"show", "show PANEL", "what a shown panel shows: its texts, buttons, toggles and fields",
+    ConsoleCommands::Add({"show", "show PANEL [WIDGET]", "what a shown panel (or one widget of it) shows: its texts, buttons, toggles and fields",
                           [](const Args& a, const std::string&) {
                               engine::GameObject* root = a.empty() ? nullptr : ui::UiDriver::FindPanel(a[0]);
                               if (!root)
                                   return ConsoleResult::Fail("show: no shown panel named '" + (a.empty() ? "" : a[0]) + "'");
+                              if (a.size() > 1) {
+                                  engine::GameObject* w = ui::UiDriver::FindWidget(root, a[1]);
+                                  if (!w) return ConsoleResult::Fail("show: " + a[0] + " has no '" + a[1] + "'");
+                                  return ConsoleResult{DescribeWidget(root, w)};
+                              }
                               std::string text = DescribePanel(root);
                               if (auto* guide = root->GetComponent<GameGuidePanel>()) text += guide->ConsoleNotes();
                               return ConsoleResult{text};

@@ -28,6 +28,8 @@ public:
     // `show`'s text: the panel's visible texts, and its buttons, toggles and input fields with
     // their state (on/off, interactable, greyed), so that every screen can be played by text.
     static std::string DescribePanel(engine::GameObject* root);
+    // The same for one widget of the panel and what lies below it.
+    static std::string DescribeWidget(engine::GameObject* root, engine::GameObject* widget);
     static std::string HelpText(const std::string& command);
     // Checks a whole script without running it: one "LINE: reason" per unknown command or line
     // that does not fit its command's usage (empty when every line fits).

@@ -1,5 +1,7 @@
 #include "engine/ui/UiDriver.h"
 
+#include "engine/ui/LayoutGroup.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
 
@@ -49,10 +52,7 @@ bool Hittable(GameObject* w) {
 constexpr int kDriverPointer = 0;
 
 void PointerAt(GameObject* w) {
-    Vector2 pos{0, 0};
-    if (auto* rt = w->rectTransform())
-        if (auto r = EventSystem::GetScreenRect(rt)) pos = r->center();
-    EventSystem::SetPointer(kDriverPointer, pos);
+    EventSystem::SetPointer(kDriverPointer, UiDriver::TouchPoint(w).value_or(Vector2{0, 0}));
 }
 
 // Checks what a person's finger needs; on success sends pointer down.
@@ -60,6 +60,7 @@ PressResult Begin(GameObject* w, PointerEventData& e, Handle<GameObject>& downTa
     if (!w) return PressResult::NoWidget;
     if (!w->activeInHierarchy()) return PressResult::Inactive;
     if (!Hittable(w)) return PressResult::NotHittable;
+    if (UiDriver::CoveredBy(w)) return PressResult::Covered;
     if (!HandlerObject<IPointerClickHandler>(w) && !HandlerObject<IPointerDownHandler>(w))
         return PressResult::NotPressable;
     PointerAt(w);
@@ -96,6 +97,8 @@ const char* PressResultText(PressResult r) {
         case PressResult::NotHittable: return "the widget can't be hit";
         case PressResult::NotInteractable: return "the widget is not interactable";
         case PressResult::NotPressable: return "the widget takes no press";
+        case PressResult::Ambiguous: return "several shown widgets have that name (show PANEL gives each one's path)";
+        case PressResult::Covered: return "something else of the panel covers the widget";
     }
     return "";
 }
@@ -137,17 +140,213 @@ GameObject* UiDriver::FindPanel(const std::string& panel) {
     return nullptr;
 }
 
+namespace {
+struct Segment {
+    std::string name;
+    int index = -1;  // -1: every object of the name
+};
+
+std::vector<Segment> ParsePath(const std::string& path) {
+    std::vector<Segment> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t slash = path.find('/', start);
+        Segment seg{path.substr(start, slash == std::string::npos ? std::string::npos : slash - start)};
+        const size_t open = seg.name.size() > 2 && seg.name.back() == ']' ? seg.name.rfind('[') : std::string::npos;
+        if (open != std::string::npos && open > 0) {
+            const std::string digits = seg.name.substr(open + 1, seg.name.size() - open - 2);
+            if (!digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                seg.index = std::atoi(digits.c_str());
+                seg.name.resize(open);
+            }
+        }
+        out.push_back(std::move(seg));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+void Below(GameObject* g, const std::string& name, std::vector<GameObject*>& out) {
+    for (auto& c : g->children()) {
+        if (c->PendingDestroy()) continue;
+        if (c->name() == name) out.push_back(c.get());
+        Below(c.get(), name, out);
+    }
+}
+
+bool Inside(GameObject* g, GameObject* ancestor) {
+    for (Transform* t = g ? g->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == ancestor) return true;
+    return false;
+}
+
+// The widget a person's finger means by panel and name, or why there is none. A bare name
+// shared by several shown widgets is ambiguous (a person would not know which one is meant);
+// shared with hidden ones only, it means the one shown.
+GameObject* ForFinger(const std::string& panel, const std::string& widget, PressResult& why) {
+    GameObject* p = UiDriver::FindPanel(panel);
+    if (!p) {
+        why = PressResult::NoPanel;
+        return nullptr;
+    }
+    if (widget.find_first_of("/[") == std::string::npos) {
+        std::vector<GameObject*> shown;
+        for (GameObject* g : UiDriver::FindAll(p, widget))
+            if (g->activeInHierarchy()) shown.push_back(g);
+        if (shown.size() > 1) {
+            why = PressResult::Ambiguous;
+            return nullptr;
+        }
+        if (shown.size() == 1) return shown.front();
+    }
+    GameObject* w = UiDriver::FindWidget(p, widget);
+    if (!w) why = PressResult::NoWidget;
+    return w;
+}
+}  // namespace
+
+std::vector<GameObject*> UiDriver::FindAll(GameObject* root, const std::string& path) {
+    std::vector<GameObject*> current{root};
+    if (!root || path.empty()) return {};
+    for (const Segment& seg : ParsePath(path)) {
+        std::vector<GameObject*> next;
+        for (GameObject* c : current) {
+            std::vector<GameObject*> found;
+            Below(c, seg.name, found);
+            if (seg.index < 0) {
+                next.insert(next.end(), found.begin(), found.end());
+            } else if (static_cast<size_t>(seg.index) < found.size()) {
+                next.push_back(found[static_cast<size_t>(seg.index)]);
+            }
+        }
+        // Nested matches can reach one object twice.
+        std::vector<GameObject*> unique;
+        for (GameObject* g : next)
+            if (std::find(unique.begin(), unique.end(), g) == unique.end()) unique.push_back(g);
+        current = std::move(unique);
+        if (current.empty()) break;
+    }
+    return current;
+}
+
 GameObject* UiDriver::FindWidget(GameObject* root, const std::string& widget) {
     if (!root) return nullptr;
-    if (widget.find('/') != std::string::npos) {
-        Transform* t = root->transform()->Find(widget);
-        return t ? t->gameObject() : nullptr;
+    if (widget.find('[') == std::string::npos) {
+        if (widget.find('/') != std::string::npos) {
+            if (Transform* t = root->transform()->Find(widget)) return t->gameObject();
+        } else if (GameObject* g = FindByName(root, widget)) {
+            return g;
+        }
     }
-    return FindByName(root, widget);
+    auto all = FindAll(root, widget);
+    return all.empty() ? nullptr : all.front();
 }
 
 GameObject* UiDriver::FindWidget(const std::string& panel, const std::string& widget) {
     return FindWidget(FindPanel(panel), widget);
+}
+
+std::string UiDriver::PathOf(GameObject* root, GameObject* widget) {
+    if (!root || !widget || widget == root) return widget ? widget->name() : "";
+    auto alone = [&](const std::string& path) {
+        auto all = FindAll(root, path);
+        return all.size() == 1 && all.front() == widget;
+    };
+    auto indexed = [&](GameObject* g) {
+        auto all = FindAll(root, g->name());
+        const auto at = std::find(all.begin(), all.end(), g);
+        return g->name() + "[" + std::to_string(at - all.begin()) + "]";
+    };
+    const std::string& name = widget->name();
+    if (alone(name)) return name;
+    std::vector<GameObject*> above;  // nearest first
+    for (Transform* t = widget->transform()->parent(); t && t->gameObject() != root; t = t->parent())
+        above.push_back(t->gameObject());
+    for (GameObject* a : above)
+        if (alone(a->name() + "/" + name)) return a->name() + "/" + name;
+    // Rows of one template: the outermost repeated ancestor is the row itself.
+    for (auto it = above.rbegin(); it != above.rend(); ++it)
+        if (const std::string p = indexed(*it) + "/" + name; alone(p)) return p;
+    return indexed(widget);
+}
+
+namespace {
+// Where a finger may touch a widget: its centre first, then spots spread over it (a full-screen
+// background is tapped beside what lies on it).
+std::vector<Vector2> TouchSpots(const ScreenRect& r) {
+    std::vector<Vector2> spots{r.center()};
+    for (float fy : {0.1f, 0.5f, 0.9f})
+        for (float fx : {0.1f, 0.5f, 0.9f})
+            if (fx != 0.5f || fy != 0.5f) spots.push_back({r.xMin + (r.xMax - r.xMin) * fx, r.yMin + (r.yMax - r.yMin) * fy});
+    return spots;
+}
+
+// The pressable object of `panel` other than `w` (and its parents and children) that a touch at
+// `at` meets instead of `w`, or null.
+GameObject* CoverAt(GameObject* w, GameObject* panel, Vector2 at) {
+    auto hits = EventSystem::RaycastAll(at);
+    if (hits.empty()) return nullptr;
+    GameObject* top = hits.front();
+    if (!Inside(top, panel) || Inside(top, w) || Inside(w, top)) return nullptr;
+    // Only another pressable element takes the finger's press away (a caption laid over a
+    // button in a layout is not meant to stop it).
+    GameObject* taker = HandlerObject<IPointerClickHandler>(top);
+    if (!taker) taker = HandlerObject<IPointerDownHandler>(top);
+    if (!taker || Inside(w, taker)) return nullptr;
+    // Children of a layout group are placed apart by it: an overlap there is the layout's to
+    // settle, not a cover.
+    for (Transform* t = w->transform()->parent(); t; t = t->parent())
+        if (Inside(taker, t->gameObject())) {
+            if (t->gameObject()->GetComponent<LayoutGroup>()) return nullptr;
+            break;
+        }
+    // Only what lies over the whole widget leaves the finger no room beside it (a card on a
+    // full-screen background does not cover the background).
+    auto rectOf = [](GameObject* g) {
+        auto* rt = g->rectTransform();
+        return rt ? EventSystem::GetScreenRect(rt) : std::nullopt;
+    };
+    const auto mine = rectOf(w), its = rectOf(taker);
+    constexpr float e = 0.5f;
+    if (!mine || !its || mine->size().x < 1 || mine->size().y < 1 || its->xMin > mine->xMin + e || its->yMin > mine->yMin + e || its->xMax < mine->xMax - e ||
+        its->yMax < mine->yMax - e)
+        return nullptr;
+    return top;
+}
+
+GameObject* ShownPanelOf(GameObject* w) {
+    GameObject* panel = nullptr;
+    for (GameObject* g : AllShown())
+        if (g && Inside(w, g)) panel = g;
+    return panel;
+}
+}  // namespace
+
+std::optional<Vector2> UiDriver::TouchPoint(GameObject* w) {
+    auto* rt = w ? w->rectTransform() : nullptr;
+    auto rect = rt ? EventSystem::GetScreenRect(rt) : std::nullopt;
+    if (!rect) return std::nullopt;
+    GameObject* panel = ShownPanelOf(w);
+    const auto spots = TouchSpots(*rect);
+    if (!panel) return spots.front();
+    for (Vector2 at : spots)
+        if (!CoverAt(w, panel, at)) return at;
+    return std::nullopt;
+}
+
+GameObject* UiDriver::CoveredBy(GameObject* w) {
+    GameObject* panel = ShownPanelOf(w);
+    auto* rt = w ? w->rectTransform() : nullptr;
+    auto rect = rt ? EventSystem::GetScreenRect(rt) : std::nullopt;
+    if (!panel || !rect) return nullptr;
+    GameObject* first = nullptr;
+    for (Vector2 at : TouchSpots(*rect)) {
+        GameObject* cover = CoverAt(w, panel, at);
+        if (!cover) return nullptr;
+        if (!first) first = cover;
+    }
+    return first;
 }
 
 PressResult UiDriver::Press(GameObject* w) {
@@ -159,9 +358,9 @@ PressResult UiDriver::Press(GameObject* w) {
 }
 
 PressResult UiDriver::Press(const std::string& panel, const std::string& widget) {
-    GameObject* p = FindPanel(panel);
-    if (!p) return PressResult::NoPanel;
-    return Press(FindWidget(p, widget));
+    PressResult why = PressResult::Pressed;
+    GameObject* w = ForFinger(panel, widget, why);
+    return w ? Press(w) : why;
 }
 
 PressResult UiDriver::Hold(GameObject* w, float seconds) {
@@ -176,9 +375,9 @@ PressResult UiDriver::Hold(GameObject* w, float seconds) {
 }
 
 PressResult UiDriver::Hold(const std::string& panel, const std::string& widget, float seconds) {
-    GameObject* p = FindPanel(panel);
-    if (!p) return PressResult::NoPanel;
-    return Hold(FindWidget(p, widget), seconds);
+    PressResult why = PressResult::Pressed;
+    GameObject* w = ForFinger(panel, widget, why);
+    return w ? Hold(w, seconds) : why;
 }
 
 std::optional<Vector2> UiDriver::ScreenCenter(GameObject* w) {
@@ -252,10 +451,9 @@ PressResult UiDriver::Drag(const std::string& panel, const std::string& widget, 
 }
 
 PressResult UiDriver::SetInput(const std::string& panel, const std::string& widget, const std::string& text) {
-    GameObject* p = FindPanel(panel);
-    if (!p) return PressResult::NoPanel;
-    GameObject* w = FindWidget(p, widget);
-    if (!w) return PressResult::NoWidget;
+    PressResult why = PressResult::Pressed;
+    GameObject* w = ForFinger(panel, widget, why);
+    if (!w) return why;
     if (!w->activeInHierarchy()) return PressResult::Inactive;
     InputField* f = w->GetComponent<InputField>();
     if (!f) return PressResult::NotPressable;
@@ -268,10 +466,9 @@ PressResult UiDriver::SetInput(const std::string& panel, const std::string& widg
 }
 
 PressResult UiDriver::SetToggle(const std::string& panel, const std::string& widget, bool on) {
-    GameObject* p = FindPanel(panel);
-    if (!p) return PressResult::NoPanel;
-    GameObject* w = FindWidget(p, widget);
-    if (!w) return PressResult::NoWidget;
+    PressResult why = PressResult::Pressed;
+    GameObject* w = ForFinger(panel, widget, why);
+    if (!w) return why;
     Toggle* t = w->GetComponent<Toggle>();
     if (!t) return w->activeInHierarchy() ? PressResult::NotPressable : PressResult::Inactive;
     if (t->isOn() == on) return PressResult::Pressed;

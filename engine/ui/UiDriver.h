@@ -18,7 +18,7 @@ class GameObject;
 
 namespace engine::ui {
 
-enum class PressResult { Pressed, NoPanel, NoWidget, Inactive, NotHittable, NotInteractable, NotPressable };
+enum class PressResult { Pressed, NoPanel, NoWidget, Inactive, NotHittable, NotInteractable, NotPressable, Ambiguous, Covered };
 const char* PressResultText(PressResult r);
 
 struct WidgetLook {
@@ -51,10 +51,29 @@ public:
     static std::vector<std::string> ShownPanels();
     // A shown panel by object name (case does not matter).
     static GameObject* FindPanel(const std::string& panel);
-    // A widget below a shown panel by name or by path "a/b" (inactive ones included).
+    // A widget below a shown panel by name or by path (inactive ones included). A path is names
+    // joined by "/": the exact chain of children from the panel ("tabs/Toggle1_toggle"), or else
+    // each name found anywhere below the one before ("mapItem1/green_Btn"). A name may carry an
+    // index, "item[2]": the third object of that name (from 0, in tree order), which tells apart
+    // list items made from one template.
     static GameObject* FindWidget(const std::string& panel, const std::string& widget);
     static GameObject* FindWidget(GameObject* root, const std::string& widget);
+    // Every object a path names below `root`, in tree order.
+    static std::vector<GameObject*> FindAll(GameObject* root, const std::string& path);
+    // A short path that names `widget` alone below `root`: its name when unique, else the name
+    // of the nearest ancestor that tells it apart and its own, else the outermost repeated
+    // ancestor with its index (a list's row) and its own name, else its name with its index.
+    static std::string PathOf(GameObject* root, GameObject* widget);
+    // What covers a widget within its own shown panel wherever a finger may touch it (its centre
+    // and spots spread over it; at each the top hit is neither the widget, nor inside it, nor one
+    // of its parents, and takes presses itself), or null. A finger meets that instead.
+    static GameObject* CoveredBy(GameObject* widget);
+    // The screen point a finger touches the widget at: its centre, or the first spot over it that
+    // no other pressable of its panel covers; none when it is covered everywhere or has no rect.
+    static std::optional<Vector2> TouchPoint(GameObject* widget);
 
+    // By panel and name: a bare name shared by several active widgets is Ambiguous (the panel's
+    // `PathOf` names each); a widget covered within its panel is Covered.
     static PressResult Press(const std::string& panel, const std::string& widget);
     static PressResult Press(GameObject* widget);
     // Pointer down, then frames of game time pass (World::Step, 1/60 s each), then pointer up.

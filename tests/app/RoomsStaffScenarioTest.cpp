@@ -46,7 +46,7 @@ TEST(RoomsStaffScenario, ThePlayerAssignsTheFirstManagerFromTheShopsList) {
                                                 status);
     ASSERT_EQ(status, 0) << out;
     const std::string list = Answer(out, 6);
-    EXPECT_TRUE(Has(list, "[button] btn \"Assign\" (interactable)")) << list;
+    EXPECT_TRUE(Has(list, "[button] workerTab0/btn \"Assign\" (interactable)")) << "each row's button by its row\n" << list;
     EXPECT_TRUE(Has(list, "Wokerlv_text: Lv.1")) << list;
     EXPECT_TRUE(Has(list, "wokering_text: On duty")) << "the manager runs its home shop\n" << list;
     EXPECT_TRUE(Has(list, "[button] WorkerList_btn")) << list;

@@ -337,4 +337,54 @@ TEST_F(Toolkit, DriverFindsWidgetsOfListedPanels) {
     EXPECT_EQ(clicks, 2);
 }
 
+// Rows made from one template share their widgets' names: a bare shared name is ambiguous to a
+// finger, a path through the row's name or an index names one, PathOf gives the shortest such
+// path, and a widget another of its panel covers cannot be pressed.
+TEST_F(Toolkit, DriverNamesEachOfSeveralLikeNamedWidgets) {
+    GameObject* panel = GameObject::Create("MapPanel", canvas->transform(), true);
+    Handle<GameObject> hp(panel);
+    UiDriver::SetPanelLister([hp] { return hp ? std::vector<GameObject*>{hp.get()} : std::vector<GameObject*>{}; });
+    std::vector<int> clicks(3, 0);
+    std::vector<GameObject*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = GameObject::Create("item" + std::to_string(i), panel->transform(), true);
+        row->rectTransform()->setAnchoredPosition({0, -200.0f * static_cast<float>(i)});
+        GameObject* clone = GameObject::Create("row", row->transform(), true);
+        GameObject* b = Widget("Go_btn", clone->transform());
+        b->AddComponent<Button>()->onClick().AddListener([&clicks, i] { ++clicks[static_cast<size_t>(i)]; });
+        buttons.push_back(b);
+    }
+    EXPECT_EQ(UiDriver::Press("MapPanel", "Go_btn"), PressResult::Ambiguous);
+    EXPECT_EQ(UiDriver::Press("MapPanel", "item1/Go_btn"), PressResult::Pressed);
+    EXPECT_EQ(UiDriver::Press("MapPanel", "row[2]/Go_btn"), PressResult::Pressed);
+    EXPECT_EQ(UiDriver::Press("MapPanel", "Go_btn[0]"), PressResult::Pressed);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(UiDriver::Press("MapPanel", "Go_btn[3]"), PressResult::NoWidget);
+    EXPECT_EQ(UiDriver::FindWidget(panel, "item2/row/Go_btn"), buttons[2]) << "the exact chain still reads";
+    EXPECT_EQ(UiDriver::FindAll(panel, "Go_btn").size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = UiDriver::PathOf(panel, buttons[static_cast<size_t>(i)]);
+        EXPECT_EQ(path, "item" + std::to_string(i) + "/Go_btn");
+        EXPECT_EQ(UiDriver::FindAll(panel, path), (std::vector<GameObject*>{buttons[static_cast<size_t>(i)]}));
+    }
+    // Rows that share their own name too: the index tells them apart.
+    for (int i = 0; i < 3; ++i) panel->transform()->GetChild(static_cast<size_t>(i))->gameObject()->setName("item");
+    EXPECT_EQ(UiDriver::PathOf(panel, buttons[1]), "item[1]/Go_btn");
+    EXPECT_EQ(UiDriver::Press("MapPanel", "item[1]/Go_btn"), PressResult::Pressed);
+    EXPECT_EQ(clicks[1], 2);
+    // Hidden rows leave one active: the bare name is no longer ambiguous.
+    buttons[0]->SetActive(false);
+    buttons[2]->SetActive(false);
+    EXPECT_EQ(UiDriver::Press("MapPanel", "Go_btn"), PressResult::Pressed);
+    EXPECT_EQ(clicks[1], 3);
+    // A widget laid over row 1's button covers it; a finger meets the cover.
+    GameObject* cover = Widget("Cover", buttons[1]->transform()->parent());
+    cover->AddComponent<Button>();
+    EXPECT_EQ(UiDriver::CoveredBy(buttons[1]), cover);
+    EXPECT_EQ(UiDriver::Press("MapPanel", "item[1]/Go_btn"), PressResult::Covered);
+    cover->SetActive(false);
+    EXPECT_EQ(UiDriver::CoveredBy(buttons[1]), nullptr);
+    EXPECT_EQ(UiDriver::Press("MapPanel", "item[1]/Go_btn"), PressResult::Pressed);
+}
+
 }  // namespace

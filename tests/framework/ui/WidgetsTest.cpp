@@ -42,6 +42,7 @@ public:
         auto* label = GameObject::Create("Price_Text", b->transform(), true);
         label->AddComponent<engine::ui::Text>()->text = "100";
         auto* h = GameObject::Create("Hold_Btn", transform(), true);
+        h->rectTransform()->setAnchoredPosition({0, -300});  // beside the upgrade button, not over it
         h->AddComponent<engine::ui::Image>();
         h->AddComponent<engine::ui::Button>();
         h->AddComponent<ButtonClick>();

@@ -26,6 +26,7 @@ protected:
         Run("wait 10");
     }
     static Vantor::PlayerDataMgr* Mgr() { return Vantor::PlayerDataMgr::Inst(); }
+    static bool Has(const std::string& out, const std::string& what) { return out.find(what) != std::string::npos; }
     static void Give(const engine::BigInteger& gold, int stars) {
         Mgr()->SetGold(gold - Mgr()->GetCurGold(-1), false, -1);
         Mgr()->GetChapterData(Mgr()->GetGameChaperId())->mallStar = stars;
@@ -49,7 +50,13 @@ TEST_F(MapTest, ChapterTwoOpensForItsPriceAndThePlayerComesBack) {
     ASSERT_NE(unlock, nullptr);
     EXPECT_TRUE(unlock->gameObject()->activeInHierarchy()) << "enough stars: the unlock button shows";
     EXPECT_FALSE(unlock->interactable()) << "but too little gold";
-    EXPECT_FALSE(map->mapItemList[1].Enter()) << "a chapter not yet open cannot be entered for free";
+    // The stars met, chapter 2's enter button is normal, under the unlock button that takes the
+    // price: a finger meets the unlock button. The five enter buttons share a name.
+    EXPECT_TRUE(Has(Run("press ChapterMapPanel green_Btn"), "several")) << Run("press ChapterMapPanel green_Btn");
+    const std::string shown = Run("show ChapterMapPanel");
+    EXPECT_TRUE(Has(shown, "mapItem1/green_Btn")) << shown;
+    EXPECT_TRUE(Has(shown, "mapItem1/Unlock_Btn") || Has(shown, "Unlock_Btn")) << shown;
+    EXPECT_TRUE(Has(Run("press ChapterMapPanel mapItem1/green_Btn"), "covers")) << Run("press ChapterMapPanel mapItem1/green_Btn");
     EXPECT_FALSE(map->mapItemList[3].Enter()) << "nor chapter 4";
     EXPECT_FALSE(map->mapItemList[1].UnlockItem());
     EXPECT_EQ(Mgr()->data->chapterData->size(), 1u);
@@ -76,11 +83,32 @@ TEST_F(MapTest, ChapterTwoOpensForItsPriceAndThePlayerComesBack) {
     map = Map();
     ASSERT_NE(map, nullptr);
     const engine::BigInteger gold2 = Mgr()->GetCurGold(2);
-    EXPECT_FALSE(map->mapItemList[1].Enter()) << "the chapter being played";
-    EXPECT_TRUE(map->mapItemList[0].Enter()) << "an open chapter enters for free";
+    EXPECT_FALSE(Has(Run("press ChapterMapPanel mapItem1/green_Btn"), "done")) << "the chapter being played";
+    EXPECT_TRUE(Has(Run("press ChapterMapPanel mapItem0/green_Btn"), "done")) << "an open chapter enters for free";
     EXPECT_EQ(Mgr()->GetCurGold(2), gold2);
     Run("wait 12");
     EXPECT_NE(Run("status").find("scene Chapter_1"), std::string::npos) << Run("status");
     // Nothing taken for entering; the first mall's customers earn meanwhile.
     EXPECT_GE(Mgr()->GetCurGold(1), engine::BigInteger(5));
+    // And back to the second mall by its own enter button, free now that it is open.
+    for (int i = 0; i < 6 && Has(Run("panels"), "GameGuidePanel"); ++i) Run("press GameGuidePanel Bg_btn");
+    Map();
+    EXPECT_TRUE(Has(Run("press ChapterMapPanel mapItem1/green_Btn"), "done")) << Run("show ChapterMapPanel");
+    Run("wait 12");
+    EXPECT_NE(Run("status").find("scene Chapter_2"), std::string::npos) << Run("status");
+}
+
+// Stars met by a player who has not the gold: the enter button of chapter 2 is normal (the Part's
+// look) and sits under the unlock button, so no press of the player's enters for free; the map's
+// texts say what each figure is.
+TEST_F(MapTest, ALockedChapterShowsItsPriceAsGold) {
+    Give(engine::BigInteger(10), 150);
+    ASSERT_NE(Map(), nullptr);
+    const std::string shown = Run("show ChapterMapPanel");
+    EXPECT_TRUE(Has(shown, "Gold to open")) << shown;
+    EXPECT_FALSE(Has(shown, "VIP customers")) << shown;
+    EXPECT_TRUE(Has(shown, "[button] mapItem1/green_Btn \"Locked\" (interactable, green)")) << shown;
+    Run("press ChapterMapPanel mapItem1/green_Btn");
+    Run("wait 2");
+    EXPECT_EQ(Mgr()->data->chapterData->size(), 1u) << "not entered";
 }

@@ -121,8 +121,9 @@ void MapUIPanelItem::NotUnlockItem() {
         if (curChapter >= 3) {
             LanguageMgr::SetTranstionStr(greenBtn_text.get(), 42, 5);
         } else {
-            // Opened only through the unlock button, which takes the price: entering stays grey.
+            // Enterable; the unlock button, which takes the price, sits over it while shown.
             Active(ShadeObj, false);
+            if (c) c->SetNormal();
         }
     }
     SetText(star_Text, "<color=#7B92A8>" + LanguageMgr::GetTranstionStr(68, 18) + "</color>");
@@ -140,7 +141,11 @@ bool MapUIPanelItem::UnlockItem() {
 }
 
 bool MapUIPanelItem::Enter() {
-    if (curChapter > 2 || !Open(curChapter) || curChapter == Mgr()->GetGameChaperId()) return false;
+    if (curChapter > 2 || curChapter == Mgr()->GetGameChaperId()) return false;
+    // A chapter not yet open is entered once the stars of all chapters reach its requirement
+    // (its button is normal then); a grey button still takes the press and does nothing.
+    if (!Open(curChapter) && !Mgr()->CheckAllMallStar(ChapterMap_DataGetter::GetDataByIndex(curChapter - 1).ChapterStarRequire))
+        return false;
     ChapterMapPanel::SwitchChapter(curChapter);
     return true;
 }

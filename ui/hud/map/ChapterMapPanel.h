@@ -1,7 +1,8 @@
 #pragma once
 // The map of malls: one item per chapter with what it earns or what it costs. Chapter 2 opens
-// for stars and gold through its unlock button; the enter buttons switch between open chapters,
-// tearing the current chapter down and reloading through the jump scene.
+// for stars and gold through its unlock button, which covers its enter button while shown; the
+// enter buttons switch between chapters, tearing the current chapter down and reloading through
+// the jump scene.
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ public:
     void OnStart(int index);
     // The unlock button of chapter 2: pays and switches; false when it cannot.
     bool UnlockItem();
-    // The enter button: switches to an open chapter; false for any other.
+    // The enter button: switches to an open chapter, or to chapter 2 once the stars of all
+    // chapters reach its requirement (the unlock button, which charges, covers it meanwhile);
+    // false for any other.
     bool Enter();
     engine::Handle<ComButton> green_Btn;
     engine::Handle<engine::ui::Button> Unlock_Btn;

@@ -100,7 +100,9 @@ void RenamePanel::OnShow(UIDataPtr) {
 void RenamePanel::PaidLook() {
     ComButton* c = Rename_NBtn.get();
     engine::ui::InputField* in = ReanmeInput_inputField.get();
-    if (!c) return;
+    // Styling shows a common button again: the hidden paid button of a first naming stays hidden
+    // (it would lie over the free one).
+    if (!c || !c->gameObject()->activeSelf()) return;
     if (in && !in->text().empty() && Mgr()->CheckJewel(Price(), false))
         c->SetNormal();
     else
