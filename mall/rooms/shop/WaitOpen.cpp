@@ -1,5 +1,7 @@
 #include "mall/rooms/shop/WaitOpen.h"
 
+#include <algorithm>
+
 #include "agents/IAiCustomer.h"
 #include "agents/IAgentScene.h"
 #include "agents/staff/AiCashier.h"
@@ -132,7 +134,11 @@ void WaitOpen::RefreshState() {
         default: return;
     }
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
-    if (mgr->GetMallStar(-1) < stars) {
+    if (mTagTypeName == TagTypeName::ShopRoom && mgr->CheckBackupUnlockID(m_id)) {
+        // Paid for in the building list (its stars were checked there): built for nothing more.
+        MeetTheCondition(engine::BigInteger(0));
+        BuildBoughtAction();
+    } else if (mgr->GetMallStar(-1) < stars) {
         ShorOfSchoolStar(stars);
         OpenTipsPanelAction(name, LanguageMgr::GetTranstionStr(42, 1, stars), icon);
     } else if (mgr->GetGold(-1) < price) {
@@ -199,6 +205,21 @@ void WaitOpen::BuildRoomAction(const engine::BigInteger& buildGold) {
         // The unlock is checked before the gold is spent, so a refused build costs nothing.
         if (w->mTagTypeName == TagTypeName::ShopRoom && !mgr->CanUnlockShopRoomSave(w->m_buildIndex, -1)) return;
         if (mgr->CheckGold(buildGold, true)) w->ShowSceneBuild();
+    };
+}
+
+void WaitOpen::BuildBoughtAction() {
+    engine::Handle<WaitOpen> self(this);
+    RoomUnLockCallBack = [self](int, int) {
+        WaitOpen* w = self.get();
+        if (!w) return;
+        PlayerDataMgr* mgr = PlayerDataMgr::Inst();
+        if (!mgr->CanUnlockShopRoomSave(w->m_buildIndex, -1)) return;
+        const int id = w->m_id;
+        w->ShowSceneBuild();
+        // Built: the id leaves the list (after the build, which reads the list for its stars).
+        auto& bought = mgr->GetBackupUnlockID();
+        if (auto it = std::find(bought.begin(), bought.end(), id); it != bought.end()) bought.erase(it);
     };
 }
 

@@ -2,7 +2,8 @@
 // The build sign of a room the player may build next (a shop, the toilets, the food court or the
 // vending machine): every half second it re-checks the mall stars and the gold, shows one of
 // three looks, and decides what a tap does: the unlock tips when something is missing, or
-// spend the gold and build the room.
+// spend the gold and build the room (a shop already paid for in the building list is built
+// without charging again).
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ public:
 private:
     void OpenTipsPanelAction(const std::string& roomName, const std::string& tipText, const std::string& classIconPath);
     void BuildRoomAction(const engine::BigInteger& buildGold);
+    // A shop room paid for in the building list: the tap builds it without a second charge and
+    // takes its id off the list.
+    void BuildBoughtAction();
     void SetNumber(const std::string& text);
     void PlayState(const char* state);
     void Hide();

@@ -10,6 +10,9 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameApp.h"
+#include "debug/InputTestMgr.h"
+#include "engine/Clock.h"
+#include "support/RestartGame.h"
 #include "framework/ui/UIMgr.h"
 #include "mall/events/StandInCalls.h"
 #include "player/ChapterData.h"
@@ -32,6 +35,20 @@ protected:
     static void Give(int64_t gold, int stars) {
         Mgr()->SetGold(engine::BigInteger(gold) - Mgr()->GetCurGold(-1), false, -1);
         Mgr()->GetChapterData(Mgr()->GetGameChaperId())->mallStar = stars;
+    }
+    // The line of `map` for place n.
+    std::string Place(int n) {
+        const std::string map = "\n" + Run("map");
+        const std::string key = "\n" + std::to_string(n) + " ";
+        const size_t at = map.find(key);
+        return at == std::string::npos ? "" : map.substr(at + 1, map.find('\n', at + 1) - at - 1);
+    }
+    // What `show` says of one widget: the line naming it.
+    std::string Line(const std::string& shown, const std::string& widget) {
+        const size_t at = shown.find(widget);
+        if (at == std::string::npos) return "";
+        const size_t b = shown.rfind('\n', at) + 1;
+        return shown.substr(b, shown.find('\n', at) - b);
     }
 };
 
@@ -103,7 +120,8 @@ TEST_F(ManageTest, ReviewsShowTheGoodShareNewestFirst) {
     const std::string shown = Run("show MallManagtPanel");
     EXPECT_TRUE(Has(shown, "50%)")) << shown;
     size_t rows = 0;
-    for (size_t at = shown.find("[button] CBtn"); at != std::string::npos; at = shown.find("[button] CBtn", at + 1)) ++rows;
+    // Each row's button is named by its row.
+    for (size_t at = shown.find("/CBtn (interactable"); at != std::string::npos; at = shown.find("/CBtn (interactable", at + 1)) ++rows;
     EXPECT_EQ(rows, 2u) << "one row per review";
     const bool before = Mgr()->data->DialogueDisplay;
     Run("press MallManagtPanel DialogueDisplay_btn");
@@ -116,4 +134,55 @@ TEST_F(ManageTest, TheStarScreenReadsTheNextChaptersRequirement) {
     const std::string shown = Run("show MallStarPanel");
     EXPECT_TRUE(Has(shown, "75<color=#FFFFFF>/150</color>")) << shown;
     EXPECT_TRUE(Has(shown, "50%")) << shown;
+}
+
+// The building list's row button charges the room's price once; closing the list builds it, and
+// the mall shows it open, for nothing more.
+TEST_F(ManageTest, ARoomBoughtInTheListIsBuiltForThePricePaidOnce) {
+    Mgr()->GetBackupUnlockID().clear();
+    Give(3000, 10);
+    Run("press MainMenuPanel forms_btn");
+    // Ten rows share the name of their button: each is named by its row.
+    EXPECT_TRUE(Has(Run("show MallManagtPanel"), "[button] item1/UnlockBtn")) << Run("show MallManagtPanel");
+    ASSERT_TRUE(Has(Run("press MallManagtPanel item1/UnlockBtn"), "done"));
+    EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(3000 - 520));
+    EXPECT_TRUE(Has(Place(2), "buildable")) << Place(2);
+    Run("press MallManagtPanel CloseBtn_Btn");
+    Run("wait 4");
+    EXPECT_TRUE(Has(Place(2), "open")) << Place(2);
+    EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(2480)) << "charged once";
+    EXPECT_FALSE(Has(Run("panels"), "StepBuildPanel"));
+    EXPECT_TRUE(Mgr()->GetBackupUnlockID().empty());
+}
+
+// Bought, and the game closed before the list was: after the restart the room is still bought
+// (its sign reads free) and the next closing of the list builds it without a second charge.
+TEST_F(ManageTest, ARoomBoughtBeforeARestartIsBuiltWithoutASecondCharge) {
+    Mgr()->GetBackupUnlockID().clear();
+    Give(3000, 10);
+    Run("press MainMenuPanel forms_btn");
+    ASSERT_TRUE(Has(Run("press MallManagtPanel item1/UnlockBtn"), "done"));
+    test_support::RestartGame(app, save, 5);
+    Run("wait 10");
+    EXPECT_TRUE(Has(Place(2), "buildable  -  build sign: ready")) << Place(2);
+    EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(2480));
+    Run("press MainMenuPanel forms_btn");
+    EXPECT_FALSE(Has(Run("show MallManagtPanel"), "[button] item1/UnlockBtn")) << "not offered again\n" << Run("show MallManagtPanel");
+    Run("press MallManagtPanel CloseBtn_Btn");
+    Run("wait 4");
+    EXPECT_TRUE(Has(Place(2), "open")) << Place(2);
+    EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(2480)) << "nothing charged again";
+    engine::Clock::UseSystem();
+}
+
+// A queued room whose sign cannot come yet (the room before it is not built) stays bought
+// instead of being dropped.
+TEST_F(ManageTest, ABoughtRoomThatCannotBeBuiltYetStaysBought) {
+    Mgr()->GetBackupUnlockID().assign({3});  // room 3 without room 2: its sign never comes
+    Run("press MainMenuPanel forms_btn");
+    Run("press MallManagtPanel CloseBtn_Btn");
+    Run("wait 4");
+    EXPECT_FALSE(Has(Run("panels"), "StepBuildPanel"));
+    EXPECT_EQ(Mgr()->GetBackupUnlockID(), (std::vector<int32_t>{3})) << "kept for later";
+    EXPECT_TRUE(Has(Place(3), "locked")) << Place(3);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the rooms bought in the building list, one every 3 seconds, each as a tap on its build
-// sign; hides itself when the queue is empty.
+// sign (which, the room being paid for, charges nothing more); hides itself when the queue is
+// empty or what is left cannot be built yet (it stays bought for the next time).
 #include <vector>
 
 #include "framework/ui/PanelLayout.h"
@@ -18,8 +19,10 @@ protected:
     void OnShow(UIDataPtr uiDataBase) override;
 
 private:
-    // Builds the first queued room; false when the queue was empty.
-    bool BuildNext();
+    enum class Step { Built, Wait, Done };
+    // Builds the first queued room (Built); Wait when it cannot be built yet (its predecessor
+    // still opening), Done when nothing more can be built now.
+    Step BuildNext();
     bool running_ = false;
     float wait_ = 0;
 };
