@@ -186,3 +186,35 @@ TEST_F(ManageTest, ABoughtRoomThatCannotBeBuiltYetStaysBought) {
     EXPECT_EQ(Mgr()->GetBackupUnlockID(), (std::vector<int32_t>{3})) << "kept for later";
     EXPECT_TRUE(Has(Place(3), "locked")) << Place(3);
 }
+
+// The statistics read the running mall: the customers inside the shops over their places, the
+// customers turned away, and the crowding grade of a full mall.
+TEST_F(ManageTest, StatisticsReadTheRunningMall) {
+    InputTestMgr::Inst()->CreatAi = true;
+    Run("press MainMenuPanel forms_btn");
+    std::string shown, place;
+    // Customers come in; the tab shown afresh reads them as the mall's map does.
+    for (int i = 0; i < 240; ++i) {
+        Run("wait 1");
+        Run("toggle MallManagtPanel Toggle1_toggle on");
+        Run("toggle MallManagtPanel Toggle2_toggle on");
+        shown = Run("show MallManagtPanel");
+        place = Place(1);
+        if (Has(place, "customers 3/3")) break;
+    }
+    ASSERT_TRUE(Has(place, "customers 3/3")) << place;
+    EXPECT_TRUE(Has(shown, "dataNum1_Text: 3/3")) << shown;
+    EXPECT_TRUE(Has(Line(shown, "data1_Nbtn"), "gray")) << "every place taken: " << shown;
+    // Turned-away customers: one shop cannot take them all.
+    int lost = 0;
+    for (int i = 0; i < 12 && lost == 0; ++i) {
+        Run("wait 10");
+        Run("toggle MallManagtPanel Toggle1_toggle on");
+        Run("toggle MallManagtPanel Toggle2_toggle on");
+        shown = Run("show MallManagtPanel");
+        const std::string l = Line(shown, "dataNum4_Text: ");
+        lost = std::atoi(l.substr(l.find(": ") + 2).c_str());
+    }
+    EXPECT_GT(lost, 0) << shown;
+    EXPECT_TRUE(Has(Line(shown, "dataNum4_Text"), "/min")) << shown;
+}

@@ -7,6 +7,9 @@
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
 #include "framework/ui/ComButton.h"
+#include "mall/rooms/RoomPathBase.h"
+#include "mall/rooms/shop/ShopRoom.h"
+#include "mall/rooms/shop/ShopRoomMgr.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "player/SkillBonusMgr.h"
@@ -84,7 +87,12 @@ void MallDataPanel::OnShow() {
     // No room yet reads 0 %.
     if (Text* t = dataNum2_Text.get())
         t->text = std::to_string(rooms.empty() ? 0 : static_cast<int>(rate / static_cast<float>(rooms.size()))) + "%";
-    if (Text* t = dataNum4_Text.get()) t->text = "0/" + LanguageMgr::GetTranstionStr(1, 2);
+    // Customers the shops turned away in their last minute.
+    int lost = 0;
+    if (ShopRoomMgr* shops = ShopRoomMgr::Existing())
+        for (int i = 0; i < shops->Count(); ++i)
+            if (const ShopRoom* shop = shops->At(i)) lost += shop->wastersNum2;
+    if (Text* t = dataNum4_Text.get()) t->text = std::to_string(lost) + "/" + LanguageMgr::GetTranstionStr(1, 2);
     curRoomEarning.assign(rows_.size(), engine::BigInteger(0));
     highest = lowest = -1;
     const int n = StoreAreaBasic_DataGetter::GetArrayLenth();
@@ -115,13 +123,18 @@ void MallDataPanel::OnShow() {
     };
     attach(Label2_trans, highest);
     attach(Label1_trans, highest == lowest ? -1 : lowest);
-    Crowding(0);
+    Crowding();
 }
 
-void MallDataPanel::Crowding(int present) {
+void MallDataPanel::Crowding() {
     int capacity = 0;
     for (auto& r : Mgr()->GetAllShopRoomData(-1))
         if (r) capacity += r->customersNum;
+    int present = 0;
+    if (ShopRoomMgr* shops = ShopRoomMgr::Existing())
+        for (int i = 0; i < shops->Count(); ++i)
+            if (const ShopRoom* shop = shops->At(i))
+                if (const RoomPathBase* path = shop->_roomPathArr()) present += path->CurAiCount;
     if (Text* t = dataNum1_Text.get()) t->text = std::to_string(present) + "/" + std::to_string(capacity);
     if (capacity <= 0) return;  // no room to be crowded: the grade stays
     const int p = static_cast<int>(static_cast<double>(present) / capacity * 100);

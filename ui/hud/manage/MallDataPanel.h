@@ -16,8 +16,9 @@ public:
     void Bind(engine::Component& panel, const std::string& prefix);
     void Show(bool on);
     void OnShow();
-    // The crowding line: present customers over the rooms' capacity.
-    void Crowding(int present);
+    // The crowding line: the customers inside the scene's shops over the rooms' capacity, and
+    // its grade on the two buttons.
+    void Crowding();
     int highest = -1, lowest = -1;
     std::vector<engine::BigInteger> curRoomEarning;
     engine::Handle<engine::GameObject> root;

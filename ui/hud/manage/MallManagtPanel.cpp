@@ -16,6 +16,8 @@ using engine::ui::Text;
 using engine::ui::Toggle;
 const char* const kToggles[] = {"Toggle1_toggle", "Toggle2_toggle", "Toggle3_toggle"};
 const char* const kTabs[] = {"buildingPanel", "schoolDataPanel", "evaluatePanel"};
+// Each tab's caption, which the title also reads while the tab is shown.
+const std::pair<int, int> kCaptions[] = {{1, 5}, {25, 17}, {28, 1}};
 }  // namespace
 
 MallManagtPanel::MallManagtPanel() {
@@ -38,11 +40,10 @@ std::vector<Vantor::WidgetDecl> MallManagtPanel::Widgets() {
 
 void MallManagtPanel::OnInit() {
     Vantor::PanelBinder bind(*this, Widgets());
-    const std::pair<int, int> captions[] = {{1, 5}, {25, 17}, {28, 1}};
     engine::Handle<MallManagtPanel> self(this);
     for (int i = 0; i < 3; ++i) {
-        LanguageMgr::SetTranstionStr(bind.Get<Text>(std::string("tabs/") + kToggles[i] + "/Label"), captions[i].first,
-                                     captions[i].second);
+        LanguageMgr::SetTranstionStr(bind.Get<Text>(std::string("tabs/") + kToggles[i] + "/Label"), kCaptions[i].first,
+                                     kCaptions[i].second);
         Toggle* t = bind.Get<Toggle>(std::string("tabs/") + kToggles[i]);
         toggles_.emplace_back(t);
         if (t)
@@ -50,7 +51,7 @@ void MallManagtPanel::OnInit() {
                 if (self) self->Tab(i, on);
             });
     }
-    LanguageMgr::SetTranstionStr(bind.Get<Text>("Title_Text"), 25, 17);
+    title_ = bind.Get<Text>("Title_Text");
     buildingPanel.Bind(*this, kTabs[0]);
     schoolDataPanel.Bind(*this, kTabs[1]);
     evaluatePanel.Bind(*this, kTabs[2]);
@@ -69,7 +70,10 @@ void MallManagtPanel::Tab(int tab, bool on) {
         if (i == 2) evaluatePanel.Show(show);
     }
     index = tab;
-    if (on) AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_panelClick);
+    if (on) {
+        LanguageMgr::SetTranstionStr(title_.get(), kCaptions[tab].first, kCaptions[tab].second);
+        AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_panelClick);
+    }
 }
 
 void MallManagtPanel::TurnOn(int tab) {
@@ -112,5 +116,5 @@ void MallManagtPanel::Update() {
     curTime += engine::Time::deltaTime();
     if (curTime <= 1) return;
     curTime = 0;
-    schoolDataPanel.Crowding(0);
+    schoolDataPanel.Crowding();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
@@ -43,5 +44,6 @@ private:
     void Tab(int tab, bool on);
     void TurnOn(int tab);
     std::vector<engine::Handle<engine::ui::Toggle>> toggles_;
+    engine::Handle<engine::ui::Text> title_;  // reads the shown tab's caption
     float curTime = 0;
 };
