@@ -18,6 +18,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
+#include "services/DeviceMgrs.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetEcho(true);
+    // The device language a new player's first language follows (tests set their own).
+    DeviceFacts::systemLanguage = DeviceFacts::FromLocale(engine::Application::SystemLocale());
     GameApp app(*cl);
     Console console(app);
     if (!cl->script.empty()) {

@@ -67,6 +67,12 @@ void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
 int Application::QualityLevel() { return S().quality; }
 void Application::SetQualityLevel(int level) { S().quality = level; }
 
+std::string Application::SystemLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(name); v && *v) return v;
+    return "";
+}
+
 const std::string& Application::Version() {
     // Three numbers whose version code lies above every repair threshold of the save migration.
     static const std::string v = "2.0.0";

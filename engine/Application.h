@@ -38,6 +38,10 @@ public:
 
     static const std::string& Version();  // the running build's version text
 
+    // The user's language setting as the environment gives it ("zh_CN.UTF-8"): LC_ALL, else
+    // LC_MESSAGES, else LANG (the first that is set and not empty); empty when none is.
+    static std::string SystemLocale();
+
     static bool IsEditor() { return false; }
     static bool IsAndroid() { return true; }
 

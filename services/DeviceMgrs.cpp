@@ -9,6 +9,46 @@
 #include "services/AndroidBridge.h"
 #include "services/ServiceSettings.h"
 
+// ---- the device ------------------------------------------------------------------------------
+
+SystemLanguage DeviceFacts::FromLocale(const std::string& locale) {
+    // language[_territory][.codeset][@modifier], or a tag such as "zh-Hant-TW".
+    std::string name = locale.substr(0, locale.find_first_of(".@"));
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t end = name.find_first_of("_-", start);
+        std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        for (char& c : part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        parts.push_back(part);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    const std::string& lang = parts.front();
+    if (lang.empty() || lang == "c" || lang == "posix") return SystemLanguage::Unknown;
+    if (lang == "zh") {
+        for (size_t i = 1; i < parts.size(); ++i) {
+            const std::string& p = parts[i];
+            if (p == "hans" || p == "cn" || p == "sg" || p == "my") return SystemLanguage::ChineseSimplified;
+            if (p == "hant" || p == "tw" || p == "hk" || p == "mo") return SystemLanguage::ChineseTraditional;
+        }
+        return SystemLanguage::Chinese;
+    }
+    static const std::pair<const char*, SystemLanguage> kLanguages[] = {
+        {"ar", SystemLanguage::Arabic},     {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},    {"fi", SystemLanguage::Finnish},    {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
+        {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},  {"no", SystemLanguage::Norwegian},
+        {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese}, {"ru", SystemLanguage::Russian},
+        {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},    {"vi", SystemLanguage::Vietnamese},
+    };
+    for (const auto& [code, language] : kLanguages)
+        if (lang == code) return language;
+    return SystemLanguage::Other;
+}
+
 // ---- Android form -----------------------------------------------------------------------------
 
 void TessoraSDKUtils_Android::Init() {

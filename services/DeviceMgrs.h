@@ -19,10 +19,14 @@ enum class SystemLanguage : int32_t {
     Swedish, Thai, Turkish, Vietnamese, Other,
 };
 
-// The local device: its system language (the headless build reports none) and the URLs it
-// was asked to open (nothing is opened).
+// The local device: its system language (the executable reads it from the environment's locale
+// at start; tests set it) and the URLs it was asked to open (nothing is opened).
 struct DeviceFacts {
     static inline SystemLanguage systemLanguage = SystemLanguage::Unknown;
+    // The system language a locale names: "zh_CN.UTF-8", "zh_TW", "zh-Hant", "pt_BR", "C"...
+    // Chinese by script or region (Hans, CN, SG, MY: simplified; Hant, TW, HK, MO: traditional;
+    // neither: Chinese); "C", "POSIX" and empty: Unknown; a language not listed: Other.
+    static SystemLanguage FromLocale(const std::string& locale);
     // The device's model identifier (empty here: not an Apple device).
     static inline std::string deviceModel;
     static inline std::vector<std::string> openedUrls;

@@ -29,8 +29,9 @@ protected:
         fs::remove_all(dir, ec);
     }
     // Runs idlemall on this test's save folder; `status` is its exit status.
-    std::string Run(const std::string& args, int& status, const std::string& input = "") const {
-        std::string cmd = std::string(IDLEMALL_BINARY_DIR) + "/idlemall --release --save-dir " + (dir / "save").string() +
+    // `env` sets the environment's variables first ("env -u LC_ALL LANG=..." words).
+    std::string Run(const std::string& args, int& status, const std::string& input = "", const std::string& env = "") const {
+        std::string cmd = env + std::string(IDLEMALL_BINARY_DIR) + "/idlemall --release --save-dir " + (dir / "save").string() +
                           " " + args;
         if (!input.empty()) cmd = "printf '" + input + "' | " + cmd;
         int raw = 0;
@@ -59,6 +60,25 @@ TEST_F(ProcessTest, AScriptIsCheckedWholeBeforeTheGameStarts) {
     out = Run("--script " + Script("wait 1\nstatus\n"), status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("save: written to"), std::string::npos) << out;
+}
+
+TEST_F(ProcessTest, ANewPlayerStartsInTheDeviceLanguage) {
+    int status = 0;
+    // The tutorial's first line greets a new player.
+    const std::string script = Script("wait 15\nshow GameGuidePanel\n");
+    std::string out = Run("--script " + script, status, "", "env -u LC_ALL -u LC_MESSAGES LANG=zh_CN.UTF-8 ");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("欢迎来到属于你的商场"), std::string::npos) << "a Simplified Chinese device: " << out;
+    // The language is chosen once, for the new save: a later start keeps it whatever the device says.
+    out = Run("--script " + script, status, "", "env LC_ALL=en_US.UTF-8 ");
+    EXPECT_NE(out.find("欢迎来到属于你的商场"), std::string::npos) << out;
+
+    fs::remove_all(dir / "save");
+    out = Run("--script " + script, status, "", "env -u LC_ALL LC_MESSAGES=zh_TW.UTF-8 LANG=en_US.UTF-8 ");
+    EXPECT_NE(out.find("歡迎來到屬於你的商場"), std::string::npos) << "LC_MESSAGES before LANG, Traditional: " << out;
+    fs::remove_all(dir / "save");
+    out = Run("--script " + script, status, "", "env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 ");
+    EXPECT_NE(out.find("Welcome to your very own mall"), std::string::npos) << "no language: English: " << out;
 }
 
 TEST_F(ProcessTest, ASecondInstanceOnTheSameFolderIsTurnedAway) {

@@ -1,7 +1,9 @@
 // The analytics hub and its back ends, the analytics file, the social SDK, the device
 // utilities, and the console's service commands.
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "ServicesFixture.h"
@@ -163,6 +165,45 @@ TEST_F(DeviceTest, PhoneLanguageFromTheSystemThenFromTheBridgeText) {
     EXPECT_EQ(TessoraSDKUtilsMgr::LanguagePart("en"), "");
     EXPECT_EQ(TessoraSDKUtilsMgr::LanguagePart("a-b-c"), "");
     EXPECT_EQ(log.Count("获取语言失败: "), 2u);
+}
+
+TEST_F(DeviceTest, SystemLanguageFromTheLocale) {
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified}, {"zh_SG", SystemLanguage::ChineseSimplified},
+        {"zh-Hans", SystemLanguage::ChineseSimplified},     {"zh_Hans_HK", SystemLanguage::ChineseSimplified},
+        {"zh_TW.Big5", SystemLanguage::ChineseTraditional}, {"zh_HK.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh-Hant", SystemLanguage::ChineseTraditional},    {"zh", SystemLanguage::Chinese},
+        {"en_GB.UTF-8", SystemLanguage::English},           {"de_DE@euro", SystemLanguage::German},
+        {"pt_BR", SystemLanguage::Portuguese},              {"nb_NO", SystemLanguage::Norwegian},
+        {"ru_RU.KOI8-R", SystemLanguage::Russian},          {"hi_IN", SystemLanguage::Other},
+        {"C.UTF-8", SystemLanguage::Unknown},               {"POSIX", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+    };
+    for (const auto& [locale, expected] : cases) EXPECT_EQ(DeviceFacts::FromLocale(locale), expected) << locale;
+    // The environment's precedence: LC_ALL, then LC_MESSAGES, then LANG; an empty one is not set.
+    struct Env {
+        const char *all, *messages, *lang, *expected;
+    };
+    const Env envs[] = {{"zh_TW.UTF-8", "fr_FR", "de_DE", "zh_TW.UTF-8"},
+                        {"", "fr_FR", "de_DE", "fr_FR"},
+                        {nullptr, nullptr, "zh_CN.UTF-8", "zh_CN.UTF-8"},
+                        {nullptr, nullptr, nullptr, ""}};
+    auto put = [](const char* name, const char* v) {
+        if (v) ::setenv(name, v, 1);
+        else ::unsetenv(name);
+    };
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* n : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(n);
+        saved.emplace_back(n, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    for (const Env& e : envs) {
+        put("LC_ALL", e.all);
+        put("LC_MESSAGES", e.messages);
+        put("LANG", e.lang);
+        EXPECT_EQ(engine::Application::SystemLocale(), e.expected);
+    }
+    for (const auto& [n, v] : saved) put(n.c_str(), v ? v->c_str() : nullptr);
 }
 
 TEST_F(DeviceTest, FailedStartSendsItsEventAndLeavesTheCallsEmpty) {
