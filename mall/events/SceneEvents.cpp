@@ -14,6 +14,7 @@
 #include "mall/paths/RoadPathMgr.h"
 #include "player/MallEventRecords.h"
 #include "player/SaveEnums.h"
+#include "ui/IScreens.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ void SceneEvent_Bus::SetBusTappable(bool on) {
     if (engine::Collider* c = b->gameObject()->GetComponentInChildren<engine::Collider>(true)) c->setEnabled(on);
 }
 
-void SceneEvent_Bus::BeginEvent() {
+bool SceneEvent_Bus::DriveIn(std::function<void(CarAi*)> parked) {
     const std::string name = "Car_" + std::to_string(engine::Random::Range(21, 25));
     engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn(name, transform());
     CarAi* car = t ? t->gameObject()->GetComponent<CarAi>() : nullptr;
-    if (!car) return;
+    if (!car) return false;
     bus = engine::Handle<CarAi>(car);
     RoadPathMgr* roads = RoadPathMgr::Existing();
     if (roads && !roads->pathIn_bus.empty()) {
@@ -52,15 +53,30 @@ void SceneEvent_Bus::BeginEvent() {
     }
     ParkingLot_up* up = Upper();
     SetBusTappable(false);
-    if (!up) return;
-    up->GoToParkingLot_Bus(car, [this](CarAi* parked) {
+    if (!up) return false;
+    up->GoToParkingLot_Bus(car, [this, parked = std::move(parked)](CarAi* at) {
         SetBusTappable(true);
-        Vantor::TouchAdMgr::Inst()->StartEvent_SetState(TouchAdType::T_Bus);
         if (engine::ParticleSystem* fx = car_eff.get()) {
-            fx->transform()->setPosition(parked->transform()->position());
+            fx->transform()->setPosition(at->transform()->position());
             fx->Play();
         }
+        parked(at);
     });
+    return true;
+}
+
+void SceneEvent_Bus::BeginEvent() {
+    DriveIn([](CarAi*) { Vantor::TouchAdMgr::Inst()->StartEvent_SetState(TouchAdType::T_Bus); });
+}
+
+void SceneEvent_Bus::ComeBack() {
+    // Its time does not run while it drives back in.
+    if (AdSave) AdSave->isPause = true;
+    auto stands = [this] {
+        if (AdSave) AdSave->isPause = false;
+        Vantor::Served<IMainMenuPanel>::Get().StartAdEvent(std::to_string(static_cast<int>(TouchAdType::T_Bus)));
+    };
+    if (!DriveIn([stands](CarAi*) { stands(); })) stands();
 }
 
 void SceneEvent_Bus::BeginDispose() {
@@ -117,7 +133,7 @@ void SceneEvent_Investor::OnInit(std::shared_ptr<Vantor::TouchAdSave> save) {
     if (engine::GameObject* head = headUI.get()) head->SetActive(false);
 }
 
-void SceneEvent_Investor::BeginEvent() {
+void SceneEvent_Investor::Stand() {
     // The figure of an earlier occurrence walked off: it comes back to its place.
     if (AiCustomer_Move* figure = ai.get()) {
         figure->gameObject()->SetActive(true);
@@ -125,6 +141,10 @@ void SceneEvent_Investor::BeginEvent() {
         if (engine::Collider* c = boxCollider()) c->setEnabled(true);
     }
     if (engine::GameObject* head = headUI.get()) head->SetActive(true);
+}
+
+void SceneEvent_Investor::BeginEvent() {
+    Stand();
     Vantor::TouchAdMgr::Inst()->StartEvent_SetState(TouchAdType::T_Investor);
 }
 

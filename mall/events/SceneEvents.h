@@ -3,6 +3,7 @@
 // the car park's bus bay and, once claimed, lets its passengers walk into the mall one a second
 // before it drives away; and the investor, who stands in the mall until the offer ends and then
 // walks off the map. TouchAdMgr creates each once per scene and drives it.
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -30,6 +31,9 @@ public:
 
     void OnInit(std::shared_ptr<Vantor::TouchAdSave> save);
     void BeginEvent();
+    // An offer that stood when the game closed: the bus drives back into its bay and the offer
+    // stands again (its button shown) with the time it had left, which does not run meanwhile.
+    void ComeBack();
     void BeginDispose();
     void EventOver();
     void OpenWishHouseUI() {}
@@ -37,6 +41,9 @@ public:
     static void Register();
 
 private:
+    // A bus from the pool drives into the bay; `parked` runs once it stands there, tappable.
+    // False when there is no bus or no bay.
+    bool DriveIn(std::function<void(CarAi*)> parked);
     engine::Routine Passengers();
     void SetBusTappable(bool on);
 };
@@ -54,6 +61,9 @@ public:
 
     void OnInit(std::shared_ptr<Vantor::TouchAdSave> save);
     void BeginEvent();
+    // The figure stands in its place with its marker, tappable (a new offer, or one that stood
+    // when the game closed).
+    void Stand();
     void BeginDispose() { EventOver(); }
     void EventOver();
     void MoveToTarget() {}

@@ -73,6 +73,7 @@ void TouchAdMgr::Init() {
             if (record->touchAdState == TouchAdState::Start) {
                 const int away = SaveMath::TimeDuration(DataTimeHelp::Now(), record->StartTime);
                 if (static_cast<float>(away) >= Row(type).EventDuration) record->touchAdState = TouchAdState::Over;
+                else StandAgain(type, *record);
             } else if (record->touchAdState == TouchAdState::inProgress) {
                 BeginDisposeIng(type);
             }
@@ -80,6 +81,25 @@ void TouchAdMgr::Init() {
     }
     isBegin = true;
     curTime = 0;
+}
+
+void TouchAdMgr::StandAgain(TouchAdType type, const TouchAdSave& record) {
+    switch (type) {
+        case TouchAdType::T_Investor:
+            if (sceneEvent_Investor) sceneEvent_Investor->Stand();
+            Served<IMainMenuPanel>::Get().StartAdEvent(Kind(type));
+            break;
+        case TouchAdType::T_Bus:
+            if (!sceneEvent_Bus) {
+                Served<IMainMenuPanel>::Get().StartAdEvent(Kind(type));
+            } else if (record.OverDownTime > Row(type).EventDuration) {
+                sceneEvent_Bus->BeginEvent();  // it was still driving in: it parks as a new bus does
+            } else {
+                sceneEvent_Bus->ComeBack();
+            }
+            break;
+        default: Served<IMainMenuPanel>::Get().StartAdEvent(Kind(type)); break;
+    }
 }
 
 void TouchAdMgr::Update() {

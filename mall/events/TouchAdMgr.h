@@ -1,7 +1,8 @@
 #pragma once
 // The three tap-advert offers of the current mall (speed-up, investor, tourist bus): when each
 // is put up after its cool-down, how long it stands, and what happens when the player accepts
-// it (watching the advert) or lets it lapse. Kinds are visited in turn, one per frame.
+// it (watching the advert) or lets it lapse. Kinds are visited in turn, one per frame. An offer
+// still standing when the game starts again shows again with the time it had left.
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -54,6 +55,9 @@ public:
     std::shared_ptr<TouchAdSave> Record(TouchAdType type) const;
 
 private:
+    // An offer still standing when the game was started again shows again: its side button, the
+    // investor's figure, the bus back in its bay.
+    void StandAgain(TouchAdType type, const TouchAdSave& record);
     engine::Routine UpSpeedRoutine();
     engine::RoutineId speedUpRoutine_ = 0;
 };

@@ -185,3 +185,37 @@ TEST_F(TouchAdTest, MissingRecordsAreRetried) {
     Frame();
     EXPECT_NE(Ads()->AdSaveDic, nullptr);
 }
+
+// Reopened within their time, standing offers show again with the time they had left: each side
+// button, the investor's figure with its marker; the bus comes back to its bay (without a bus
+// model here, its button shows at once). One whose time has passed shows nothing.
+TEST_F(TouchAdTest, StandingOffersShowAgainAfterAQuickRestart) {
+    auto& dic = *Mgr()->GetAllTouchAdSaveList(-1);
+    const std::pair<TouchAdType, float> standing[] = {
+        {TouchAdType::T_SpeedUp, 40}, {TouchAdType::T_Investor, 30}, {TouchAdType::T_Bus, 20}};
+    for (const auto& [type, left] : standing) {
+        auto r = *Vantor::DictFind(dic, type);
+        r->touchAdState = TouchAdState::Start;
+        r->StartTime = DataTimeHelp::Now().AddSeconds(-5);
+        r->OverDownTime = left;
+    }
+    Ads()->Init();
+    for (const char* kind : {"0", "1", "2"})
+        EXPECT_EQ(StandInCalls::Count(std::string("MainMenuPanel.StartAdEvent ") + kind), 1u) << "button " << kind;
+    ASSERT_TRUE(Ads()->sceneEvent_Investor->headUI);
+    EXPECT_TRUE(Ads()->sceneEvent_Investor->headUI->activeSelf()) << "the investor stands again";
+    EXPECT_FLOAT_EQ(Rec(TouchAdType::T_Investor).OverDownTime, 30);
+    EXPECT_FALSE(Rec(TouchAdType::T_Bus).isPause);
+    Frames(91);  // a standing offer's time runs at a third of the game's (each kind every third frame)
+    EXPECT_EQ(Rec(TouchAdType::T_Investor).touchAdState, TouchAdState::Over) << "its time left, not a new minute";
+    EXPECT_EQ(Rec(TouchAdType::T_SpeedUp).touchAdState, TouchAdState::Start);
+
+    // Away longer than the offer's duration: lapsed, nothing shown.
+    Ads()->ChangeScene();
+    StandInCalls::calls.clear();
+    auto speed = *Vantor::DictFind(dic, TouchAdType::T_SpeedUp);
+    speed->StartTime = DataTimeHelp::Now().AddSeconds(-61);
+    Ads()->Init();
+    EXPECT_EQ(speed->touchAdState, TouchAdState::Over);
+    EXPECT_EQ(StandInCalls::Count("MainMenuPanel.StartAdEvent 0"), 0u);
+}
