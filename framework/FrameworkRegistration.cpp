@@ -19,6 +19,7 @@
 #include "framework/ui/AutoHide_Alpha.h"
 #include "framework/ui/AutoRandAnimat.h"
 #include "framework/ui/AutoSetFont.h"
+#include "framework/ui/LanguageText.h"
 #include "framework/ui/AutoShow.h"
 #include "framework/ui/ButtonClick.h"
 #include "framework/ui/ComAnima_UI.h"
@@ -111,6 +112,7 @@ void RegisterFramework() {
     AutoDespawn::Register();
     AudioMgr::Register();
     AutoSetFont::Register();
+    LanguageText::Register();
     ClickRayMgr::Register();
     CameraSetting::Register();
     ScreenToWorldMgr::Register();

@@ -443,31 +443,78 @@ def customer_tables(ch):
     customers = [{"ID": i, "bz": "role %d" % i, "icon": "role_%d" % i} for i in seen]
 
     bubbles = []
-    causes = {1: ("The queue at {0} is too slow!", "{0}排队太慢了！", "Waited ages at {0}.", "在{0}等了好久。", 3),
-              2: ("{0} is packed!", "{0}人太多了！", "{0} was too crowded.", "{0}太挤了。", 3),
-              3: ("Restroom queue again...", "洗手间又排队……", "Restroom queue was long.", "洗手间排队很久。", 3),
-              4: ("The restrooms are full!", "洗手间满了！", "No free restroom.", "没有空的洗手间。", 3),
-              5: ("Food takes forever.", "上菜太慢了。", "Slow food court.", "美食广场太慢。", 3),
-              6: ("No seat to eat!", "没有座位吃饭！", "Food court was full.", "美食广场满座。", 3),
-              7: ("Waiting to park...", "等着停车……", "Parking took long.", "停车很久。", 3),
-              8: ("The car park is full!", "停车场满了！", "No parking space.", "没有车位。", 3),
-              29: ("So clean!", "真干净！", "Lovely restrooms.", "洗手间很棒。", 1),
-              30: ("Delicious!", "好吃！", "Great food court.", "美食广场很棒。", 1),
-              31: ("A new shop!", "新店开张！", "New shops to see.", "有新店可逛。", 6),
-              32: ("Restrooms at last!", "终于有洗手间了！", "Restrooms are open.", "洗手间开放了。", 6),
-              33: ("Let's eat here!", "在这里吃吧！", "Food court is open.", "美食广场开业了。", 6)}
+    # Per cause: three bubbles a customer says in the mall, three comments it leaves in the
+    # reviews (English, Chinese), and the emoticon.
+    causes = {
+        1: ([("The queue at {0} is too slow!", "{0}排队太慢了！"), ("Still waiting at {0}...", "{0}还在排队……"),
+             ("Why is {0} so slow?", "{0}怎么这么慢？")],
+            [("Waited ages at {0}.", "在{0}等了好久。"), ("The line at {0} barely moved.", "{0}的队伍几乎不动。"),
+             ("{0} needs faster service.", "{0}的服务该快一点。")], 3),
+        2: ([("{0} is packed!", "{0}人太多了！"), ("No room to move in {0}!", "{0}挤得动不了！"),
+             ("Too many people in {0}.", "{0}里人太多。")],
+            [("{0} was too crowded.", "{0}太挤了。"), ("Could not get into {0}.", "进不去{0}。"),
+             ("{0} needs more space.", "{0}需要更多空间。")], 3),
+        3: ([("Restroom queue again...", "洗手间又排队……"), ("I can't wait much longer!", "我快等不及了！"),
+             ("So many people waiting here.", "这么多人在等。")],
+            [("Restroom queue was long.", "洗手间排队很久。"), ("Waited too long for the restroom.", "等洗手间等太久了。"),
+             ("The mall needs more restrooms.", "商场需要更多洗手间。")], 3),
+        4: ([("The restrooms are full!", "洗手间满了！"), ("Every stall is taken!", "隔间都满了！"),
+             ("Where is a free restroom?", "哪里有空的洗手间？")],
+            [("No free restroom.", "没有空的洗手间。"), ("The restrooms were always full.", "洗手间总是满的。"),
+             ("Too few restroom stalls.", "洗手间隔间太少。")], 3),
+        5: ([("Food takes forever.", "上菜太慢了。"), ("Is my meal coming?", "我的饭好了吗？"),
+             ("The food court is so slow!", "美食广场好慢！")],
+            [("Slow food court.", "美食广场太慢。"), ("Waited long for my meal.", "等饭等了很久。"),
+             ("The food court needs more staff.", "美食广场需要更多员工。")], 3),
+        6: ([("No seat to eat!", "没有座位吃饭！"), ("Every table is taken!", "桌子都坐满了！"),
+             ("Where can I sit?", "我坐哪儿呢？")],
+            [("Food court was full.", "美食广场满座。"), ("Could not find a table.", "找不到桌子。"),
+             ("The food court needs more seats.", "美食广场需要更多座位。")], 3),
+        7: ([("Waiting to park...", "等着停车……"), ("This car park queue!", "停车要排队！"),
+             ("Let me park already!", "快让我停车吧！")],
+            [("Parking took long.", "停车很久。"), ("Queued ages for the car park.", "停车排了好久的队。"),
+             ("The car park is too slow.", "停车场太慢了。")], 3),
+        8: ([("The car park is full!", "停车场满了！"), ("Not one space left!", "一个车位都没有！"),
+             ("Where do I park?", "我该停哪儿？")],
+            [("No parking space.", "没有车位。"), ("The car park was full.", "停车场满了。"),
+             ("The mall needs more parking.", "商场需要更多车位。")], 3),
+        29: ([("So clean!", "真干净！"), ("Spotless restrooms!", "洗手间一尘不染！"), ("Nice and fresh.", "干净清爽。")],
+             [("Lovely restrooms.", "洗手间很棒。"), ("The restrooms were very clean.", "洗手间非常干净。"),
+              ("Clean and quick restrooms.", "洗手间干净又快。")], 1),
+        30: ([("Delicious!", "好吃！"), ("What a tasty meal!", "这顿饭真香！"), ("I'll eat here again.", "我还会来这里吃。")],
+             [("Great food court.", "美食广场很棒。"), ("The food was tasty.", "饭菜很好吃。"),
+              ("Good food, quick service.", "饭菜好，上得快。")], 1),
+        31: ([("A new shop!", "新店开张！"), ("Let's look inside!", "进去看看吧！"), ("Something new to see!", "有新东西看！")],
+             [("New shops to see.", "有新店可逛。"), ("Loved the new shop.", "很喜欢新开的店。"),
+              ("The mall keeps getting better.", "商场越来越好了。")], 6),
+        32: ([("Restrooms at last!", "终于有洗手间了！"), ("Finally, restrooms!", "总算有洗手间了！"),
+              ("Just what I needed.", "正是我需要的。")],
+             [("Restrooms are open.", "洗手间开放了。"), ("Glad the restrooms opened.", "洗手间开了真好。"),
+              ("No more looking for a restroom.", "不用再找洗手间了。")], 6),
+        33: ([("Let's eat here!", "在这里吃吧！"), ("Lunch at the mall!", "在商场吃午饭！"), ("Smells good!", "好香啊！")],
+             [("Food court is open.", "美食广场开业了。"), ("Nice to eat in the mall.", "能在商场吃饭真好。"),
+              ("The new food court is great.", "新的美食广场很棒。")], 6),
+    }
+    bought = ([("Found just what I wanted!", "买到想要的了！"), ("What a bargain!", "真划算！"),
+               ("I love this shop!", "我喜欢这家店！")],
+              [("Happy with my shopping.", "购物很满意。"), ("Great things to buy.", "好东西真多。"),
+               ("I'll shop here again.", "我还会来这里买。")], 1)
+    nothing = ([("Nothing for me here.", "没有我想要的。"), ("Not my style.", "不是我的风格。"),
+                ("Maybe next time.", "下次再说吧。")],
+               [("Found nothing to buy.", "没买到东西。"), ("Nothing caught my eye.", "没看到喜欢的。"),
+                ("Left with empty hands.", "空手而归。")], 3)
     for cid in range(1, 34):
         if cid in causes:
-            b_en, b_zh, r_en, r_zh, emo = causes[cid]
+            said, wrote, emo = causes[cid]
         elif cid % 2 == 1:   # 9, 11, ... 27: a purchase
-            b_en, b_zh, r_en, r_zh, emo = ("Found just what I wanted!", "买到想要的了！", "Happy with my shopping.", "购物很满意。", 1)
+            said, wrote, emo = bought
         else:
-            b_en, b_zh, r_en, r_zh, emo = ("Nothing for me here.", "没有我想要的。", "Found nothing to buy.", "没买到东西。", 3)
+            said, wrote, emo = nothing
         row = {"FeedbackCauseID": cid, "TriggerRate": 30 if emo != 3 else 25}
         for k in range(1, 4):
-            row["CommentText%d" % k] = T("bubble", r_en + ("" if k == 1 else " (%d)" % k), r_zh + ("" if k == 1 else "（%d）" % k))
+            row["CommentText%d" % k] = T("bubble", *wrote[k - 1])
         for k in range(1, 4):
-            row["complain%d" % k] = T("bubble", b_en + ("" if k == 1 else " (%d)" % k), b_zh + ("" if k == 1 else "（%d）" % k))
+            row["complain%d" % k] = T("bubble", *said[k - 1])
         row["RelatedEmoticon"] = emo
         bubbles.append(row)
 

@@ -69,9 +69,9 @@ COMMON_PROPS = {"rect", "pivot", "active", "children", "repeat", "step", "compon
 KIND_PROPS = {
     "node": set(),
     "image": {"sprite", "color", "raycast", "fill"},
-    "text": {"text", "size", "color", "font", "raycast"},
-    "button": {"sprite", "color", "label", "size", "interactable"},
-    "toggle": {"sprite", "color", "label", "size", "isOn", "group", "check"},
+    "text": {"text", "size", "color", "font", "raycast", "lang"},
+    "button": {"sprite", "color", "label", "size", "interactable", "lang"},
+    "toggle": {"sprite", "color", "label", "size", "isOn", "group", "check", "lang"},
     "input": {"sprite", "color", "placeholder", "text", "size", "limit"},
     "scroll": {"sprite", "color", "content", "layout", "spacing", "horizontal", "vertical", "cell", "columns"},
     "grid": {"cell", "spacing", "columns", "rows"},
@@ -173,9 +173,33 @@ def obj(name, rect=None, components=None, children=None, active=True):
     return o
 
 
-def text_obj(name, text, size, color=None, rect=None, raycast=False, font=None):
-    return obj(name, rect or parse_rect("fill", name), [comp(
-        "Text", text=text, fontSize=size, color=color, font=font, raycastTarget=raycast)])
+def text_obj(name, text, size, color=None, rect=None, raycast=False, font=None, lang=None):
+    comps = [comp("Text", text=text, fontSize=size, color=color, font=font, raycastTarget=raycast)]
+    if lang:
+        comps.append(comp("LanguageText", group=lang[0], line=lang[1]))
+    return obj(name, rect or parse_rect("fill", name), comps)
+
+
+# The (group, line) pairs the language files hold, from their sources (set by main).
+KNOWN_TEXTS = None
+
+
+def parse_lang(v, where):
+    # A text the language files hold: [group, line]; the layout's own words are only a stand-in.
+    if not isinstance(v, list) or len(v) != 2 or not all(isinstance(x, int) and x >= 1 for x in v):
+        raise Fail("%s: lang must be [group, line] (two whole numbers from 1), got %r" % (where, v))
+    if KNOWN_TEXTS is not None and tuple(v) not in KNOWN_TEXTS:
+        raise Fail("%s: lang %r is no text of data/ui_texts.json or data/text_keys.json" % (where, v))
+    return v
+
+
+def load_known_texts(root):
+    known = set()
+    with open(os.path.join(root, "data", "ui_texts.json"), encoding="utf-8") as f:
+        known.update((row[0], row[1]) for row in json.load(f))
+    with open(os.path.join(root, "data", "text_keys.json"), encoding="utf-8") as f:
+        known.update((row["group"], row["line"]) for row in json.load(f))
+    return known
 
 
 class Builder:
@@ -236,19 +260,25 @@ class Builder:
                                     num(rect["anchoredPosition"][1] + step[1] * index)]
         color = parse_color(p["color"], where) if "color" in p else None
         size = p.get("size")
+        lang = parse_lang(p["lang"], where) if "lang" in p else None
+        # A repeated widget's words may number it as its name does.
+        words = {k: str(p[k]).replace("{i}", str(index)).replace("{n}", str(index + 1))
+                 for k in ("label", "text") if k in p}
         comps, kids = [], []
 
         if kind == "image":
             comps.append(comp("Image", sprite=sprite(p["sprite"]) if "sprite" in p else None, color=color,
                               raycastTarget=p.get("raycast"), fillAmount=p.get("fill")))
         elif kind == "text":
-            comps.append(comp("Text", text=str(p.get("text", "")), fontSize=size or 28, color=color,
+            comps.append(comp("Text", text=words.get("text", ""), fontSize=size or 28, color=color,
                               font=p.get("font"), raycastTarget=bool(p.get("raycast", False))))
+            if lang:
+                comps.append(comp("LanguageText", group=lang[0], line=lang[1]))
         elif kind == "button":
             comps.append(comp("Image", sprite=sprite(p["sprite"]) if "sprite" in p else None, color=color))
             comps.append(comp("Button", interactable=p.get("interactable")))
-            if "label" in p:
-                kids.append(text_obj("Text", str(p["label"]), size or LABEL_SIZE))
+            if "label" in p or lang:
+                kids.append(text_obj("Text", words.get("label", ""), size or LABEL_SIZE, lang=lang))
         elif kind == "toggle":
             comps.append(comp("Image", sprite=sprite(p["sprite"]) if "sprite" in p else None, color=color))
             group = None
@@ -258,8 +288,9 @@ class Builder:
                               group=group))
             kids.append(obj("Checkmark", parse_rect("l 40x40 @4,0", where),
                             [comp("Image", sprite=sprite(p.get("check", "common:check")), raycastTarget=False)]))
-            if "label" in p:
-                kids.append(text_obj("Label", str(p["label"]), size or LABEL_SIZE, rect=parse_rect("fill", where)))
+            if "label" in p or lang:
+                kids.append(text_obj("Label", words.get("label", ""), size or LABEL_SIZE, rect=parse_rect("fill", where),
+                                     lang=lang))
         elif kind == "input":
             comps.append(comp("Image", sprite=sprite(p["sprite"]) if "sprite" in p else None, color=color))
             comps.append(comp("InputField", characterLimit=p.get("limit"),
@@ -385,6 +416,9 @@ def main():
     ap.add_argument("--check", action="store_true")
     ap.add_argument("files", nargs="*")
     a = ap.parse_args()
+    global KNOWN_TEXTS
+    # The texts are the game's own, wherever the templates are written.
+    KNOWN_TEXTS = load_known_texts(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     files = a.files
     if not files:
         folder = os.path.join(a.root, "data", "panels")

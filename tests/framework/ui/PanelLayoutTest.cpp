@@ -187,6 +187,13 @@ TEST_F(PanelLayout, TheGeneratedTemplatesAreCurrentAndBadDescriptionsAreRefused)
                               status);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("unknown kind 'wobble'"), std::string::npos) << out;
+    // A label that follows the language names a text the language files hold.
+    std::ofstream(dir / "Lang.yaml") << "panel: Lang\nwidgets:\n  - button ok_btn: {lang: [80, 999], rect: \"fill\"}\n";
+    out = test_support::Shell("python3 \"" + kSource + "/tools/gen_panels.py\" --root \"" + dir.string() + "\" \"" +
+                                  (dir / "Lang.yaml").string() + "\"",
+                              status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("lang [80, 999] is no text"), std::string::npos) << out;
     std::ofstream(dir / "Rows.yaml") << "panel: Rows\nwidgets:\n  - text row{n}: {repeat: 3, rect: \"t 100x40 @0,-10\", step: \"0,-50\"}\n";
     out = test_support::Shell("python3 \"" + kSource + "/tools/gen_panels.py\" --root \"" + dir.string() + "\" \"" +
                                   (dir / "Rows.yaml").string() + "\"",

@@ -72,9 +72,10 @@ std::vector<Vantor::WidgetDecl> GoogleEvaluatePanel::Widgets() {
 }
 void GoogleEvaluatePanel::OnInit() {
     Vantor::PanelBinder b(*this, Widgets());
+    // Its own group: the shop details hold group 38, and one text cannot serve both.
     const std::pair<const char*, std::pair<int, int>> texts[] = {
-        {"title_text", {38, 1}}, {"name_text", {38, 2}},  {"profit1_Text", {38, 3}},       {"profit2_Text", {38, 3}},
-        {"Desc_text", {38, 4}},  {"award_Text", {38, 5}}, {"Yes_Nbtn/Yes_Text", {38, 8}}, {"No_Nbtn/No_Text", {38, 7}}};
+        {"title_text", {78, 1}}, {"name_text", {78, 2}},  {"profit1_Text", {78, 3}},       {"profit2_Text", {78, 3}},
+        {"Desc_text", {78, 4}},  {"award_Text", {78, 5}}, {"Yes_Nbtn/Yes_Text", {78, 6}}, {"No_Nbtn/No_Text", {78, 7}}};
     for (const auto& [path, gl] : texts) LanguageMgr::SetTranstionStr(b.Get<Text>(path), gl.first, gl.second);
     Wire<GoogleEvaluatePanel>(b, this, "Yes_Nbtn", [](GoogleEvaluatePanel& p) {
         engine::Log::Info("跳转到Google评价界面");

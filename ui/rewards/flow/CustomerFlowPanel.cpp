@@ -53,6 +53,7 @@ void CustomerFlowPanel::OnInit() {
     price_text = TextH(bind.Get<ui::Text>("Up_Nbtn/price_text"));
     tabs.clear();
     for (ComButton* t : bind.Children<ComButton>("Tabs")) tabs.emplace_back(t);
+    FlowRules::LabelBoostTabs(tabs);
     effect_text = TextH(bind.Get<ui::Text>("effect_text"));
     time_text = TextH(bind.Get<ui::Text>("time_text"));
     Boost_Nbtn = ComButtonH(bind.Get<ComButton>("Boost_Nbtn"));

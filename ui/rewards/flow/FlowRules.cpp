@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/text/Format.h"
+#include "engine/ui/Graphic.h"
 #include "framework/globalmethod/GlobalMethod.h"
+#include "framework/language/LanguageMgr.h"
+#include "framework/ui/ComButton.h"
 #include "player/MallEventRecords.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
@@ -60,6 +65,21 @@ const CustomerFlowAds_PropertyBase* BoostRow(int r) {
     const auto& rows = CustomerFlowAds_DataGetter::GetArray();
     if (r < 1 || r > static_cast<int>(rows.size())) return nullptr;
     return &rows[static_cast<size_t>(r - 1)];
+}
+
+std::string BoostTabLabel(int r) {
+    const auto* row = BoostRow(r);
+    return row ? engine::Format("+{0}%\n{1}", row->Effect, GlobalMethod::TimeToString2(row->time)) : std::string();
+}
+
+void LabelBoostTabs(const std::vector<engine::Handle<ComButton>>& tabs) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        ComButton* tab = tabs[i].get();
+        engine::ui::Text* label = tab ? tab->gameObject()->GetComponentInChildren<engine::ui::Text>(true) : nullptr;
+        if (!label) continue;
+        const int r = static_cast<int>(i) + 1;
+        LanguageMgr::SetTranstionStr(label, [label, r] { label->text = BoostTabLabel(r); });
+    }
 }
 
 engine::BigInteger BoostGoldPrice(int r) {

@@ -3,8 +3,13 @@
 // modifier, the flow level upgrade, the four speed-ups (price, purchase, start), and the parking
 // upgrade. Upgrades refuse at the top level: the tutorial clicks the buttons directly, so the
 // hidden maximum-level button alone cannot guard them.
-#include "engine/BigInteger.h"
+#include <string>
+#include <vector>
 
+#include "engine/BigInteger.h"
+#include "engine/core/Object.h"
+
+class ComButton;
 struct CustomerFlowAds_PropertyBase;
 
 namespace FlowRules {
@@ -24,6 +29,10 @@ bool UpgradeFlow();
 
 // Speed-up row 1..4 (none past the table); its price in gold (income per minute x goldNum) or gems.
 const CustomerFlowAds_PropertyBase* BoostRow(int r);
+// The words of the tab that selects speed-up r: its effect and its time ("+30%\n5min").
+std::string BoostTabLabel(int r);
+// Labels each of the tabs (1..n in order) with its speed-up, following language changes.
+void LabelBoostTabs(const std::vector<engine::Handle<ComButton>>& tabs);
 engine::BigInteger BoostGoldPrice(int r);
 bool BoostRunning();
 // Pays row r by gold or gems (adverts are paid by the caller) and starts it; false when refused.

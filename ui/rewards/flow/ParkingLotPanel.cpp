@@ -96,6 +96,7 @@ void ParkingLotPanel::OnInit() {
     Boost_Nbtn = ComButtonH(bind.Get<ComButton>("Publicity_obj/Boost_Nbtn"));
     tabs.clear();
     for (ComButton* t : bind.Children<ComButton>("Publicity_obj/Tabs")) tabs.emplace_back(t);
+    FlowRules::LabelBoostTabs(tabs);
     Close_btn = ButtonH(bind.Get<ui::Button>("Close_btn"));
     ParkingTab_btn = ButtonH(bind.Get<ui::Button>("ParkingTab_btn"));
     PublicityTab_btn = ButtonH(bind.Get<ui::Button>("PublicityTab_btn"));
