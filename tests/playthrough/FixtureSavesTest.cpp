@@ -93,6 +93,7 @@ TEST_P(FixtureSaves, LoadAsARealPlayersSaveWouldRepairsNothingAndStartsNoLesson)
 
 INSTANTIATE_TEST_SUITE_P(PlayThrough, FixtureSaves,
                          ::testing::Values(Expected{"four_shops", 1, 4, "buildable", "locked"},
+                                           Expected{"fifth_shop_affordable", 1, 4, "buildable", "locked"},
                                            Expected{"ten_shops", 1, 10, "open", "open"},
                                            Expected{"chapter2_affordable", 1, 10, "open", "open"},
                                            Expected{"chapter2_six_shops", 2, 6, "buildable", "locked"},
