@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "framework/ui/UIMgr.h"
+#include "mall/layout/LayoutMiss.h"
 #include "mall/rooms/shop/ShopRoom.h"
 #include "mall/rooms/shop/ShopRoomMgr.h"
 #include "mall/rooms/shop/WaitOpen.h"
@@ -31,7 +32,7 @@ StepBuildPanel::Step StepBuildPanel::BuildNext() {
         ShopRoom* shop = shops ? shops->At(id - 1) : nullptr;
         if ((record && record->roomLevel > 0) || (shops && !shop)) {
             // Built already, or no such shop in this mall: nothing is left to build for it.
-            if (!record) engine::Log::Error("StepBuildPanel: no shop room for bought id " + std::to_string(id));
+            if (!record) LayoutMiss::Report("ShopRoom" + std::to_string(id - 1) + " build sign");
             queue.erase(queue.begin());
             continue;
         }
