@@ -86,10 +86,9 @@ void VendingMgr::Update() {
     Vantor::VendingMachineSave* save = vendingMachineSave.get();
     if (!save) return;
     save->incomeDownTime += engine::Time::deltaTime();
-    if (save->incomeDownTime >= static_cast<float>(Const_DataGetter::Data().vendingIncomeTime)) {
-        save->incomeDownTime = 0;
-        save->ShopSavedIncome = save->ShopSavedIncome + Vantor::SkillBonusMgr::Inst()->GetVendingRevenue();
-    }
+    // Only the cycle's clock runs here: the machines pay at each use, so nothing is stored for
+    // the marker by time alone (a pile from an older save is still collected by its tap).
+    if (save->incomeDownTime >= static_cast<float>(Const_DataGetter::Data().vendingIncomeTime)) save->incomeDownTime = 0;
 }
 
 engine::BigInteger VendingMgr::ReceiveGold() {

@@ -1,7 +1,7 @@
 #pragma once
 // The mall's vending corner: the room (VendingMachine: at most two customers at the machines,
-// no waiting line), its manager (VendingMgr: the entry of the routing hub, and the stored income
-// that accrues every vendingIncomeTime seconds until it is collected from the scene) and its
+// no waiting line; each use pays at once), its manager (VendingMgr: the entry of the routing hub,
+// the cycle clock, and the stored pile the scene's marker pays out) and its
 // level display (VendingLevelMgr / VendingLevelCol).
 #include <memory>
 
@@ -71,7 +71,7 @@ public:
     bool EnterDoor(int index, Ai_Move* ai);
     // The stored income is paid into the player's gold (the tap on the corner's marker).
     engine::BigInteger ReceiveGold();
-    // The stored income grows by one cycle's income each vendingIncomeTime seconds.
+    // The cycle clock: back to 0 each vendingIncomeTime seconds; the stored pile does not grow.
     void Update() override;
 
     static void Register();

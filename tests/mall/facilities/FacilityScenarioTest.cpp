@@ -48,7 +48,7 @@ TEST(FacilityScenario, BuiltFacilitiesServeTheCustomersTheRoutingSendsAndEarn) {
     EXPECT_GT(Figure(out, "canteen", "takings"), 0) << out;
     EXPECT_GT(Figure(out, "vending", "uses"), 0) << out;
     EXPECT_GT(Figure(out, "vending", "takings"), 0) << out;
-    EXPECT_GT(Figure(out, "vending", "stored"), 0) << "the corner's income accrues for collection\n" << out;
+    EXPECT_EQ(Figure(out, "vending", "stored"), 0) << "the machines pay at each use: nothing piles up by time\n" << out;
     EXPECT_EQ(out.find("stuck"), std::string::npos) << out;
     EXPECT_EQ(out.find("layout: missing"), std::string::npos) << out;
     std::filesystem::remove_all(dir);

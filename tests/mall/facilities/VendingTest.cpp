@@ -48,24 +48,28 @@ TEST_F(Vending, TwoCustomersUseTheMachinesAndPayAndAThirdGoesOnUnpaid) {
     EXPECT_EQ(path->isCanComeIn, (std::vector<bool>{true, true}));
 }
 
-TEST_F(Vending, TheStoredIncomeGrowsEachCycleAndIsCollectedOnce) {
+TEST_F(Vending, TheCycleClockStoresNothingAndAnOldPileIsCollectedOnce) {
     ASSERT_TRUE(EnterWith(1, 6, false, false, true));
     auto save = Mgr()->GetVendingMachineData(-1);
     save->ShopIncome = engine::BigInteger(7);
     const float cycle = static_cast<float>(Consts().vendingIncomeTime);
     save->incomeDownTime = cycle - 0.5f;
+    const engine::BigInteger start = Mgr()->GetGold(-1);
     engine::World::Get().Step(1.0f);
-    EXPECT_EQ(save->ShopSavedIncome, engine::BigInteger(7));
-    EXPECT_FLOAT_EQ(save->incomeDownTime, 0.0f);
-    engine::World::Get().Step(1.0f);
-    EXPECT_EQ(save->ShopSavedIncome, engine::BigInteger(7)) << "not before the next cycle";
-    const engine::BigInteger before = Mgr()->GetGold(-1);
-    // A tap on the corner's marker collects it.
+    EXPECT_FLOAT_EQ(save->incomeDownTime, 0.0f) << "the clock starts its next cycle";
+    for (int i = 0; i < 5; ++i) {
+        save->incomeDownTime = cycle - 0.5f;
+        engine::World::Get().Step(1.0f);
+    }
+    EXPECT_EQ(save->ShopSavedIncome, engine::BigInteger(0)) << "only a use at the machines earns";
+    EXPECT_EQ(Mgr()->GetGold(-1), start) << "no gold either without a customer";
+    // A pile left by an older save: a tap on the corner's marker collects it, once.
+    save->ShopSavedIncome = engine::BigInteger(7);
     const TapHandlers::Entry* tap = TapHandlers::Find("vendingUI");
     ASSERT_NE(tap, nullptr);
     tap->handler(VendingMgr::Existing()->goldUI.get());
     EXPECT_EQ(save->ShopSavedIncome, engine::BigInteger(0));
-    EXPECT_EQ(Mgr()->GetGold(-1) - before, engine::BigInteger(7));
+    EXPECT_EQ(Mgr()->GetGold(-1) - start, engine::BigInteger(7));
     EXPECT_EQ(VendingMgr::Existing()->ReceiveGold(), engine::BigInteger(0));
 }
 
