@@ -106,6 +106,14 @@ public:
     void BeginLazy(Ai_Move* ai) override {
         if (AiBubble* b = Bubble(ai)) b->BeginLazy();
     }
+    void ResetRotation(Ai_Move* ai) override { ai->transform()->setLocalRotation(engine::Quaternion::Identity()); }
+    void AddSpeed(Ai_Move* ai, bool atCheckout) override {
+        AiBase_Col* col = ai->aiBaseCol.get();
+        AiBubble* b = col ? col->existingBubble() : nullptr;
+        if (!b) return;
+        if (atCheckout) b->AddSpeed_check();
+        else b->AddSpeed();
+    }
 };
 
 }  // namespace

@@ -76,6 +76,10 @@ struct IAiCustomer {
     }
     // AiBubble.BeginLazy: its bubble shows that the serving cashier turned lazy.
     virtual void BeginLazy(Ai_Move*) {}
+    // Its figure's local rotation back to none.
+    virtual void ResetRotation(Ai_Move*) {}
+    // AiBubble.AddSpeed (the shopping countdown) or AddSpeed_check (at a cashier point).
+    virtual void AddSpeed(Ai_Move*, bool atCheckout) {}
 };
 
 // The effects the shops and the build signs play (EffectMgr).

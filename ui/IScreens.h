@@ -35,6 +35,8 @@ struct IMainMenuPanel {
     virtual ~IMainMenuPanel() = default;
     virtual void CheckRanking() = 0;
     virtual void CheckCombatUnlock() = 0;
+    // The gift-pack button shows exactly when a gift pack is on offer.
+    virtual void CheckGiftBagBtn() = 0;
     virtual void BeginSpecialEvent(bool isGameBegin) = 0;
     virtual void WaitReceiveAward(bool waiting) = 0;
     virtual void EventMaintainTime(const std::string& text) = 0;

@@ -104,6 +104,10 @@ public:
                              std::to_string(static_cast<int>(seconds * 10 + 0.5f) / 10.0f).substr(0, 4));
     }
     void BeginLazy(Ai_Move*) override { StandInCalls::Record("AiBubble.BeginLazy"); }
+    void ResetRotation(Ai_Move*) override { StandInCalls::Record("Ai_Move.ResetRotation"); }
+    void AddSpeed(Ai_Move*, bool atCheckout) override {
+        StandInCalls::Record(atCheckout ? "AiBubble.AddSpeed_check" : "AiBubble.AddSpeed");
+    }
 
     static const char* FillName(CdFillType fill) {
         switch (fill) {

@@ -16,6 +16,7 @@ class RecordingMainMenuPanel : public IMainMenuPanel {
 public:
     void CheckRanking() override { Menu("CheckRanking"); }
     void CheckCombatUnlock() override { Menu("CheckCombatUnlock"); }
+    void CheckGiftBagBtn() override { Menu("CheckGiftBagBtn"); }
     void BeginSpecialEvent(bool isGameBegin) override { Menu("BeginSpecialEvent", Bool(isGameBegin)); }
     void WaitReceiveAward(bool waiting) override { Menu("WaitReceiveAward", Bool(waiting)); }
     void EventMaintainTime(const std::string& text) override { Menu("EventMaintainTime", text); }

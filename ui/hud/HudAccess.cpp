@@ -41,6 +41,9 @@ void HudAccess::CheckRanking() {
 void HudAccess::CheckCombatUnlock() {
     if (MainMenuPanel* m = Menu()) m->CheckCombatUnlock();
 }
+void HudAccess::CheckGiftBagBtn() {
+    if (MainMenuPanel* m = Menu()) m->CheckGiftBagBtn();
+}
 void HudAccess::BeginSpecialEvent(bool isGameBegin) {
     if (MainMenuPanel* m = Menu()) m->BeginSpecialEvent(isGameBegin);
 }

@@ -16,6 +16,7 @@ public:
     // IMainMenuPanel
     void CheckRanking() override;
     void CheckCombatUnlock() override;
+    void CheckGiftBagBtn() override;
     void BeginSpecialEvent(bool isGameBegin) override;
     void WaitReceiveAward(bool waiting) override;
     void EventMaintainTime(const std::string& text) override;

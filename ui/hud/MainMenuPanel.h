@@ -26,6 +26,7 @@ public:
     // IMainMenuPanel
     void CheckRanking() override;
     void CheckCombatUnlock() override;
+    void CheckGiftBagBtn() override;
     void BeginSpecialEvent(bool isGameBegin) override;
     void WaitReceiveAward(bool isGameBegin) override;
     void EventMaintainTime(const std::string& _time) override;
@@ -42,7 +43,6 @@ public:
     void RefresFreeADSButton();
     void RefresDoubleIncomeButton();
     void CheckParkLotNum(bool active);
-    void CheckGiftBagBtn();
     void ComputeReceiveAward_rankingList();
     void OpenSchoolCelebrationUI(bool open);
     void SetUpRevenueFilled(float seconds);

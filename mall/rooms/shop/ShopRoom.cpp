@@ -60,6 +60,7 @@ void ShopRoom::Init(RoomState _state, int _index) {
     if (shopRoomSave) {
         wastersTime = engine::Time::time();
         UnlockWorker();
+        ReadStage();
     }
     checkoutQueue.clear();
     if (engine::Transform* box = transform()->childCount() > 1 ? transform()->GetChild(1) : nullptr)
@@ -79,8 +80,15 @@ void ShopRoom::OpenGroup(const std::string& name) {
     for (engine::Transform* s : path->sitPosDic[point]) s->SetParent(point);
 }
 
+void ShopRoom::ReadStage() {
+    if (!shopRoomSave) return;
+    const int lv = shopRoomSave->roomLevel;
+    roomStage_proper = &StoreAreaStage_DataGetter::GetDataBySameID(shopRoomSave->id, lv == 100 ? 9 : lv / 10, -1);
+}
+
 void ShopRoom::GetCurMaxSit() {
     if (!shopRoomSave) return;
+    ReadStage();
     const int ch = PlayerSettingsSource::CurChapter();
     const int lv = shopRoomSave->roomLevel;
     for (int v = 1; v <= lv / 10 + 1; ++v) OpenGroup("sit_" + std::to_string(v));
@@ -286,6 +294,13 @@ void ShopRoom::TakeYogaPlace(Ai_Move* ai) {
 }
 
 void ShopRoom::EndofCD_shop(Ai_Move* ai) {
+    // The figure stands up again; the seated customers of the shop at index 8 face forward once
+    // its seats are re-laid.
+    Customer().ShowChild(ai, 0, true);
+    if (index == 8 && shopRoomSave) {
+        const auto& seat = StoreAreaBasic_DataGetter::GetDataByID(id, -1).SeatAdjustLv;
+        if (seat.size() > 1 && shopRoomSave->roomLevel >= seat[1]) Customer().ResetRotation(ai);
+    }
     engine::Handle<ShopRoom> self(this);
     Customer().StrollOver(ai, this, [self](Ai_Move* a) {
         ShopRoom* r = self.get();

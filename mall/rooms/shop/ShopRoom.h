@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/BigInteger.h"
+#include "tables/StoreAreaStage.h"
 #include "engine/core/Object.h"
 #include "mall/rooms/IShopRoomVisit.h"
 #include "mall/rooms/RoomBase.h"
@@ -33,6 +34,8 @@ public:
     engine::Handle<AiCashier> workerCol;
     engine::Handle<ShopRoomPath> roomPath;
     float wastersTime = 0;
+    // The StoreAreaStage row of the shop's current level tier (null without a record).
+    const StoreAreaStage_PropertyBase* roomStage_proper = nullptr;
     int wastersNum = 0;
     int wastersNum2 = 0;
     // What the shop has booked into the player's gold since the scene began, and its purchases.
@@ -60,6 +63,8 @@ public:
 
     void BeginCd(Ai_Move* ai, bool repeatPurchases);
     void EndofCD_shop(Ai_Move* ai);
+    // roomStage_proper from the record's level tier.
+    void ReadStage();
     void EndCashier_new(Ai_Move* ai) override;
     void BeginCd_CheckCash(Ai_Move* ai);
     // A buyer queues at the checkout line with the fewest customers; false when the shop has

@@ -1,9 +1,15 @@
 #include "mall/rooms/shop/ShopRoomMgr.h"
 
+#include <cmath>
+#include <limits>
+
+#include "agents/IAiCustomer.h"
 #include "agents/IAiWalk.h"
 #include "engine/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/world/Animation.h"
+#include "mall/rooms/QueueLineBase.h"
 #include "framework/globalmethod/PlayerSettingsSource.h"
 #include "mall/events/ConstMgr.h"
 #include "mall/events/SceneEventMgr.h"
@@ -76,6 +82,7 @@ void ShopRoomMgr::UnlockRoom(int index) {
         mgr->UnlocVendingMachineSave(-1);
         fac.UnlockRoom(RoomType::vending, 0);
     } else if (index == 2) {
+        Vantor::Served<IMainMenuPanel>::Get().CheckGiftBagBtn();
         if (!mgr->CheckGuideRate(GuideStep::unlockTechnical)) guide.CheckTriggerGuide(GuideStep::unlockTechnical);
     } else if (index == 1) {
         if (!mgr->CheckGuideRate(GuideStep::UnlockWorker)) guide.CheckTriggerGuide(GuideStep::UnlockWorker);
@@ -160,6 +167,32 @@ bool ShopRoomMgr::RemoveAi(Ai_Move* ai) {
     return false;
 }
 
+void ShopRoomMgr::UpSpeedShopRoom() {
+    IAiCustomer& cust = Vantor::Served<IAiCustomer>::Get();
+    for (auto& h : room) {
+        ShopRoom* s = h.get();
+        RoomPathBase* path = s ? s->roomPathArr.get() : nullptr;
+        if (!path) continue;
+        for (Ai_Move* ai : path->GetAllCustomer())
+            if (ai) cust.AddSpeed(ai, false);
+        for (Ai_Move* ai : path->CheckCashList)
+            if (ai) cust.AddSpeed(ai, true);
+    }
+}
+
+bool ShopRoomMgr::EnterDoor_ToCheckCash(int index, Ai_Move* ai) {
+    ShopRoom* s = At(index);
+    RoomPathBase* path = s ? s->roomPathArr.get() : nullptr;
+    if (!path || index < 0 || static_cast<size_t>(index) >= s->checkoutQueue.size()) return false;
+    CheckoutQueue* queue = s->checkoutQueue[static_cast<size_t>(index)].get();
+    if (!queue || queue->GetCurCheckCashCount() != 0) return false;
+    AiRouteState& st = Vantor::Served<IAiWalk>::Get().State(ai);
+    st.classRoomIndex = index;
+    st.inRoomType = RoomType::ShopRoom;
+    path->EnterDoor(ai);
+    return true;
+}
+
 // ---- level displays --------------------------------------------------------------------------
 
 void ShopRoomLvMgr::OnInit() {
@@ -191,32 +224,57 @@ void ShopRoomLvCol::OnInit(int index) {
     shopRoomSave = static_cast<size_t>(index) < saves.size() ? saves[static_cast<size_t>(index)] : nullptr;
     if (!shopRoomSave) {
         gameObject()->SetActive(false);
+        if (model) model->gameObject()->SetActive(false);
         return;
     }
     gameObject()->SetActive(true);
     level = shopRoomSave->roomLevel;
-    if (RoomModelLvCol* m = _roomModelLvCol.get()) {
+    RoomModelLvCol* m = _roomModelLvCol.get();
+    if (m) {
+        if (model) model->gameObject()->SetActive(true);
         for (size_t i = 0; i < m->roomLvModel.size(); ++i)
             if (engine::GameObject* g = m->roomLvModel[i].get()) g->SetActive(level / 10 >= static_cast<int>(i));
+        // Fitting room 0 stands from the start; the others come with the capacity steps.
+        for (size_t i = 1; i < m->clothesLvModel.size(); ++i)
+            if (engine::Animator* a = m->clothesLvModel[i].get())
+                a->gameObject()->SetActive(static_cast<int>(i) < shopRoomSave->customersLv);
+        tryClothes_animator = m->clothesLvModel;
     }
+    Customers_Proper.clear();
+    for (const auto& r : ShelfUnlock_DataGetter::GetArray(-1))
+        if (r.StoreID == index + 1) Customers_Proper.push_back(&r);
+    if (index == 0 && ch == 1 && m && !m->clothesLvModel.empty())
+        if (engine::Animator* first = m->clothesLvModel[0].get())
+            if (first->transform()->childCount() > 3) model_Wall_room1 = first->transform()->GetChild(3);
     UpCustomersNum();
+}
+
+float ShopRoomLvCol::MovableWallX(int customersLv) {
+    switch (customersLv) {
+        case 2: return -5.02f;
+        case 3: return -10.3f;
+        case 4: return -15.48f;
+        default: return std::numeric_limits<float>::quiet_NaN();
+    }
 }
 
 void ShopRoomLvCol::UpCustomersNum() {
     RoomModelLvCol* m = _roomModelLvCol.get();
     if (!shopRoomSave || !m) return;
-    for (size_t i = 0; i < m->Customers_Lv.size(); ++i) {
-        engine::Transform* shelf = m->Customers_Lv[i].get();
-        if (!shelf) continue;
-        // The shelf rows of this shop, in table order.
-        int seen = 0;
-        const ShelfUnlock_PropertyBase* found = nullptr;
-        for (const auto& r : ShelfUnlock_DataGetter::GetArray(-1))
-            if (r.StoreID == _index + 1 && seen++ == static_cast<int>(i)) found = &r;
-        if (!found) continue;
-        shelf->gameObject()->SetActive(shopRoomSave->roomLevel >= found->UnlockZoneLv &&
-                                       static_cast<int>(i) < shopRoomSave->customersLv);
-    }
+    auto shown = [&](size_t i) {
+        return i < Customers_Proper.size() && shopRoomSave->roomLevel >= Customers_Proper[i]->UnlockZoneLv &&
+               static_cast<int>(i) < shopRoomSave->customersLv;
+    };
+    for (size_t i = 0; i < m->Customers_Lv.size() && i < Customers_Proper.size(); ++i)
+        if (engine::Transform* shelf = m->Customers_Lv[i].get()) shelf->gameObject()->SetActive(shown(i));
+    for (size_t i = 0; i < tryClothes_animator.size() && i < Customers_Proper.size(); ++i)
+        if (engine::Animator* a = tryClothes_animator[i].get()) a->gameObject()->SetActive(shown(i));
+    if (PlayerSettingsSource::CurChapter() == 1 && shopRoomSave->id == 1)
+        if (engine::Transform* wall = model_Wall_room1.get()) {
+            const float x = MovableWallX(shopRoomSave->customersLv);
+            wall->gameObject()->SetActive(!std::isnan(x));
+            if (!std::isnan(x)) wall->setLocalPosition(engine::Vector3(x, -1.08f, -0.46f));
+        }
 }
 
 void ShopRoomLvCol::UpdateRoom() {

@@ -11,6 +11,10 @@
 
 class Ai_Move;
 class ShopRoom;
+class ShelfUnlock_PropertyBase;
+namespace engine {
+class Animator;
+}
 namespace Vantor {
 class ClassRoomSave;
 }
@@ -18,8 +22,13 @@ class ClassRoomSave;
 class ShopRoomLvCol : public RoomLevelBase {
 public:
     std::shared_ptr<Vantor::ClassRoomSave> shopRoomSave;
+    // This shop's shelf rows, in table order.
+    std::vector<const ShelfUnlock_PropertyBase*> Customers_Proper;
     engine::Handle<ShopRoom> shopRoom;
     engine::Handle<engine::Transform> model;
+    // The first mall's first shop: the wall that moves back as its floor grows.
+    engine::Handle<engine::Transform> model_Wall_room1;
+    std::vector<engine::Handle<engine::Animator>> tryClothes_animator;
     int level = 0;
     bool setUp = false;
 
@@ -28,6 +37,8 @@ public:
     void UnlockSit() override {}
     void UpCustomersNum();
     void UnlockWorker(int workerID);
+    // Where the first shop's movable wall stands (local x) at a capacity level; NaN: hidden.
+    static float MovableWallX(int customersLv);
 };
 
 class ShopRoomLvMgr : public Vantor::Singleton<ShopRoomLvMgr> {
@@ -54,6 +65,12 @@ public:
     bool MoveToCheckCash(int index, int checkIndex, Ai_Move* ai);
     std::vector<Ai_Move*>* GetAllCustomer(int index);
     bool RemoveAi(Ai_Move* ai);
+    // Halves every running countdown in the shops: the bubbles of the customers inside and of
+    // those at a cashier point.
+    void UpSpeedShopRoom();
+    // Enters the customer without the capacity check when checkout queue `index` of shop `index`
+    // serves nobody; whether it did.
+    bool EnterDoor_ToCheckCash(int index, Ai_Move* ai);
     // The shop at `index`, or null (logged with `what`) when the scene has no such shop.
     ShopRoom* At(int index, const char* what = nullptr) const;
     int Count() const { return static_cast<int>(room.size()); }
