@@ -195,6 +195,13 @@ void GuideMgr::AddWaitEvent(float seconds, std::function<void()> action) {
     curWaitTime_ = 0;
 }
 
+void GuideMgr::MoveCamera(engine::Transform* target, std::function<void()> action) {
+    engine::Handle<engine::Transform> to(target);
+    AddWaitEvent(0.5f, [to, action = std::move(action)] {
+        if (CameraExcursion* cam = CameraExcursion::Existing()) cam->MoveCamera(to.get(), action, 0.3f);
+    });
+}
+
 void GuideMgr::Update() {
     curTime += engine::Time::deltaTime();
     if (curTime <= 1.f) return;

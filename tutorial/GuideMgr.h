@@ -49,6 +49,9 @@ public:
     void GuideOver(GuideStep step, std::function<void()> action);
     // The manager's own one-shot timer (refused while armed).
     void AddWaitEvent(float seconds, std::function<void()> action);
+    // After half a second on that timer, the camera glides to `target` in 0.3 s and then runs
+    // `action`.
+    void MoveCamera(engine::Transform* target, std::function<void()> action);
 
     // The queue in its start order, and its edits (the overlay removes the finished entry).
     std::vector<GuideStep> QueuedSteps() const;

@@ -106,14 +106,11 @@ void ShowHud() {
 
 // ---- step 1: the first arrival ------------------------------------------------------------------
 
-// The start values of chapter 1. The gold is raised to the starting fund and never lowered: a
-// player who leaves during this step and comes back keeps what the mall earned meanwhile.
+// The start values of chapter 1, written into the record as they are (no gold effect): a
+// player who left during this step starts it again from the starting fund.
 void GrantChapterOneStart() {
     PlayerDataMgr* mgr = PlayerDataMgr::Inst();
-    if (auto mall = mgr->GetChapterData(1)) {
-        const engine::BigInteger fund = ChapterMap_DataGetter::GetDataByID(1).InitialFund;
-        if (mall->PlainGold() < fund) mall->StoreGold(fund);
-    }
+    if (auto mall = mgr->GetChapterData(1)) mall->StoreGold(ChapterMap_DataGetter::GetDataByID(1).InitialFund);
     if (auto park = mgr->GetParkingLotSave(1)) park->Lv1F = 1;
     if (auto flow = mgr->GetCustomerFlowSave(1)) {
         flow->lv = 1;
@@ -155,13 +152,13 @@ SubStep FirstSingGame(GuideBegin& e, int n) {
             }, 0.5f, true);
             p->AddHandGuide([] { return ParkingButton(&ParkingLotPanel::GetUpgradeParkingButton); }, [] {
                 Event("1_6");
-                if (auto* lot = Loaded<ParkingLotPanel>()) Press(lot->GetUpgradeParkingButton());
-            }, 0.5f, false);
-            // This panel keeps the flow upgrade and the speed-up in its publicity view.
-            p->AddHandGuide(UiNamed("ParkingLotPanel", "PublicityTab_btn"), [] {
-                if (auto* lot = Loaded<ParkingLotPanel>())
-                    if (auto* w = engine::ui::UiDriver::FindWidget(lot->gameObject(), "PublicityTab_btn"))
-                        Press(w->GetComponent<engine::ui::Button>());
+                auto* lot = Loaded<ParkingLotPanel>();
+                if (!lot) return;
+                Press(lot->GetUpgradeParkingButton());
+                // The flow upgrade and the speed-up the next hands point at stand in the panel's
+                // publicity view: the script turns to it, the player is not asked to.
+                if (auto* w = engine::ui::UiDriver::FindWidget(lot->gameObject(), "PublicityTab_btn"))
+                    Press(w->GetComponent<engine::ui::Button>());
             }, 0.5f, false);
             p->AddHandGuide([] { return ParkingButton(&ParkingLotPanel::GetUpgradeFlowButton); }, [] {
                 Event("1_7");

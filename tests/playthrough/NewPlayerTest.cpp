@@ -1,5 +1,8 @@
 // A new player's first minutes, played by taps and presses alone: the tutorial by its overlay,
 // then the mall the tutorial hands over.
+#include <string>
+#include <vector>
+
 #include "tests/playthrough/PlayThrough.h"
 
 namespace {
@@ -39,6 +42,15 @@ TEST_F(PlayThrough, AfterTheTutorialATapOnTheFirstShopAndItsUpgradeButtonRaiseTh
     // closes both and taps the shop.
     if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
     TapAwayCards();
+    // The second shop's lesson comes as soon as its price is in the purse: the player follows
+    // it first.
+    Wait(2);
+    if (IsShown("GameGuidePanel")) {
+        FollowTutorial();
+        if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+        if (IsShown("StoreRoomPanel")) Press("StoreRoomPanel", "Close_btn");
+        TapAwayCards();
+    }
     Tap("ShopRoom0");
     ASSERT_TRUE(IsShown("StoreRoomPanel")) << Panels();
     const std::string panel = Show("StoreRoomPanel");
@@ -74,6 +86,34 @@ TEST_F(PlayThrough, TheCardThatCameDuringTheTutorialShowsAfterItAndThenLeavesThe
     EXPECT_TRUE(IsShown("StoreRoomPanel")) << Panels();
     Wait(3);
     EXPECT_EQ(WidgetText(Show("TipsPanel"), "TaskTipsDec_Text"), "") << Show("TipsPanel");
+}
+
+TEST_F(PlayThrough, StepOnesParkingHandsPointAtTheThreeUpgradesAndTheCloseAndNoTab) {
+    NewGame();
+    ASSERT_TRUE(FollowTutorialUntil("points at ParkingLotPanel"));
+    std::vector<std::string> pointed;
+    for (int i = 0; i < 40 && pointed.size() < 8; ++i) {
+        const std::string shown = Show("GameGuidePanel");
+        const size_t at = shown.find("points at ParkingLotPanel");
+        if (at == std::string::npos) {
+            if (!IsShown("ParkingLotPanel")) break;
+            Wait(0.5);  // each hand comes after its delay
+            continue;
+        }
+        const size_t end = shown.find(" -> ", at);
+        pointed.push_back(shown.substr(at + 10, end - at - 10));
+        Press("GameGuidePanel", "Hand_btn");
+    }
+    std::string seen;
+    for (const auto& p : pointed) seen += "\n  " + p;
+    ASSERT_EQ(pointed.size(), 4u) << "the panel's hands:" << seen;
+    EXPECT_NE(pointed[0].find("UpParking_Nbtn"), std::string::npos) << seen;
+    EXPECT_NE(pointed[1].find("UpFlow_Nbtn"), std::string::npos) << seen;
+    EXPECT_NE(pointed[2].find("Boost_Nbtn"), std::string::npos) << seen;
+    EXPECT_FALSE(IsShown("ParkingLotPanel")) << "the last hand closed it";
+    EXPECT_EQ(seen.find("PublicityTab_btn"), std::string::npos) << seen;
+    FollowTutorial();
+    EXPECT_GE(ShopLevel(1), 10) << Map();
 }
 
 }  // namespace

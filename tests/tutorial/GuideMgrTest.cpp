@@ -2,6 +2,7 @@
 // done flags through a save and a load, the trigger queue (drops, done steps, one entry per step,
 // the slot order, the start conditions and the poll) and a fake trigger tutorial on the trigger
 // layer.
+#include "agents/camera/CameraExcursion.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "framework/files/BinarySerializHelp.h"
@@ -210,6 +211,25 @@ TEST_F(Manager, TheTipLayerHiddenByTheStartOfAMainStepComesBack) {
     ASSERT_EQ(started, std::vector<int>{1});
     EXPECT_TRUE(UIMgr::Inst()->CheckUIisShowByName("TipsPanel"));
     EXPECT_TRUE(OverlayShown());
+}
+
+TEST_F(Manager, MoveCameraWaitsHalfASecondThenGlidesAndRunsItsActionOnArrival) {
+    auto* camGo = engine::GameObject::Create("Main Camera");
+    auto* cam = camGo->AddComponent<CameraExcursion>();
+    ASSERT_EQ(CameraExcursion::Existing(), cam);
+    auto* target = engine::GameObject::Create("target")->transform();
+    target->setPosition(engine::Vector3(10, 0, 10));
+    int arrived = 0;
+    engine::LogCapture log;
+    Guide()->MoveCamera(target, [&] { ++arrived; });
+    Guide()->MoveCamera(target, [&] { arrived += 100; });  // the timer is armed: refused
+    EXPECT_EQ(log.Count("引导延迟事件有误,当前已有一个延迟事件"), 1u);
+    // The timer counts the fixed step (1/50 s) each frame, so the half second is 25 frames; the
+    // glide takes 0.3 s (18 frames) more before the action runs.
+    Frames(40);
+    EXPECT_EQ(arrived, 0) << "still waiting or gliding";
+    Frames(8);
+    EXPECT_EQ(arrived, 1);
 }
 
 }  // namespace

@@ -127,13 +127,14 @@ TEST_F(TriggerScripts, AMainStepEndsTheLessonsWaitAndTheLessonStartsAtThePoll) {
     EXPECT_TRUE(Guide()->QueueEmpty());
 }
 
-TEST_F(TriggerScripts, StepOneRaisesTheGoldToTheStartingFundAndNeverLowersIt) {
+TEST_F(TriggerScripts, StepOneSetsTheGoldToTheStartingFundWhateverTheMallHeld) {
     const engine::BigInteger fund = ChapterMap_DataGetter::GetDataByID(1).InitialFund;
     struct Case {
         int64_t before;
         engine::BigInteger after;
     };
-    const Case cases[] = {{0, fund}, {1000000, engine::BigInteger(1000000)}};
+    // A player who left during the step with more gold starts it again from the fund.
+    const Case cases[] = {{0, fund}, {1000000, fund}};
     for (const Case& c : cases) {
         NewPlayer();
         Mgr()->data->CurGameGuide = 1;
