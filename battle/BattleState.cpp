@@ -77,8 +77,8 @@ int JoinCountdownSeconds() {
     if (b->battleCountTime >= full) return -1;
     int64_t n = full - b->battleCountTime - (4 - b->joinCount) * period;
     if (n < 0) {
-        // The saved count is ahead of the budget: count again from the budget (clamped), so
-        // no chance the budget holds is lost.
+        // The saved count lags the budget: count again from the budget (clamped), so no chance
+        // the budget holds is lost.
         engine::Log::Info("错误修正");
         if (GlobalMethod* g = GM()) g->SetJoinCount();
         n = full - b->battleCountTime - (4 - b->joinCount) * period;

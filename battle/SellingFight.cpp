@@ -10,6 +10,10 @@ namespace battle {
 
 int RoundToIntEven(float x) {
     if (std::isnan(x)) return 0;
+    // An infinite value counts as the smallest int, either sign (the fight clamps it to 0: a hit
+    // that overflowed sells nothing; its factors are finite and a used-power division by a zero
+    // factor cannot be reached, since a zero factor makes the hit 0).
+    if (std::isinf(x)) return INT_MIN;
     const float r = std::nearbyint(x);  // the default rounding mode: to nearest, halves to even
     if (r >= 2147483648.0f) return INT_MAX;
     if (r <= -2147483648.0f) return INT_MIN;

@@ -29,13 +29,13 @@ std::array<FightMember, 5> Team(std::vector<int> powers, std::vector<int> jobs =
 
 const std::vector<FightGoods> kLevelOne{{45, 1}, {27, 2}, {18, 3}};
 
-TEST(RoundToIntEven, HalvesGoToEvenAndTheEdgesSaturate) {
+TEST(RoundToIntEven, HalvesGoToEvenFiniteEdgesSaturateAndInfinityIsTheSmallestInt) {
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
         float in;
         int out;
     } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.49f, 0}, {7.51f, 8}, {NAN, 0},
-                 {inf, INT_MAX}, {-inf, INT_MIN}, {1e10f, INT_MAX}, {-1e10f, INT_MIN}};
+                 {inf, INT_MIN}, {-inf, INT_MIN}, {1e10f, INT_MAX}, {-1e10f, INT_MIN}};
     for (const auto& c : cases) EXPECT_EQ(battle::RoundToIntEven(c.in), c.out) << c.in;
 }
 
@@ -69,6 +69,18 @@ TEST(SellingFight, HitFollowsPowerJobAndBossFactorsWithTheSeededSource) {
             EXPECT_EQ(hit, static_cast<int>(expected)) << "power " << c.power << " seed " << seed;
         }
     }
+}
+
+TEST(SellingFight, AHitThatOverflowsToInfinitySellsNothingAndSpendsThePower) {
+    engine::Random::Seed(3);
+    SellingFight f;
+    // Bad data: a job factor so large that the single-precision hit overflows.
+    f.Setup(kLevelOne, Team({100}, {1}), FightRules{std::numeric_limits<float>::max(), 0.5f, false});
+    battle::HitResult h = f.DoHit(0);
+    EXPECT_EQ(h.hit, 0);
+    EXPECT_EQ(h.sold, 0);
+    EXPECT_EQ(f.goodsLeft[0], 45);
+    EXPECT_FALSE(h.keepsPower);
 }
 
 TEST(SellingFight, AHitBelowWhatIsLeftSpendsAllPowerAndASellOutKeepsTheRest) {
