@@ -15,6 +15,7 @@
 #include "app/UnattendedRun.h"
 #include "app/ValidateCommand.h"
 #include "app/WindowSession.h"
+#include "services/DeviceMgrs.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/core/World.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
         // Piped input (tests, automation) keeps the console alone unless --window asks.
         bool windowed = false;
         const bool terminal = isatty(STDIN_FILENO) != 0;
+        // A player at the desktop: links (the settings' mail) open in its own programs.
+        DeviceFacts::launcher = &DeviceFacts::DesktopOpen;
         const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
         if (!cl->headless && (terminal || cl->window) && (display || cl->window)) {
             std::string why;

@@ -1,6 +1,12 @@
 #include "services/DeviceMgrs.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -47,6 +53,53 @@ SystemLanguage DeviceFacts::FromLocale(const std::string& locale) {
     for (const auto& [code, language] : kLanguages)
         if (lang == code) return language;
     return SystemLanguage::Other;
+}
+
+extern char** environ;
+
+// ---- the local device ---------------------------------------------------------------------------
+
+void DeviceFacts::OpenURL(const std::string& url) {
+    openedUrls.push_back(url);
+    std::string how;
+    if (launcher && launcher(url, how)) engine::Log::Info("opened " + url + " with " + how);
+    else engine::Log::Info("nothing on this device opens " + url + (how.empty() ? "" : " (" + how + ")"));
+}
+
+bool DeviceFacts::DesktopOpen(const std::string& url, std::string& how) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        how = "no desktop";
+        return false;
+    }
+    std::string opener;
+    if (const char* path = std::getenv("PATH")) {
+        const std::string p = path;
+        for (size_t b = 0; b <= p.size();) {
+            const size_t e = p.find(':', b) == std::string::npos ? p.size() : p.find(':', b);
+            const std::filesystem::path candidate = std::filesystem::path(p.substr(b, e - b)) / "xdg-open";
+            if (e > b && ::access(candidate.c_str(), X_OK) == 0) {
+                opener = candidate.string();
+                break;
+            }
+            b = e + 1;
+        }
+    }
+    if (opener.empty()) {
+        how = "no xdg-open on the PATH";
+        return false;
+    }
+    // The opener runs on its own behind a shell that returns at once: the game does not wait
+    // for the mail program, nor leave a finished child behind.
+    const char* argv[] = {"/bin/sh", "-c", "\"$0\" \"$1\" >/dev/null 2>&1 &", opener.c_str(), url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        how = "the shell could not start";
+        return false;
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    how = "the desktop's handler (xdg-open)";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // ---- Android form -----------------------------------------------------------------------------

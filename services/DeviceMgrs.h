@@ -20,8 +20,11 @@ enum class SystemLanguage : int32_t {
 };
 
 // The local device: its system language (the executable reads it from the environment's locale
-// at start; tests set it) and the URLs it was asked to open (nothing is opened).
+// at start; tests set it) and the URLs it was asked to open. A URL goes to the desktop's handler
+// when the game runs on a desktop that has one (`launcher`, set by the program's start); the
+// console says what was opened, or that nothing could open it.
 struct DeviceFacts {
+    using Launcher = bool (*)(const std::string& url, std::string& how);
     static inline SystemLanguage systemLanguage = SystemLanguage::Unknown;
     // The system language a locale names: "zh_CN.UTF-8", "zh_TW", "zh-Hant", "pt_BR", "C"...
     // Chinese by script or region (Hans, CN, SG, MY: simplified; Hant, TW, HK, MO: traditional;
@@ -30,11 +33,16 @@ struct DeviceFacts {
     // The device's model identifier (empty here: not an Apple device).
     static inline std::string deviceModel;
     static inline std::vector<std::string> openedUrls;
-    static void OpenURL(const std::string& url) { openedUrls.push_back(url); }
+    static inline Launcher launcher = nullptr;
+    static void OpenURL(const std::string& url);
+    // The desktop's own opener (xdg-open) where a display and the opener are there; false with
+    // the reason otherwise.
+    static bool DesktopOpen(const std::string& url, std::string& how);
     static void Reset() {
         systemLanguage = SystemLanguage::Unknown;
         deviceModel.clear();
         openedUrls.clear();
+        launcher = nullptr;
     }
 };
 

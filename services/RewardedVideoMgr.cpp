@@ -77,8 +77,7 @@ void RewardedVideoMgr::PlayRewardedVideo(ShowCallback callback) {
     }
     engine::Log::Info("##SDK 激励视频播放失败");
     Report(EADShowResult::NotLoad);
-    // A player asking for an advert starts the load chain again, past any earlier failures.
-    loadErrorCount = 0;
+    // Past the failure cap no load is asked for until the SDK starts again.
     if (!loadRequested) {
         CancelRetry();
         LoadRewardedAd();

@@ -6,6 +6,7 @@
 #include "ServicesFixture.h"
 #include "engine/core/GameObject.h"
 #include "player/PlayerRecords.h"
+#include "services/AdSdkMgr.h"
 #include "services/RewardedAdMgr.h"
 #include "services/SolarMgr.h"
 
@@ -211,7 +212,7 @@ TEST_F(AdvertsTest, StartUpStatesAndRepeatedStartsSubscribeOnce) {
     EXPECT_EQ(Rewarded(), 1);
 }
 
-TEST_F(AdvertsTest, LoadFailuresBackOffStopAtTwentyAndRestartWhenAPlayerAsks) {
+TEST_F(AdvertsTest, LoadFailuresBackOffAndStopAtTwentyUntilTheSdkStartsAgain) {
     AdMediationSdk& sdk = AdMediationSdk::Get();
     auto loads = [&] { return std::count(sdk.requests.begin(), sdk.requests.end(), "LoadRewardedAd"); };
     sdk.SetNextOutcome(AdOutcome::NoFill);  // the loaded advert goes; one load finds no fill
@@ -232,10 +233,16 @@ TEST_F(AdvertsTest, LoadFailuresBackOffStopAtTwentyAndRestartWhenAPlayerAsks) {
     EXPECT_EQ(loads(), first + 19);  // twenty loads, twenty failures
     Run(200);
     EXPECT_EQ(loads(), first + 19) << "no further load on its own";
-    // A player asking starts the chain again; the network answers now.
+    // A player asking gets the tip and starts no load: the cap holds.
     Outcome again;
     Ask(again);
-    EXPECT_EQ(loads(), first + 20);
+    EXPECT_EQ(loads(), first + 19);
+    EXPECT_EQ(RewardedVideoMgr::Inst()->loadErrorCount, 20);
+    // The SDK starting again starts the chain afresh; the network answers now.
+    AdSdkMgr::Inst()->InitAdSdk();
+    Run(2);
+    EXPECT_GT(loads(), first + 19);
+    EXPECT_EQ(RewardedVideoMgr::Inst()->loadErrorCount, 0);
     Run(2);
     Outcome third;
     Ask(third);

@@ -225,11 +225,22 @@ TEST_F(DeviceTest, ReviewAndFeedbackMail) {
     TessoraSDKUtilsMgr::Inst()->Init();
     TessoraSDKUtilsMgr::Inst()->InAppReview();
     EXPECT_EQ(AndroidBridge::Get().CountCalls("com.tessora.utils.sdk.InAppReview"), 1u);
+    engine::LogCapture log;
     TessoraSDKUtilsMgr::Inst()->EmailFeed("help@example.com");
     ASSERT_EQ(DeviceFacts::openedUrls.size(), 1u);
     EXPECT_EQ(DeviceFacts::openedUrls[0],
               TessoraSDKUtilsMgr::FeedbackMailUrl("help@example.com", ServiceSettings::Get().productName,
                                                   engine::Application::Version()));
+    EXPECT_TRUE(log.Contains("nothing on this device opens mailto:help@example.com?")) << "no desktop here";
+    // On a desktop its handler gets the link, and the console says so.
+    DeviceFacts::launcher = [](const std::string& url, std::string& how) {
+        how = "a test handler";
+        return url.rfind("mailto:", 0) == 0;
+    };
+    TessoraSDKUtilsMgr::Inst()->EmailFeed("help@example.com");
+    EXPECT_TRUE(log.Contains("opened mailto:help@example.com?")) << "the console says what it opened";
+    EXPECT_TRUE(log.Contains(" with a test handler"));
+    DeviceFacts::launcher = nullptr;
     EXPECT_EQ(TessoraSDKUtilsMgr::FeedbackMailUrl("a@b.c", "Idle Mall", "1.2.3"),
               "mailto:a@b.c?subject=Idle%20Mall%20Feedback&body=%0A%0A%0A%0AYour%20feedback%20is%20important%20to%20us%0A"
               "Thanks%20a%20lot.%0AApp%20Name%3AIdle%20Mall%0AApp%20Version%3A1.2.3");

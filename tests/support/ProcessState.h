@@ -7,6 +7,7 @@
 #include "app/Registrations.h"
 #include "battle/IBattleMainPanel.h"
 #include "debug/IDebugTools.h"
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/assets/Asset.h"
@@ -37,6 +38,7 @@
 #include "services/AnalyticsFile.h"
 #include "services/AnalyticsMgrs.h"
 #include "services/BillingStore.h"
+#include "services/DeviceMgrs.h"
 #include "tables/AppConst.h"
 #include "tables/TableChapterProvider.h"
 #include "tables/TableLoadSettings.h"
@@ -131,6 +133,8 @@ inline void ResetProcessState() {
     TapHandlers::ResetForTests();
     ResourceCatalog::ResetForTests();
     GameApp::interrupted = false;
+    engine::Application::SetGraphics({});
+    DeviceFacts::Reset();
     RegisterGameFolders();
 }
 
