@@ -105,27 +105,36 @@ std::vector<std::string> LogOtherPanel::InfoRows() {
     const std::string installer = std::filesystem::canonical("/proc/self/exe", ec).string();
     const int q = engine::Application::QualityLevel();
     const unsigned cpus = std::thread::hardware_concurrency();
+    // What draws the game: the window's renderer while one is open, nothing while headless.
+    const engine::GraphicsDevice& gpu = engine::Application::Graphics();
+    const bool drawn = gpu.width > 0 && gpu.height > 0;
     return {
         Row("游戏名", Vantor::GameConfig::GameSetting()->APK_Name),
         Row("BundleID", sdk ? sdk->bundleID : std::string()),
         Row("当前版本", engine::Application::Version()),
         Row("安装名称", ec ? std::string() : installer),
-        Row("分辨率", std::to_string(engine::Application::ScreenWidth()) + " X " +
-                          std::to_string(engine::Application::ScreenHeight())),
-        // Headless: no graphics device draws this process.
-        Row("显卡", "Null"),
-        Row("显卡版本", "Null (headless)"),
-        Row("显存大小", "0 MB"),
-        Row("多线程渲染", "False"),
+        Row("分辨率", std::to_string(drawn ? gpu.width : engine::Application::ScreenWidth()) + " X " +
+                          std::to_string(drawn ? gpu.height : engine::Application::ScreenHeight())),
+        Row("显卡", gpu.type),
+        Row("显卡版本", gpu.version),
+        Row("显存大小", std::to_string(gpu.memoryMB) + " MB"),
+        Row("多线程渲染", gpu.multithreaded ? "True" : "False"),
         Row("渲染模式", "Direct"),
         Row("游戏质量", q >= 0 && q < 3 ? kQualityNames[q] : std::to_string(q)),
-        Row("垂直同步", VSyncName(0)),
+        Row("垂直同步", VSyncName(gpu.vSyncCount)),
         Row("抗锯齿级别", "0"),
         Row("处理器数量", std::to_string(cpus)),
     };
 }
 
 void LogOtherPanel::OnInited() {
+    panelBtnDic[topBtnsArray[0]] = InfoRows();
+    ShowList(0);
+}
+
+void LogOtherPanel::OnEnable() {
+    LogPanelBase::OnEnable();
+    if (topBtnsArray.empty()) return;
     panelBtnDic[topBtnsArray[0]] = InfoRows();
     ShowList(0);
 }

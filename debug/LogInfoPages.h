@@ -34,6 +34,8 @@ protected:
     void OnInited() override;
 
 public:
+    // Read again at each showing: a window may have opened since.
+    void OnEnable() override;
     static std::vector<std::string> InfoRows();
     static std::string VSyncName(int count);
 };

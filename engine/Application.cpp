@@ -16,6 +16,7 @@ struct AppState {
     int targetFrameRate = -1;
     int quality = 2;
     bool quit = false;
+    GraphicsDevice graphics;
 };
 
 AppState& S() {
@@ -30,6 +31,9 @@ std::string DefaultPersistentPath() {
 }
 
 }  // namespace
+
+const GraphicsDevice& Application::Graphics() { return S().graphics; }
+void Application::SetGraphics(GraphicsDevice device) { S().graphics = std::move(device); }
 
 const std::string& Application::DataPath() { return S().dataPath; }
 void Application::SetDataPath(std::string path) { S().dataPath = std::move(path); }

@@ -8,6 +8,16 @@ struct SafeArea {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// What draws the game: nothing while headless; the window's renderer once one is open.
+struct GraphicsDevice {
+    std::string type = "Null";                // the renderer ("software", "opengl", ...)
+    std::string version = "Null (headless)";  // the renderer over the video driver
+    int memoryMB = 0;                         // not told by the renderers used here
+    int width = 0, height = 0;                // the drawn picture in pixels (0: no window)
+    bool multithreaded = false;
+    int vSyncCount = 0;
+};
+
 class Application {
 public:
     // The folder the built data lives in (default: "data" beside the executable).
@@ -41,6 +51,9 @@ public:
     // The user's language setting as the environment gives it ("zh_CN.UTF-8"): LC_ALL, else
     // LC_MESSAGES, else LANG (the first that is set and not empty); empty when none is.
     static std::string SystemLocale();
+
+    static const GraphicsDevice& Graphics();
+    static void SetGraphics(GraphicsDevice device);  // a default record: headless again
 
     static bool IsEditor() { return false; }
     static bool IsAndroid() { return true; }

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/render/KeyInput.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RecordingPainter.h"
+#include "engine/text/Format.h"
 #include "engine/render/PointerInput.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SdlPainter.h"
@@ -73,7 +75,19 @@ bool GameWindow::Open(const std::string& title, int width, int height, int windo
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+    GraphicsDevice device;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        rendererName_ = info.name;
+        device.type = info.name;
+        device.vSyncCount = (info.flags & SDL_RENDERER_PRESENTVSYNC) ? 1 : 0;
+    }
+    SDL_version sdl;
+    SDL_GetVersion(&sdl);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    device.version = engine::Format("{0} renderer, SDL {1}.{2}.{3}, video driver {4}", device.type, static_cast<int>(sdl.major),
+                                    static_cast<int>(sdl.minor), static_cast<int>(sdl.patch), driver ? driver : "none");
+    SDL_GetWindowSize(window_, &device.width, &device.height);
+    Application::SetGraphics(device);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The picture is drawn in the game's pixels and scaled to the window.
     SDL_RenderSetLogicalSize(renderer_, width, height);
@@ -92,6 +106,7 @@ bool GameWindow::Open(const std::string& title, int width, int height, int windo
 void GameWindow::Close() {
     painter_.reset();
     recorder_.reset();
+    if (renderer_) Application::SetGraphics(GraphicsDevice{});
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);

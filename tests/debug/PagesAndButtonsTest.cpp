@@ -29,8 +29,27 @@ TEST_F(DebugTest, InformationPageShowsThisMachine) {
     EXPECT_EQ(rows[4], LogPanelMgr::GetSpaceString("分辨率", "1080 X 1920"));
     EXPECT_EQ(rows[11], LogPanelMgr::GetSpaceString("垂直同步", "Don't Sync"));
     EXPECT_EQ(rows.back(), LogPanelMgr::GetSpaceString("处理器数量", std::to_string(std::thread::hardware_concurrency())));
+    EXPECT_EQ(rows[5], LogPanelMgr::GetSpaceString("显卡", "Null")) << "headless: nothing draws";
     EXPECT_EQ(LogOtherPanel::VSyncName(2), "Every Second V Blank");
     EXPECT_EQ(LogOtherPanel::VSyncName(7), "UnKnow");
+
+    // A window opened meanwhile: the page shows its renderer, size and driver when shown again.
+    engine::GraphicsDevice window;
+    window.type = "opengl";
+    window.version = "opengl renderer, SDL 2.26.5, video driver x11";
+    window.width = 540;
+    window.height = 960;
+    window.vSyncCount = 1;
+    engine::Application::SetGraphics(window);
+    mgr->ShowPage(1);
+    mgr->ShowPage(3);
+    const auto shown = info->ShownRows();
+    ASSERT_GE(shown.size(), 13u);
+    EXPECT_EQ(shown[4], LogPanelMgr::GetSpaceString("分辨率", "540 X 960"));
+    EXPECT_EQ(shown[5], LogPanelMgr::GetSpaceString("显卡", "opengl"));
+    EXPECT_EQ(shown[6], LogPanelMgr::GetSpaceString("显卡版本", window.version));
+    EXPECT_EQ(shown[11], LogPanelMgr::GetSpaceString("垂直同步", "Every V Blank"));
+    engine::Application::SetGraphics({});
 }
 
 TEST_F(DebugTest, MemoryPageReadsThisProcessAndRefreshesEverySecond) {
