@@ -180,6 +180,12 @@ TEST_F(DebugTest, EachDeveloperButtonChangesWhatItNames) {
         c.check();
     }
     engine::Time::setTimeScale(1);
+    // The first level of a map stays the first: a level 0 has no table row to show.
+    d.battleData->battleLevel = 1;
+    ASSERT_TRUE(BtnResgiterHelp::Run("减少1级战斗等级"));
+    EXPECT_EQ(d.battleData->battleLevel, 1);
+    EXPECT_EQ(d.battleData->battleMap, 2);
+    EXPECT_EQ(GlobalMethod::Inst()->totalLevel, 51);
 }
 
 TEST_F(DebugTest, APlayersBuildHasNoConsoleTheReleaseSwitchesAndNoDeveloperKey) {
