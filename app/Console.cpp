@@ -288,6 +288,10 @@ void Console::RegisterBuiltIns() {
                               if (r == ui::PressResult::NoPanel)
                                   if (std::string closed = WokenPanel(a[0]); !closed.empty())
                                       return ConsoleResult{what + ": the touch woke the mall (" + closed + " closed)", true, 1};
+                              if (r == ui::PressResult::Covered)
+                                  if (engine::GameObject* cover = ui::UiDriver::CoveredBy(ui::UiDriver::FindWidget(a[0], a[1])))
+                                      return ConsoleResult::Fail(what + ": " + ui::PressResultText(r) + " (" +
+                                                                 cover->name() + ")");
                               return pressed(r, what);
                           }),
                           true});

@@ -82,6 +82,13 @@ TEST_F(PlayThrough, TheCardThatCameDuringTheTutorialShowsAfterItAndThenLeavesThe
     EXPECT_NE(tapped.find("landed on the panel widget UnlockCustomerPanel"), std::string::npos) << tapped;
     EXPECT_FALSE(IsShown("StoreRoomPanel")) << Panels();
     TapAwayCards();
+    // The second shop's lesson may have come meanwhile: the player follows it first.
+    if (IsShown("GameGuidePanel")) {
+        FollowTutorial();
+        if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+        if (IsShown("StoreRoomPanel")) Press("StoreRoomPanel", "Close_btn");
+        TapAwayCards();
+    }
     Tap("ShopRoom0");
     EXPECT_TRUE(IsShown("StoreRoomPanel")) << Panels();
     Wait(3);

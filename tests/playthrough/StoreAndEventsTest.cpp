@@ -137,8 +137,8 @@ TEST_F(StoreAndEvents, TheOfflineManagerBoughtInTheStoreReadsOwnedEverywhereAndI
     ASSERT_EQ(StorePage(), "list top");
     ownedIn("StorePanel", "ClickMax_Text", row + "Click_btn");
     Press("StorePanel", "Close_btn");
-    // The double income's offer of the same manager.
-    Press("MainMenuPanel", "DoubleIncome_Btn");
+    // The double income's offer of the same manager, behind the manager's own form of the button.
+    Press("MainMenuPanel", "DoubleIncome2_Btn");
     ownedIn("DualIncomePanel", "BuyMax_Text", "Buy_Nbtn");
     Press("DualIncomePanel", "Close_btn");
 

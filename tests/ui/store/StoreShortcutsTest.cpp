@@ -115,7 +115,7 @@ TEST_F(StoreShortcutsTest, ABoughtOfflineManagerReadsOwnedEverywhereAndIsNotSold
     };
     Run("press MainMenuPanel JewelShop_Btn");
     std::string shown = Run("show StorePanel");
-    EXPECT_TRUE(Has(shown, "[button] Click_btn \"" + StoreSDkMgr::GetPriceString(StoreType::S_Offline) + "\"")) << shown;
+    EXPECT_TRUE(Has(shown, "[button] vip1/Click_btn \"" + StoreSDkMgr::GetPriceString(StoreType::S_Offline) + "\"")) << shown;
     ASSERT_TRUE(Has(Run("press StorePanel " + row + "Click_btn"), ": done"));
     EXPECT_EQ(Page(), "offer manager");
     Run("billing complete");
@@ -148,7 +148,8 @@ TEST_F(StoreShortcutsTest, ABoughtOfflineManagerReadsOwnedEverywhereAndIsNotSold
     CloseStore();
     Vantor::UIMgr::Inst()->HideUI("Battle_Offline_Panel");
 
-    Run("press MainMenuPanel DoubleIncome_Btn");
+    // With the manager owned, the double income is reached by the manager's form of the button.
+    Run("press MainMenuPanel DoubleIncome2_Btn");
     shown = Run("show DualIncomePanel");
     EXPECT_TRUE(Has(shown, "BuyMax_Text: " + owned)) << shown;
     EXPECT_FALSE(Has(shown, "Buy_Nbtn")) << shown;
