@@ -231,6 +231,9 @@ void CardCollectionPanel::OnShow(UIDataPtr) {
     ShowStaff();
 }
 
+// The staff page is the collection's own tab: it goes when the collection goes.
+void CardCollectionPanel::OnHide() { Vantor::Served<IScreens>::Get().HideUI("WorkerPanel"); }
+
 void CardCollectionPanel::ShowStaff() {
     Active(album_obj, false);
     Vantor::Served<IScreens>::Get().ShowUI("WorkerPanel");

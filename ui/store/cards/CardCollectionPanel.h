@@ -59,6 +59,7 @@ public:
 protected:
     void OnInit() override;
     void OnShow(UIDataPtr data) override;
+    void OnHide() override;
 
 private:
     void RefreshProgress();
