@@ -14,8 +14,10 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
 // Every camera that exists (a scene holds one or two), for main() to look at first.
 std::vector<Camera*>& AllCameras() {
-    static std::vector<Camera*> all;
-    return all;
+    // Never destroyed: a camera in a scene may outlive static destruction (the world is a
+    // static too, torn down at exit after this list would be).
+    static auto* all = new std::vector<Camera*>;
+    return *all;
 }
 
 bool CouldBeMain(const Camera* c) {
