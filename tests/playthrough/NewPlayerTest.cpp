@@ -45,12 +45,7 @@ TEST_F(PlayThrough, AfterTheTutorialATapOnTheFirstShopAndItsUpgradeButtonRaiseTh
     // The second shop's lesson comes as soon as its price is in the purse: the player follows
     // it first.
     Wait(2);
-    if (IsShown("GameGuidePanel")) {
-        FollowTutorial();
-        if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
-        if (IsShown("StoreRoomPanel")) Press("StoreRoomPanel", "Close_btn");
-        TapAwayCards();
-    }
+    FollowLessonIfShown();
     Tap("ShopRoom0");
     ASSERT_TRUE(IsShown("StoreRoomPanel")) << Panels();
     const std::string panel = Show("StoreRoomPanel");
@@ -83,12 +78,7 @@ TEST_F(PlayThrough, TheCardThatCameDuringTheTutorialShowsAfterItAndThenLeavesThe
     EXPECT_FALSE(IsShown("StoreRoomPanel")) << Panels();
     TapAwayCards();
     // The second shop's lesson may have come meanwhile: the player follows it first.
-    if (IsShown("GameGuidePanel")) {
-        FollowTutorial();
-        if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
-        if (IsShown("StoreRoomPanel")) Press("StoreRoomPanel", "Close_btn");
-        TapAwayCards();
-    }
+    FollowLessonIfShown();
     Tap("ShopRoom0");
     EXPECT_TRUE(IsShown("StoreRoomPanel")) << Panels();
     Wait(3);

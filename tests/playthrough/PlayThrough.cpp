@@ -195,6 +195,14 @@ double PlayThrough::Amount(const std::string& text) {
     return 0;
 }
 
+void PlayThrough::FollowLessonIfShown() {
+    if (!IsShown("GameGuidePanel")) return;
+    FollowTutorial();
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+    if (IsShown("StoreRoomPanel")) Press("StoreRoomPanel", "Close_btn");
+    TapAwayCards();
+}
+
 void PlayThrough::TapAwayCards() {
     for (int i = 0; i < 60 && IsShown("UnlockCustomerPanel"); ++i) {  // a busy mall queues many cards
         // A card waits unseen while another panel is up (a reward's flight, say): nothing to tap

@@ -65,6 +65,9 @@ protected:
     // The new-card pop-up, tapped until it is gone (each card flies to the collection first; a
     // card waiting behind another panel is tapped once it shows).
     void TapAwayCards();
+    // A lesson that came meanwhile (the second shop's, once its price is in the purse) followed
+    // to its end, and what it leaves open closed: the quest list, the shop panel, the cards.
+    void FollowLessonIfShown();
 
     // ---- readings of the running mall -------------------------------------------------------
     bool IsShown(const std::string& panel);
