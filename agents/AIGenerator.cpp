@@ -132,7 +132,7 @@ Ai_Move* AIGenerator::GeneratorAI(bool parking, CarAi* car) {
 
 AiCustomer_Move* AIGenerator::NewCustomer(CarAi* car, int forceSex) {
     engine::Transform* shell = Vantor::PoolMgr::Inst()->LoadAi("Other", "AI_Basic");
-    AiCustomer_Move* ai = shell ? shell->gameObject()->GetComponent<AiCustomer_Move>() : nullptr;
+    AiCustomer_Move* ai = shell ? AiCustomer_Move::MoverOf(shell->gameObject(), false) : nullptr;
     if (!ai) return nullptr;
     shell->gameObject()->setName("customer_" + std::to_string(++serial_));
     bool woman = forceSex < 0 ? engine::Random::Range(0.0f, 10.0f) < 6 : forceSex == 0;
@@ -287,10 +287,14 @@ void AIGenerator::DestroyAi(Ai_Move* ai) {
     Vantor::PoolMgr* pool = Vantor::PoolMgr::Inst();
     engine::Transform* model = ai->m_modelTrans.get();
     if (ai->isMonster) {
+        // A super customer wears its card's figure, handed out by that card model's pool, not
+        // by an ordinary customer's: it goes back to whichever pool lists it.
         if (model) {
             model->SetParent(pool->transform(), false);
-            pool->Despawn((ai->isMen ? "studen_men_" : "studen_women_") + std::to_string(Chapter()), model);
+            pool->Despawn(model);
         }
+        ai->m_modelTrans.reset();
+        ai->isMonster = false;
     } else {
         auto it = std::find_if(allAi.begin(), allAi.end(), [ai](const auto& h) { return h.get() == ai; });
         if (it != allAi.end()) allAi.erase(it);

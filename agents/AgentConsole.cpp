@@ -5,8 +5,10 @@
 
 #include "agents/AIGenerator.h"
 #include "agents/AiBase_Col.h"
+#include "agents/AiCustomer_Move.h"
 #include "agents/AiStorll.h"
 #include "agents/Ai_Move.h"
+#include "engine/core/World.h"
 #include "framework/console/ConsoleCommands.h"
 #include "mall/rooms/IShopRoomVisit.h"
 #include "mall/rooms/RoomType.h"
@@ -57,6 +59,11 @@ std::string AgentsText() {
     for (const auto& [k, v] : byState) out += "\n  " + k + " " + std::to_string(v);
     out += "\nby room:";
     for (const auto& [k, v] : byRoom) out += "\n  " + k + " " + std::to_string(v);
+    // Served super customers shop like the others but are not on the spawner's list.
+    int monsters = 0;
+    for (const AiMonster_Move* m : engine::World::Get().FindObjectsOfType<AiMonster_Move>())
+        if (m->isMonster) ++monsters;
+    out += "\nsuper customers shopping: " + std::to_string(monsters);
     return out;
 }
 

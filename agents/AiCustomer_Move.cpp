@@ -5,6 +5,7 @@
 #include "agents/AiStorll.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/core/World.h"
 #include "engine/world/Collider.h"
 #include "framework/pool/PoolMgr.h"
 #include "mall/events/SceneEventMgr.h"
@@ -114,6 +115,15 @@ void AiCustomer_Move::Init(WorkerType _aiType, engine::Transform* _model, CarAi*
         caffe.emplace_back(cup ? cup->gameObject() : nullptr);
         if (cup) cup->gameObject()->SetActive(false);
     }
+}
+
+AiCustomer_Move* AiCustomer_Move::MoverOf(engine::GameObject* shell, bool monster) {
+    if (!shell) return nullptr;
+    AiCustomer_Move* mover = shell->GetComponent<AiCustomer_Move>();
+    if (mover && (dynamic_cast<AiMonster_Move*>(mover) != nullptr) == monster) return mover;
+    if (mover) engine::World::Get().DestroyImmediate(mover);
+    if (monster) return shell->AddComponent<AiMonster_Move>();
+    return shell->AddComponent<AiCustomer_Move>();
 }
 
 void AiMonster_Move::Init(WorkerType _aiType, engine::Transform* _model, CarAi* car) {

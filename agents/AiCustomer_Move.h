@@ -33,6 +33,11 @@ public:
     void SetAiAnimator(AiState state) override;
     void RecoverBody(int index) override;
 
+    // The one mover of a pooled customer shell, of the kind asked for: a shell last used by the
+    // other kind has its mover replaced, so that its stroll, its timers and its routes all drive
+    // the mover that walks (a second mover beside the first would be left behind by them).
+    static AiCustomer_Move* MoverOf(engine::GameObject* shell, bool monster);
+
     void SetBody_chapter1(AiStorll* storll);
     void SetBody_chapter2(AiStorll* storll);
     // Puts clothes `clothId` on slot `slot`; false when the catalogue has no piece for it.

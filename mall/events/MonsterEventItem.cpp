@@ -140,8 +140,7 @@ AiCustomer_Move* MonsterEventItem::BeginShoping() {
     engine::Transform* shell = PoolMgr::Inst()->Spawn("AI_Basic");
     AiCustomer_Move* customer = nullptr;
     if (shell) {
-        auto* monster = shell->gameObject()->GetComponent<AiMonster_Move>();
-        if (!monster) monster = shell->gameObject()->AddComponent<AiMonster_Move>();
+        auto* monster = static_cast<AiMonster_Move*>(AiCustomer_Move::MoverOf(shell->gameObject(), true));
         monster->monsterEvent = monsterEvent;
         customer = monster;
         engine::Transform* model = SpawnCardModel(shell);

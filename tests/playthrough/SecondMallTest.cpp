@@ -1,15 +1,20 @@
 // The second mall as a player meets it: unlocked and entered by presses on the chapter map, its
 // introduction followed on its overlay, its shops built and upgraded and its toilets and food
 // court built by taps (fixture saves at the sixth and the eighth shop), and round trips between
-// the two malls that leave both whole.
+// the two malls that leave both whole; its investor, tour bus and super customers tapped and paid,
+// and a served super customer that shops and leaves in either mall.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 
 #include "engine/Log.h"
 #include "engine/core/World.h"
+#include "framework/language/LanguageMgr.h"
+#include "player/MallEventRecords.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/AllTables.h"
+#include "tables/AppConst.h"
 #include "tests/playthrough/PlayThrough.h"
 
 namespace {
@@ -118,6 +123,45 @@ protected:
         errors.clear();
     }
 
+    // The first object of `tag` a tap can reach now ("" when there is none).
+    std::string Tappable(const std::string& tag) {
+        std::istringstream in(Run("objects"));
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("  (" + tag + ")"); at != std::string::npos && at > 2) return line.substr(2, at - 2);
+        return "";
+    }
+    // Plays on until an object of `tag` can be tapped and, when named, the HUD shows `button`;
+    // at most `seconds`.
+    std::string WaitForTappable(const std::string& tag, double seconds, const std::string& button = "") {
+        auto ready = [&] { return !Tappable(tag).empty() && (button.empty() || Has(Show("MainMenuPanel"), button)); };
+        for (double t = 0; !ready() && t < seconds; t += 10) Wait(10);
+        return ready() ? Tappable(tag) : "";
+    }
+    // The player clears what stands between them and the mall: the quest list, a new card.
+    void ClearTheView() {
+        for (const char* p : {"QuestPanel", "StorePanel", "AdsEventPanel_Left", "UnlockCustomerPanel"})
+            if (IsShown(p) && Has(Show(p), "Close_btn")) Press(p, "Close_btn");
+        TapAwayCards();
+    }
+    // Served super customers walking the mall, as `agents` counts them.
+    int SuperCustomersShopping() {
+        const std::string shown = Agents();
+        const std::string key = "super customers shopping: ";
+        const size_t at = shown.find(key);
+        return at == std::string::npos ? -1 : std::atoi(shown.c_str() + at + key.size());
+    }
+    // The mall's super-customer record standing in the mall now, or none.
+    static std::shared_ptr<Vantor::SceneMonsterEvent> StandingSuperCustomer() {
+        if (auto* events = Vantor::PlayerDataMgr::Existing()->GetScenEventSave(-1))
+            for (const auto& e : *events)
+                if (e && e->eventState == EventState_Monster::ES_Show) return e;
+        return nullptr;
+    }
+    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static double Bonus(Vantor::TechType t) { return 1.0 + Vantor::PlayerDataMgr::Existing()->GetSkillBonusCount(t) / 100.0; }
+
+    void ServeASuperCustomerAndSeeItLeave(const std::string& fixture, int chapter);
+
     std::vector<std::string> errors;
     int logId = 0;
 };
@@ -214,6 +258,113 @@ TEST_F(SecondMall, ThreeRoundTripsBetweenTheMallsKeepBothMallsGoldRoomsAndStaff)
         }
     }
     EXPECT_EQ(Scene(), "Chapter_2");
+}
+
+// The investor and the tour bus of the second mall, by a tap on the figure and by the HUD's side
+// button: each opens its own offer, not the speed-up's, at the sum the mall's revenue and the
+// event's row of this mall make, and pays it.
+TEST_F(SecondMall, TheInvestorAndTheBusTappedInTheSecondMallOfferTheirOwnRewardAndPayIt) {
+    Load("chapter2_eight_shops");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Scene(), "Chapter_2");
+    auto* mgr = Vantor::PlayerDataMgr::Existing();
+    const std::string speedUp = LanguageMgr::GetTranstionStr(AdsEventRight_DataGetter::GetDataByIndex(0, 2).ActivityName);
+    struct Case {
+        const char* tag;
+        const char* button;
+        int row;  // the event's row of this mall: 1 investor, 2 bus
+        const char* amount;
+    } cases[] = {
+        {"InvestorRole", "item2_btn", 1, "RewardDesc_Text"},
+        {"bus", "item3_btn", 2, "RewardGoldCount_Text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const auto& row = AdsEventRight_DataGetter::GetDataByIndex(c.row, 2);
+        const std::string figure = WaitForTappable(c.tag, 900, c.button);
+        ASSERT_FALSE(figure.empty()) << Run("objects") << Show("MainMenuPanel");
+        ClearTheView();
+        const std::string name = LanguageMgr::GetTranstionStr(row.ActivityName);
+        ASSERT_NE(name, speedUp);
+        Press("MainMenuPanel", c.button);
+        EXPECT_EQ(WidgetText(Show("AdsEventPanel_Left"), "Name_text"), name) << Show("AdsEventPanel_Left");
+        Press("AdsEventPanel_Left", "Close_btn");
+        Tap(figure);
+        const std::string shown = Show("AdsEventPanel_Left");
+        ASSERT_EQ(WidgetText(shown, "Name_text"), name) << shown;
+        const double offered = Amount(WidgetText(shown, c.amount));
+        // The investor: revenue per minute times its factor; the bus: times its bonus; each with
+        // the technologies that raise it and the advert-free factor.
+        double want = mgr->GetShoppingMallRevenue_NotBuff(2).ToDouble() * Bonus(Vantor::TechType::skill11);
+        if (c.row == 1) want *= (row.RewardFactor.empty() ? 0 : row.RewardFactor[0]) * Bonus(Vantor::TechType::skill10);
+        else want *= row.BonusGold * Bonus(Vantor::TechType::skill4);
+        if (mgr->GetFreeOfAds()) want *= Const_DataGetter::Data().FreeAdReveneCoe;
+        ASSERT_GT(want, 0);
+        EXPECT_NEAR(offered, want, want * 0.01) << shown;
+        if (c.row == 2) {
+            // The bus also brings the customers of its seconds of flow, within the set bounds.
+            const auto& bounds = Const_DataGetter::Data().touchAdsCustomerCount;
+            int n = static_cast<int>(std::trunc(row.RewardFactor[0] / 60.0f * static_cast<float>(mgr->CalculateStudentsPerMinute(2))));
+            if (bounds.size() >= 2) n = std::clamp(n, bounds[0], std::max(bounds[0], bounds[1]));
+            EXPECT_TRUE(Has(WidgetText(shown, "RewardUpDesc_text"), std::to_string(n))) << n << "\n" << shown;
+        }
+        const double before = Gold().ToDouble();
+        Run("ads complete");
+        Press("AdsEventPanel_Left", "Ad_Nbtn");
+        Wait(1);
+        EXPECT_FALSE(IsShown("AdsEventPanel_Left")) << Panels();
+        EXPECT_NEAR(Gold().ToDouble() - before, offered, offered * 0.05) << shown;
+        EXPECT_FALSE(Has(Show("MainMenuPanel"), "Time_text")) << "it pays; it does not speed the mall up";
+    }
+    ExpectNoErrors();
+}
+
+// A super customer of mall `chapter` (fixture save `fixture`) tapped and served: its panel names a
+// card of that mall and pays the reward it shows; the customer then shops through the mall and
+// leaves, its figure going back to the pool it came from (no error-level line on the way).
+void SecondMall::ServeASuperCustomerAndSeeItLeave(const std::string& fixture, int chapter) {
+    Load(fixture);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Scene(), "Chapter_" + std::to_string(chapter));
+    const std::string monster = WaitForTappable("Monster", 900);
+    ASSERT_FALSE(monster.empty()) << Run("objects");
+    ClearTheView();
+    auto record = StandingSuperCustomer();
+    ASSERT_TRUE(record) << "the standing super customer has its record";
+    const int served = record->count;
+    EXPECT_EQ(SuperCustomersShopping(), 0) << Agents();
+    Tap(monster);
+    ASSERT_TRUE(IsShown("SuperCustomerPanel")) << Panels();
+    const std::string shown = Show("SuperCustomerPanel");
+    // A card of this mall's collection.
+    const std::string card = WidgetText(shown, "Hand_text");
+    bool ofThisMall = false;
+    for (const auto& row : PictorialBook_DataGetter::GetArray(chapter))
+        ofThisMall = ofThisMall || LanguageMgr::GetTranstionStr(row.Name) == card;
+    EXPECT_TRUE(ofThisMall) << card << "\n" << shown;
+    ASSERT_EQ(record->RewardType, 1) << "a first super customer pays gold";
+    const double reward = Amount(WidgetText(shown, "Item2Prower_Text"));
+    EXPECT_NEAR(reward, record->Reward_new.ToDouble(), record->Reward_new.ToDouble() * 0.01) << shown;
+    ASSERT_TRUE(Has(shown, "GreenBtn_Nbtn") && Has(shown, "(interactable, green)")) << shown;
+    const double before = Gold().ToDouble();
+    Press("SuperCustomerPanel", "GreenBtn_Nbtn");
+    EXPECT_FALSE(IsShown("SuperCustomerPanel")) << Panels();
+    EXPECT_GE(Gold().ToDouble() - before, reward) << shown;
+    EXPECT_EQ(record->count, served + 1) << "the service is counted";
+    Wait(1);
+    EXPECT_EQ(SuperCustomersShopping(), 1) << Agents();
+    // It shops its way through the mall and goes.
+    for (int i = 0; i < 180 && SuperCustomersShopping() > 0; ++i) Wait(10);
+    EXPECT_EQ(SuperCustomersShopping(), 0) << "it left the mall\n" << Agents();
+    ExpectNoErrors();
+}
+
+TEST_F(SecondMall, ASuperCustomerServedInTheFirstMallPaysShopsAndLeavesWithoutAPoolError) {
+    ServeASuperCustomerAndSeeItLeave("ten_shops", 1);
+}
+
+TEST_F(SecondMall, ASuperCustomerServedInTheSecondMallPaysShopsAndLeavesWithoutAPoolError) {
+    ServeASuperCustomerAndSeeItLeave("chapter2_eight_shops", 2);
 }
 
 }  // namespace
