@@ -1,6 +1,7 @@
 #include "AgentsEnv.h"
 #include "support/RecordingParkingLot.h"
 
+#include "framework/pool/PoolMgr.h"
 #include "mall/events/StandInCalls.h"
 #include "player/MallEventRecords.h"
 #include "tables/AllTables.h"
@@ -140,6 +141,42 @@ TEST_F(Spawner, DestroyReturnsTheShellTheModelThePiecesAndTheBubble) {
     errors.clear();
     g->DestroyAi(next);
     EXPECT_TRUE(Logged("尽然没有这个人"));
+}
+
+// A served super customer wears a card's figure from that figure's own pool and walks in a
+// customer shell with the monster mover: leaving, the figure goes back to its pool, and the shell,
+// reused for an ordinary customer, has one mover again, the one its stroll and timers drive.
+TEST_F(Spawner, ASuperCustomerLeavingReturnsItsFigureToItsOwnPoolAndItsShellComesBackWithOneMover) {
+    ASSERT_TRUE(Enter(1));
+    AIGenerator* g = Gen();
+    Vantor::PoolMgr* pool = Vantor::PoolMgr::Inst();
+    const std::string figureName = PictorialBook_DataGetter::GetDataByIndex(0, 1).abName + "_1";
+    engine::Transform* shell = pool->Spawn("AI_Basic");
+    ASSERT_NE(shell, nullptr);
+    auto* monster = dynamic_cast<AiMonster_Move*>(AiCustomer_Move::MoverOf(shell->gameObject(), true));
+    ASSERT_NE(monster, nullptr);
+    engine::Transform* figure = pool->Spawn(figureName);
+    ASSERT_NE(figure, nullptr) << figureName;
+    figure->SetParent(shell, false);
+    monster->Init(WorkerType::monster, figure, nullptr);
+    EXPECT_EQ(shell->gameObject()->GetComponents<Ai_Move>().size(), 1u) << "one mover walks the super customer";
+    EXPECT_EQ(monster->aiStorll->aiBase_move, monster) << "its stroll drives it";
+    errors.clear();
+    g->DestroyAi(monster);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_FALSE(pool->IsHandedOut(figureName, figure)) << "the figure is back in its own pool";
+    EXPECT_FALSE(figure->gameObject()->activeSelf());
+    EXPECT_FALSE(shell->gameObject()->activeSelf());
+    // The shell again, for an ordinary customer.
+    AiCustomer_Move* customer = nullptr;
+    for (int i = 0; i < 100 && (!customer || customer->transform() != shell); ++i)
+        customer = dynamic_cast<AiCustomer_Move*>(g->CreateAiModel(nullptr));
+    ASSERT_TRUE(customer && customer->transform() == shell) << "the pool hands the shell out again";
+    EXPECT_EQ(shell->gameObject()->GetComponents<Ai_Move>().size(), 1u);
+    EXPECT_EQ(dynamic_cast<AiMonster_Move*>(customer), nullptr);
+    EXPECT_FALSE(customer->isMonster);
+    EXPECT_EQ(customer->aiStorll->aiBase_move, customer);
+    EXPECT_EQ(customer->aiBaseCol->aiLogic(), customer);
 }
 
 TEST_F(Spawner, TheThiefCheckNeedsAShopWithoutAManager) {

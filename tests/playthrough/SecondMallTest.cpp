@@ -161,12 +161,20 @@ protected:
     static double Bonus(Vantor::TechType t) { return 1.0 + Vantor::PlayerDataMgr::Existing()->GetSkillBonusCount(t) / 100.0; }
 
     void ServeASuperCustomerAndSeeItLeave(const std::string& fixture, int chapter);
+    void UnlockAndFollowTheIntroduction();
+    // The number after `word` on a `map` row ("served 8"), or -1.
+    static long long Figure(const std::string& row, const std::string& word) {
+        const size_t at = row.find(" " + word + " ");
+        return at == std::string::npos ? -1 : std::atoll(row.c_str() + at + word.size() + 2);
+    }
 
     std::vector<std::string> errors;
     int logId = 0;
 };
 
-TEST_F(SecondMall, TheMapsUnlockOpensTheSecondMallAndItsIntroductionLeadsIntoIt) {
+// From the fixture save just before the unlock: the second mall unlocked on the chapter map and
+// entered, its introduction followed on its overlay to the end.
+void SecondMall::UnlockAndFollowTheIntroduction() {
     Load("chapter2_affordable");
     ASSERT_FALSE(HasFatalFailure());
     const engine::BigInteger before = Gold();
@@ -185,7 +193,29 @@ TEST_F(SecondMall, TheMapsUnlockOpensTheSecondMallAndItsIntroductionLeadsIntoIt)
     Wait(2);
     EXPECT_TRUE(IsShown("MainMenuPanel")) << Panels();
     EXPECT_FALSE(IsShown("GameGuidePanel")) << Show("GameGuidePanel");
+}
+
+TEST_F(SecondMall, TheMapsUnlockOpensTheSecondMallAndItsIntroductionLeadsIntoIt) {
+    UnlockAndFollowTheIntroduction();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_GE(ShopLevel(1), 1) << Map();
+    ExpectNoErrors();
+}
+
+// The new owner of the second mall goes on by taps alone: the next shop's sign, once its price
+// is earned, builds the shop, and customers are served in it.
+TEST_F(SecondMall, AfterTheIntroductionATapOnTheNextShopsSignBuildsItAndItServesCustomers) {
+    UnlockAndFollowTheIntroduction();
+    ASSERT_FALSE(HasFatalFailure());
+    for (int i = 0; i < 90 && !Has(MapRow(2), "build sign: ready"); ++i) Wait(10);
+    ASSERT_TRUE(Has(MapRow(2), "build sign: ready")) << Map();
+    FollowLessonIfShown();
+    ClearTheView();
+    if (ShopLevel(2) == 0) Tap("WaitOpen_ShopRoom1");
+    Wait(5);
+    ASSERT_EQ(ShopLevel(2), 1) << Map() << Panels();
+    for (int i = 0; i < 30 && Figure(MapRow(2), "served") <= 0; ++i) Wait(10);
+    EXPECT_GT(Figure(MapRow(2), "served"), 0) << Map();
     ExpectNoErrors();
 }
 
@@ -211,6 +241,10 @@ TEST_F(SecondMall, AtTheSixthShopATapUpgradesTheFirstShopAndATapOnTheToiletsSign
     Tap("WaitOpen_Toilets0");
     Wait(5);
     EXPECT_NE(FacilityRow("Wc").find(" open "), std::string::npos) << Map();
+    // Customers use them, and pay.
+    for (int i = 0; i < 30 && Figure(FacilityRow("Wc"), "takings") <= 0; ++i) Wait(10);
+    EXPECT_GT(Figure(FacilityRow("Wc"), "uses"), 0) << Map();
+    EXPECT_GT(Figure(FacilityRow("Wc"), "takings"), 0) << Map();
     ExpectNoErrors();
 }
 
@@ -223,6 +257,9 @@ TEST_F(SecondMall, AtTheEighthShopATapOnTheFoodCourtsSignBuildsIt) {
     Tap("WaitOpen_CanteenRoom");
     Wait(5);
     EXPECT_NE(FacilityRow("canteen").find(" open "), std::string::npos) << Map();
+    // Customers eat there, and pay.
+    for (int i = 0; i < 30 && Figure(FacilityRow("canteen"), "takings") <= 0; ++i) Wait(10);
+    EXPECT_GT(Figure(FacilityRow("canteen"), "takings"), 0) << Map();
     ExpectNoErrors();
 }
 
