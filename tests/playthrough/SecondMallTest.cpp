@@ -161,6 +161,23 @@ protected:
     static double Bonus(Vantor::TechType t) { return 1.0 + Vantor::PlayerDataMgr::Existing()->GetSkillBonusCount(t) / 100.0; }
 
     void ServeASuperCustomerAndSeeItLeave(const std::string& fixture, int chapter);
+    // The (reward kind, reward value) of each tier of super customer `type` in mall `chapter`.
+    static std::vector<std::pair<int, float>> TiersOf(int type, int chapter) {
+        std::vector<std::pair<int, float>> out;
+        auto add = [&](const auto& rows) {
+            for (const auto& r : rows) out.emplace_back(r.RewardTypeFlag, r.RewardValue);
+        };
+        switch (type) {
+            case 1: add(SuperCustomer1_DataGetter::GetArray(chapter)); break;
+            case 2: add(SuperCustomer2_DataGetter::GetArray(chapter)); break;
+            case 3: add(SuperCustomer3_DataGetter::GetArray(chapter)); break;
+            case 4: add(SuperCustomer4_DataGetter::GetArray(chapter)); break;
+            case 5: add(SuperCustomer5_DataGetter::GetArray(chapter)); break;
+            case 6: add(SuperCustomer6_DataGetter::GetArray(chapter)); break;
+            default: break;
+        }
+        return out;
+    }
     void UnlockAndFollowTheIntroduction();
     // The number after `word` on a `map` row ("served 8"), or -1.
     static long long Figure(const std::string& row, const std::string& word) {
@@ -383,11 +400,32 @@ void SecondMall::ServeASuperCustomerAndSeeItLeave(const std::string& fixture, in
     const double reward = Amount(WidgetText(shown, "Item2Prower_Text"));
     EXPECT_NEAR(reward, record->Reward_new.ToDouble(), record->Reward_new.ToDouble() * 0.01) << shown;
     ASSERT_TRUE(Has(shown, "GreenBtn_Nbtn") && Has(shown, "(interactable, green)")) << shown;
+    auto* events = Vantor::PlayerDataMgr::Existing()->GetScenEventSave(-1);
+    ASSERT_TRUE(events);
+    std::vector<std::pair<EventState_Monster, engine::BigInteger>> was;
+    for (const auto& e : *events) was.emplace_back(e->eventState, e->Reward_new);
     const double before = Gold().ToDouble();
     Press("SuperCustomerPanel", "GreenBtn_Nbtn");
     EXPECT_FALSE(IsShown("SuperCustomerPanel")) << Panels();
     EXPECT_GE(Gold().ToDouble() - before, reward) << shown;
     EXPECT_EQ(record->count, served + 1) << "the service is counted";
+    // The next super customer is armed with a reward of a tier of its kind in this mall's
+    // tables: the mall's revenue per minute times the tier's value in gold, or the value in gems.
+    int armed = 0;
+    const double revenue = Vantor::PlayerDataMgr::Existing()->GetShoppingMallRevenue_NotBuff(chapter).ToDouble();
+    for (size_t i = 0; i < events->size(); ++i) {
+        const auto& e = (*events)[i];
+        if (e->eventState != EventState_Monster::ES_prepare || (was[i].first == e->eventState && was[i].second == e->Reward_new)) continue;
+        ++armed;
+        bool fromATier = false;
+        for (const auto& [flag, value] : TiersOf(static_cast<int>(i) + 1, chapter)) {
+            if (flag != e->RewardType) continue;
+            const double want = flag == 1 ? revenue * value : std::trunc(value);
+            fromATier = fromATier || std::fabs(e->Reward_new.ToDouble() - want) <= want * 0.01;
+        }
+        EXPECT_TRUE(fromATier) << "monster " << i + 1 << " reward " << e->Reward_new.ToDouble() << " type " << e->RewardType;
+    }
+    EXPECT_EQ(armed, 1) << "one next super customer";
     Wait(1);
     EXPECT_EQ(SuperCustomersShopping(), 1) << Agents();
     // It shops its way through the mall and goes.
