@@ -1,6 +1,6 @@
 #pragma once
-// The play console's `agents` (customers by state and by room) and `agent N` (one customer's
-// state, position, route and timers).
+// The play console's `agents` (customers by state and by room, the super customers shopping)
+// and `agent N` (one customer's state, position, route and timers).
 #include <string>
 
 namespace Vantor {
