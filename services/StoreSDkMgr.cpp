@@ -50,9 +50,9 @@ void Tip(int line) {
         Vantor::TipsMgr::Inst()->OpenTips(LanguageMgr::GetTranstionStr(42, line));
 }
 
-// A gift pack's goods (flag index 0..2), exactly as its purchase grants them.
+// A gift pack's goods (flag index 0..2): its gold and gems, and the books it shows.
 void RestoreGift(int flag) {
-    if (StoreGoods::GrantGiftPack(flag, true)) Tip(11);
+    if (StoreGoods::GrantGiftPack(flag, true, StoreGoods::GiftGrant::Restore)) Tip(11);
 }
 
 // A gem pack's goods, as its purchase grants them: the amount, and the first-purchase bonus

@@ -1,5 +1,8 @@
 #include "ui/store/StoreGoods.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/globalmethod/GlobalMethod.h"
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerRecords.h"
@@ -20,6 +23,12 @@ engine::BigInteger GiftBooks(const GiftPack_PropertyBase& row) {
     return engine::BigInteger(row.UpgradeGuideKey < 0 ? 0 : row.UpgradeGuideKey);
 }
 
+engine::BigInteger GiftPurchaseBooks(const GiftPack_PropertyBase& row) {
+    const float books = std::trunc(GlobalMethod::Inst()->GetGoldRevnPerSecond() * static_cast<float>(row.UpgradeGuideKey));
+    if (!(books > 0)) return engine::BigInteger(0);
+    return engine::BigInteger(static_cast<int64_t>(std::min(books, 1e15f)));
+}
+
 int64_t GiftGems(const GiftPack_PropertyBase& row, bool thirdPack, bool ownsAdsFree) {
     return thirdPack && ownsAdsFree ? row.SecondaryDiamond : row.PrimaryDiamond;
 }
@@ -34,7 +43,7 @@ int64_t GemPackGems(int pack) {
     return gems;
 }
 
-bool GrantGiftPack(int flag, bool playEff) {
+bool GrantGiftPack(int flag, bool playEff, GiftGrant how) {
     auto store = Mgr()->GetStoreData();
     if (!store || flag < 0 || flag > 2) return false;
     if (store->gift.size() < 3) store->gift.resize(3, false);
@@ -44,7 +53,7 @@ bool GrantGiftPack(int flag, bool playEff) {
     const bool third = flag == 2;
     const int64_t gems = GiftGems(row, third, store->buyAdsFree);
     Mgr()->SetGold(GiftGold(row), playEff, -1);
-    Mgr()->SetBook(GiftBooks(row), playEff);
+    Mgr()->SetBook(how == GiftGrant::Purchase ? GiftPurchaseBooks(row) : GiftBooks(row), playEff);
     Mgr()->SetJewel(gems, playEff);
     if (third) {
         store->buyAdsFree = true;

@@ -534,7 +534,7 @@ bool StorePanel::BuyGoods_succed(const PurchaseEventArgs& e) {
         case 3:
         case 4:
             // A gift already bought is delivered again only as a duplicate: it counts as held.
-            StoreGoods::GrantGiftPack(index - 2, true);
+            StoreGoods::GrantGiftPack(index - 2, true, StoreGoods::GiftGrant::Purchase);
             ShowGetGoods(static_cast<StoreType>(index));
             break;
         case 5:

@@ -2,6 +2,7 @@
 // What the outside services ask of the store screens: open the store on a product. The store's
 // registration installs the real opener (ui/store/UiStore.cpp); the stand-in records calls for
 // tests that run without the screens.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,17 +12,22 @@
 class IStoreScreens {
 public:
     virtual ~IStoreScreens() = default;
-    // UIMgr.ShowUI<StorePanel>(new StorePanelData(storeType)).
-    virtual void ShowStorePanel(StoreType storeType) = 0;
+    // UIMgr.ShowUI<StorePanel>(new StorePanelData(storeType, closeEvent)); when the store is open
+    // already its page changes in place and `closeEvent` is dropped. `closeEvent` runs when the
+    // player closes the store with its close button.
+    virtual void ShowStorePanel(StoreType storeType, std::function<void()> closeEvent = nullptr) = 0;
 };
 
 // STAND-IN for tests without the store screens.
 class StandInStoreScreens : public IStoreScreens {
 public:
-    void ShowStorePanel(StoreType storeType) override {
+    void ShowStorePanel(StoreType storeType, std::function<void()> closeEvent = nullptr) override {
         calls.push_back("StorePanel " + std::to_string(static_cast<int>(storeType)));
+        lastCloseEvent = std::move(closeEvent);
     }
     std::vector<std::string> calls;
+    // The close callback of the last call, for a test to run as the store's close would.
+    std::function<void()> lastCloseEvent;
 };
 
 template <>

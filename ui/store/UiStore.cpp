@@ -20,14 +20,14 @@ namespace {
 // Opens the store panel through the panel manager, for the services that ask for it.
 class StoreScreens : public IStoreScreens {
 public:
-    void ShowStorePanel(StoreType storeType) override {
+    void ShowStorePanel(StoreType storeType, std::function<void()> closeEvent = nullptr) override {
         Vantor::UIMgr* ui = Vantor::UIMgr::Existing();
         if (!ui) return;
         // Already open: the page changes in place.
         if (StorePanel* store = ui->GetUIByAllUIDic<StorePanel>(); store && ui->CheckUIisShow<StorePanel>())
             store->ShowStoreUI(storeType);
         else
-            ui->ShowUI<StorePanel>(std::make_shared<StorePanelData>(storeType));
+            ui->ShowUI<StorePanel>(std::make_shared<StorePanelData>(storeType, std::move(closeEvent)));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "ui/rewards/events/AdsEventPanels.h"
 #include "ui/rewards/events/SceneEventPanels.h"
 #include "mall/events/StandInCalls.h"
+#include "ui/rewards/flow/CustomerFlowPanel.h"
 #include "ui/rewards/flow/FlowRules.h"
 
 using engine::BigInteger;
@@ -106,6 +107,11 @@ TEST_F(FlowTest, ASpeedUpNeverStacksAndAnEmptyReviewListIsTheBottomBand) {
     EXPECT_EQ(FlowRules::FlowModifier(), -50 + FlowRules::BoostRow(goldRow)->Effect);
     EXPECT_FALSE(FlowRules::BuyBoostWithCurrency(goldRow)) << "one at a time";
     EXPECT_EQ(Gold(), before - price);
+    // What the player reads: the bottom band with the speed-up's share, in red while below 0.
+    save->curAddSpeedId = -1;
+    ASSERT_NE(Open<TessoraOPS::CustomerFlowPanel>(), nullptr);
+    const std::string flow = TextOf("CustomerFlowPanel", "flow_text");
+    EXPECT_NE(flow.find(" <color=#E30606>(-50%)</color>"), std::string::npos) << flow;
 }
 
 class EventsTest : public rewards_test::RewardsTest {};
@@ -118,6 +124,15 @@ TEST_F(EventsTest, TheSpecialEventsStartIsFreeOnceThenTakesItsGems) {
     save->eventIndex = 0;
     save->frist.assign(2, false);
     Vantor::SpecialEventMgr::Inst()->eventSave = save;
+    const int price = Const_DataGetter::Data().spectEventJewel;
+    ASSERT_GT(price, 0);
+    // Short of the price: the button is grey, and a press neither starts the event nor takes gems.
+    Mgr()->SetJewel(price - 1 - Mgr()->GetJewel(), false);
+    ASSERT_NE(Open<AdsEventPanel_Right>(), nullptr);
+    EXPECT_TRUE(Press("AdsEventPanel_Right", "Yes_Nbtn"));
+    EXPECT_EQ(Mgr()->GetJewel(), price - 1);
+    EXPECT_EQ(save->eventState, EventState::ES_Start);
+    Ui()->HideUI<AdsEventPanel_Right>();
     Mgr()->SetJewel(100 - Mgr()->GetJewel(), false);
     ASSERT_NE(Open<AdsEventPanel_Right>(), nullptr);
     EXPECT_TRUE(Press("AdsEventPanel_Right", "Yes_Nbtn"));

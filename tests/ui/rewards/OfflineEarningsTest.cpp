@@ -11,6 +11,7 @@
 #include "tables/AppConst.h"
 #include "ui/rewards/offline/OfflineEarnings.h"
 #include "ui/rewards/offline/OfflineEarningsPanel.h"
+#include "ui/store/StoreScreens.h"
 
 using engine::BigInteger;
 using OfflineEarnings::Rules;
@@ -172,20 +173,57 @@ TEST_F(OfflinePanelTest, EachAdvertOutcomeAndTheLateRewardAfterClosing) {
     EXPECT_FLOAT_EQ(p->payoutMultiplier, 1.0f);
 }
 
-TEST_F(OfflinePanelTest, AStoreVisitKeepsTheWatchedAdvertsMultiplier) {
+// The store opened from the offer and closed again shows the screen from the start: the advert
+// watched before the visit no longer doubles the payout, and the advert is offered again.
+TEST_F(OfflinePanelTest, AStoreVisitStartsTheScreenAgainFromMultiplierOne) {
+    StandInStoreScreens store;
+    Vantor::Served<IStoreScreens>::Install(&store);
     AwayFor(3600);
     OfflineEarningsPanel* p = OpenPanel();
     ASSERT_NE(p, nullptr);
+    const BigInteger amount = p->earnings;
     Run(2);
     AdMediationSdk::Get().SetNextOutcome(AdOutcome::Complete);
     EXPECT_TRUE(Press("OfflineEarningsPanel", "Ad_Btn"));
     Run(3);
     ASSERT_GT(p->payoutMultiplier, 1.0f);
+    ASSERT_FALSE(Visible("OfflineEarningsPanel", "Ad_Btn"));
+    store.calls.clear();
     EXPECT_TRUE(Press("OfflineEarningsPanel", "Buy_Nbtn"));
-    Run(0.2);  // the store (a stand-in here) has closed again
-    EXPECT_GT(p->payoutMultiplier, 1.0f);
-    EXPECT_TRUE(Visible("OfflineEarningsPanel", "x2Text_text"));
-    EXPECT_FALSE(Visible("OfflineEarningsPanel", "Ad_Btn"));
+    EXPECT_EQ(store.calls, std::vector<std::string>{"StorePanel 1"}) << "the manager's offer";
+    ASSERT_TRUE(store.lastCloseEvent);
+    store.lastCloseEvent();  // the player closes the store
+    EXPECT_FLOAT_EQ(p->payoutMultiplier, 1.0f);
+    EXPECT_FALSE(Visible("OfflineEarningsPanel", "x2Text_text"));
+    EXPECT_TRUE(Visible("OfflineEarningsPanel", "Ad_Btn"));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.01f);
+    const BigInteger before = Gold();
+    EXPECT_TRUE(Press("OfflineEarningsPanel", "Continue_btn"));
+    EXPECT_EQ(Gold(), before + amount);
+    // A store closed after the screen was collected shows nothing again.
+    Run(1);
+    store.lastCloseEvent();
+    EXPECT_FALSE(Ui()->CheckUIisShow<OfflineEarningsPanel>());
+    Vantor::Served<IStoreScreens>::Install(nullptr);
+}
+
+// On a show the advert is offered with the offline manager too, beside the gem button.
+TEST_F(OfflinePanelTest, TheAdvertIsOfferedOnAShowInBothRegimes) {
+    for (const bool manager : {false, true}) {
+        SCOPED_TRACE(manager);
+        Mgr()->GetStoreData()->buyAdministrator = manager;
+        AwayFor(3600);
+        OfflineEarningsPanel* p = OpenPanel();
+        ASSERT_NE(p, nullptr);
+        EXPECT_TRUE(Visible("OfflineEarningsPanel", "Ad_Btn"));
+        EXPECT_EQ(Visible("OfflineEarningsPanel", "Jewel_Nbtn"), manager);
+        EXPECT_FALSE(Visible("OfflineEarningsPanel", "x2Text_text"));
+        // A refresh alone (the player back from the background) follows the view's own rule.
+        p->RefreshEarnings();
+        EXPECT_EQ(Visible("OfflineEarningsPanel", "Ad_Btn"), !manager);
+        EXPECT_TRUE(Press("OfflineEarningsPanel", "Continue_btn"));
+        Run(1);
+    }
 }
 
 TEST_F(OfflinePanelTest, AClockSetBackShowsNothingToPay) {

@@ -1,11 +1,13 @@
 // The lucky wheel: the weighted draw and its distribution, the daily reset (not on a clock set
 // back), the three-spin bonus, a spin on the fixed step that pays the sector it stops on, and the
-// special event ended only when the wheel was opened by it.
+// special event ended only when the wheel was opened by it, and the developer key in debug mode only.
 #include <map>
 
 #include "RewardsFixture.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/world/Keyboard.h"
+#include "framework/startup/GameConfig.h"
 #include "framework/language/LanguageMgr.h"
 #include "mall/events/SpecialEventMgr.h"
 #include "player/MallEventRecords.h"
@@ -145,6 +147,31 @@ TEST_F(TurntableTest, CollectingEndsOnlyTheEventThatOpenedTheWheel) {
     for (int i = 0; i < 60 * 20 && !Visible("TurntablePanel", "RewardBox_obj"); ++i) Run(1.0 / 60);
     ASSERT_TRUE(Press("TurntablePanel", "Collect_btn"));
     EXPECT_EQ(events->eventSave->eventState, EventState::ES_SettlementIng) << "the other event keeps settling";
+}
+
+// The A key refills the day's spins while the wheel shows, in a debug build only: in a release
+// build it would hand every player with a keyboard free spins.
+TEST_F(TurntableTest, TheDeveloperKeyRefillsTheSpinsInDebugModeOnly) {
+    struct Case {
+        Vantor::GameModel model;
+        bool held;
+        int count;  // spins left after a step
+    };
+    const Case cases[] = {{Vantor::GameModel::Debug, true, 5},
+                          {Vantor::GameModel::Debug, false, 1},
+                          {Vantor::GameModel::Release, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model == Vantor::GameModel::Debug ? "debug" : "release") + (c.held ? " held" : ""));
+        Vantor::GameConfig::ForceModel(c.model);
+        lottery->LotteryCount = 1;
+        ASSERT_NE(Open<TurntablePanel>(), nullptr);
+        if (c.held) engine::Keyboard::Press("a");
+        Run(0.1);
+        engine::Keyboard::ReleaseAll();
+        EXPECT_EQ(lottery->LotteryCount, c.count);
+        Ui()->HideUI<TurntablePanel>();
+        Run(0.6);
+    }
 }
 
 }  // namespace

@@ -50,11 +50,17 @@ protected:
     }
 };
 
-TEST_F(StoreGrantTest, EveryProductGrantsTheSameByPurchaseAndByRestoreAsItShows) {
+// A gift pack's books are the one difference between the two: a purchase pays the shown count in
+// units of the battle level's book rate, a restore the count itself.
+TEST_F(StoreGrantTest, EveryProductGrantsTheSameByPurchaseAndByRestoreAsItShowsButAGiftsBooks) {
     SceneStandIn().gameBegun = true;
     StorePanel* panel = OpenStore(StoreType::S_jewel_1);
     ASSERT_NE(panel, nullptr);
     const engine::BigInteger revenue = Mgr()->GetShoppingMallRevenue(-1);
+    GlobalMethod::Inst()->totalLevel = 1;
+    const float rate = GlobalMethod::Inst()->GetGoldRevnPerSecond();
+    ASSERT_GT(rate, 0.0f);
+    ASSERT_LT(rate, 1.0f) << "a rate below one shows a purchase paying less than the shown count";
     struct Case {
         StoreType type;
         bool ownsAdsFree;
@@ -90,7 +96,12 @@ TEST_F(StoreGrantTest, EveryProductGrantsTheSameByPurchaseAndByRestoreAsItShows)
             e.purchasedProduct = &p;
             return panel->BuyGoods_succed(e);
         });
-        const Delta restored = Grant(c.type, c.ownsAdsFree, [](const Product& p) { return StoreSDkMgr::RestorePurchases(&p); });
+        Delta restored = Grant(c.type, c.ownsAdsFree, [](const Product& p) { return StoreSDkMgr::RestorePurchases(&p); });
+        if (c.gift >= 0) {
+            const auto row = gift(c.gift + 1);
+            EXPECT_EQ(restored.books, engine::BigInteger(row.UpgradeGuideKey)) << "a restore pays the shown count";
+            restored.books = bought.books;
+        }
         EXPECT_EQ(bought, restored) << "purchase and restore grant alike";
         EXPECT_EQ(bought.granted, c.granted);
         EXPECT_EQ(bought.gems, c.gems);
@@ -102,7 +113,9 @@ TEST_F(StoreGrantTest, EveryProductGrantsTheSameByPurchaseAndByRestoreAsItShows)
         if (c.gift >= 0) {
             const auto row = gift(c.gift + 1);
             EXPECT_EQ(bought.gold, GlobalMethod::Multiplication(revenue, row.GoldEarningTime));
-            EXPECT_EQ(bought.books, engine::BigInteger(row.UpgradeGuideKey)) << "the amount the row shows";
+            EXPECT_EQ(bought.books, engine::BigInteger(static_cast<int64_t>(rate * static_cast<float>(row.UpgradeGuideKey))))
+                << "the shown count times the book rate, truncated";
+            EXPECT_LT(bought.books, engine::BigInteger(row.UpgradeGuideKey));
         } else {
             EXPECT_EQ(bought.gold, engine::BigInteger(0));
             EXPECT_EQ(bought.books, engine::BigInteger(0));

@@ -26,7 +26,7 @@ namespace ui = engine::ui;
 
 namespace {
 constexpr const char* kGuidePanel = "GameGuidePanel";
-constexpr const char* kStorePanel = "StorePanel";
+constexpr const char* kOfflinePanel = "OfflineEarningsPanel";
 IScreens& Screens() { return Vantor::Served<IScreens>::Get(); }
 bool StoreOn() {
     InputTestMgr* m = InputTestMgr::Instance();
@@ -34,10 +34,7 @@ bool StoreOn() {
 }
 }  // namespace
 
-OfflineEarningsPanel::OfflineEarningsPanel() {
-    uiLevel = Vantor::UILevel::Dialog;
-    SetFrameHooks(true, false, false);
-}
+OfflineEarningsPanel::OfflineEarningsPanel() { uiLevel = Vantor::UILevel::Dialog; }
 
 std::vector<Vantor::WidgetDecl> OfflineEarningsPanel::Widgets() {
     using Vantor::Widget;
@@ -121,18 +118,17 @@ void OfflineEarningsPanel::OnShow(UIDataPtr) {
     spawnManagerOnClose = false;
     payoutMultiplier = 1;
     paid = false;
-    storeVisit_ = false;
     adRequest_ = 0;
     RefreshEarnings();
     Active(AdIcon_btn, !PlayerDataMgr::Inst()->GetFreeOfAds());
     Active(x2Text_text, false);
     transform()->SetAsLastSibling();
+    // Last, so a show offers the advert in both regimes (the view alone hides it with the manager).
     Active(Ad_Btn, true);
-    // Then the view's own rule for the advert button (hidden with the manager).
-    RefreshView();
     engine::Time::setTimeScale(0.01f);
-    // "Showing" is the panel manager's shown set, so a second show cannot forget that this
-    // panel hid the tutorial overlay.
+    // A show again (back from the store) while the overlay this panel hid is still hidden keeps
+    // it to bring back on close. "Showing" is the panel manager's shown set.
+    if (guideWasHidden && hiddenGuide_.get() && !hiddenGuide_.get()->activeSelf()) return;
     guideWasHidden = false;
     hiddenGuide_ = {};
     if (Screens().CheckUIisShow(kGuidePanel)) {
@@ -151,14 +147,9 @@ void OfflineEarningsPanel::OnHide() {
     // A result that arrives after the panel closed pays nothing.
     if (adRequest_) RewardedAdMgr::Inst()->CancelRewardedAd(adRequest_);
     adRequest_ = 0;
-    storeVisit_ = false;
     if (guideWasHidden) Active(hiddenGuide_, true);
     guideWasHidden = false;
     hiddenGuide_ = {};
-}
-
-void OfflineEarningsPanel::Update() {
-    if (storeVisit_ && !Screens().CheckUIisShow(kStorePanel)) ReturnFromStore();
 }
 
 OfflineEarnings::Rules OfflineEarningsPanel::CurrentRules() {
@@ -264,16 +255,12 @@ void OfflineEarningsPanel::OnJewelBtn() {
 
 void OfflineEarningsPanel::OnBuyBtn() {
     AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Click);
-    Vantor::Served<IStoreScreens>::Get().ShowStorePanel(StoreType::S_Offline);
-    storeVisit_ = true;
-}
-
-void OfflineEarningsPanel::ReturnFromStore() {
-    storeVisit_ = false;
-    SetText(x2Text_text, payoutMultiplier > 1 && payoutMultiplier != Const_DataGetter::Data().OfflineAdMuil
-                             ? engine::Format("X{0}", Const_DataGetter::Data().OfflineJewelMuil)
-                             : std::string("X2"));
-    RefreshEarnings();
+    // Closed, the store shows this panel again from the start: the manager may be owned now, and
+    // a multiplier watched or paid for before the visit is gone.
+    engine::Handle<OfflineEarningsPanel> self(this);
+    Vantor::Served<IStoreScreens>::Get().ShowStorePanel(StoreType::S_Offline, [self] {
+        if (self && Screens().CheckUIisShow(kOfflinePanel)) self->OnShow(nullptr);
+    });
 }
 
 void OfflineEarningsPanel::PayOut() {

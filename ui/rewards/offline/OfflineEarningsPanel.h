@@ -1,7 +1,8 @@
 #pragma once
 // The offline-earnings screen: the gold the mall earned while the player was away (flat and
 // capped, or banded with the offline manager), the lazy-staff loss, one advert (x2) or gem
-// multiplier, and the payout. The game runs at 1/100 speed while it is open.
+// multiplier, and the payout. The game runs at 1/100 speed while it is open. Every show starts
+// again from multiplier 1 with the advert offered, a show again after a store visit too.
 #include <cstdint>
 #include <vector>
 
@@ -39,7 +40,6 @@ protected:
     void OnInit() override;
     void OnShow(UIDataPtr data) override;
     void OnHide() override;
-    void Update() override;
 
 private:
     void RefreshView();
@@ -48,12 +48,8 @@ private:
     void OnJewelBtn();
     void OnBuyBtn();
     void Close(bool spawnManager);
-    // Back from the store the offer opened: the manager may be bought now. The watched
-    // advert's multiplier and the tutorial overlay's state are kept.
-    void ReturnFromStore();
 
     bool manager_ = false;
-    bool storeVisit_ = false;
     uint64_t adRequest_ = 0;
     PanelUi::ObjectH hiddenGuide_;
 
