@@ -1,6 +1,7 @@
 // The store's offers as a returning player meets them: the starter gift pack's books as its row
 // shows them and as its purchase pays them, and the welcome-back screen's advert, offered with
-// the offline manager too and not carried through a visit to the store.
+// the offline manager too and not carried through a visit to the store, which also leaves a lesson
+// the screen set aside to come back.
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -94,6 +95,31 @@ TEST_F(StoreOffers, AnAdvertWatchedOnTheWelcomeBackScreenDoesNotOutliveAVisitToT
     EXPECT_TRUE(Has(shown, "] Ad_Btn ")) << "the advert is offered again\n" << shown;
     // The screen rounds to three figures; the mall also earned a little meanwhile.
     EXPECT_NEAR(Collect(), offered, offered * 0.02) << shown;
+}
+
+// The lesson that stood aside for the welcome-back screen still comes back after a look at the
+// store from it.
+TEST_F(StoreOffers, ALessonSetAsideForTheWelcomeBackScreenComesBackAfterAVisitToTheStore) {
+    NewGame();
+    FollowTutorial();
+    for (int i = 0; i < 60 && MapRow(2).find("build sign: ready") == std::string::npos; ++i) Wait(10);
+    ClearTheView();
+    Wait(2);
+    ASSERT_TRUE(IsShown("GameGuidePanel")) << Panels();
+    Background(3600);
+    Wait(1);
+    ASSERT_TRUE(IsShown("OfflineEarningsPanel")) << Panels();
+    Press("OfflineEarningsPanel", "NotBuyBG_obj/Buy_Nbtn");
+    ASSERT_TRUE(IsShown("StorePanel")) << Panels();
+    Press("StorePanel", "Close_btn");
+    Wait(0.1);
+    EXPECT_TRUE(Has(Show("GameGuidePanel"), "nothing is up")) << "the lesson still stands aside";
+    Press("OfflineEarningsPanel", "Continue_btn");
+    Wait(3);
+    ASSERT_TRUE(IsShown("GameGuidePanel")) << Panels();
+    FollowTutorial();
+    Wait(5);
+    EXPECT_EQ(ShopLevel(2), 1) << Map();
 }
 
 TEST_F(StoreOffers, WithTheOfflineManagerTheWelcomeBackScreenOffersTheAdvertBesideTheGems) {
