@@ -22,6 +22,7 @@ A description (see data/panels/README.md for the whole list):
       - text tips_text: {rect: "center 600x80 @0,200", text: "", size: 32}
       - button CloseBtn: {rect: "tr 80x80 @-20,-20", sprite: "common:close", label: "X"}
       - node row{i}: {repeat: 3, rect: "top-fill 0x60 @0,-100", step: "0,-70", children: [...]}
+      - node item{i}: {repeat: "rows of StoreAreaBasic", ...}   # one per row of the sheet (most of any mall)
 
 Each widget is one mapping "KIND NAME: {props}". Kinds: node, image, text, button, toggle, input,
 scroll, grid, vlist, hlist, group (a toggle group), or any component type name (capitalised)
@@ -202,6 +203,26 @@ def load_known_texts(root):
     return known
 
 
+def repeat_count(value, where):
+    """A repeat is a number, or "rows of SHEET": the most rows any mall's sheet SHEET has
+    (data/tables/SHEET.json or SHEET_<chapter>.json), for a list with one row per table row."""
+    if not isinstance(value, str):
+        return int(value)
+    m = re.fullmatch(r"rows of (\w+)", value.strip())
+    if not m:
+        raise Fail('%s: repeat is a number or "rows of SHEET", got %r' % (where, value))
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "tables")
+    sheet = m.group(1)
+    files = [f for f in sorted(os.listdir(folder)) if re.fullmatch(re.escape(sheet) + r"(_\d+)?\.json", f)]
+    if not files:
+        raise Fail("%s: no table sheet %s in data/tables" % (where, sheet))
+    most = 0
+    for f in files:
+        with open(os.path.join(folder, f), encoding="utf-8") as fh:
+            most = max(most, len(json.load(fh)))
+    return most
+
+
 class Builder:
     def __init__(self, desc, where):
         self.desc = desc
@@ -239,7 +260,7 @@ class Builder:
         for p in props:
             if p not in allowed:
                 raise Fail("%s/%s: '%s' takes no '%s' (takes %s)" % (where, name, kind, p, ", ".join(sorted(allowed))))
-        repeat = int(props.get("repeat", 1))
+        repeat = repeat_count(props.get("repeat", 1), where + "/" + name)
         if repeat < 1 or repeat > 200:
             raise Fail("%s/%s: repeat must be 1..200" % (where, name))
         if repeat > 1 and "{i}" not in name and "{n}" not in name:

@@ -165,6 +165,10 @@ std::vector<std::string> CheckPanelTemplate(const PanelDecl& decl, const nlohman
                 fail(w.path, "its " + w.kind->name + " does not set " + w.setField);
             continue;
         }
+        if (w.dataCount)
+            if (const int need = w.dataCount(); need > w.minCount)
+                fail(w.path, "the data needs " + std::to_string(need) + " items (" + w.dataWhat + "), the code binds " +
+                                 std::to_string(w.minCount));
         auto kids = node->find("children");
         const int count = kids != node->end() && kids->is_array() ? static_cast<int>(kids->size()) : 0;
         if (count < w.minCount) {

@@ -55,6 +55,10 @@ struct WidgetDecl {
     const WidgetKind* kind = nullptr;
     int minCount = 0;
     std::string setField;
+    // For a list the data sizes (one row per table row): how many items the data needs, read
+    // when the template is checked; more than `minCount` (what the code binds) is a fault.
+    std::function<int()> dataCount;
+    std::string dataWhat;
 };
 
 template <class T>
@@ -69,6 +73,14 @@ WidgetDecl WidgetSetting(std::string path, std::string field) {
 inline WidgetDecl Node(std::string path) { return {std::move(path), nullptr, 0, {}}; }
 // A list of plain objects (pages, slots) at least minCount long.
 inline WidgetDecl Nodes(std::string path, int minCount) { return {std::move(path), nullptr, minCount < 1 ? 1 : minCount, {}}; }
+// A list of plain objects the code binds `minCount` of, one per item of the data `what`
+// (`count` tells how many the data holds).
+inline WidgetDecl NodesFor(std::string path, int minCount, std::string what, std::function<int()> count) {
+    WidgetDecl d = Nodes(std::move(path), minCount);
+    d.dataWhat = std::move(what);
+    d.dataCount = std::move(count);
+    return d;
+}
 template <class T>
 WidgetDecl List(std::string path, int minCount) {
     return {std::move(path), &WidgetKind::Of<T>(), minCount < 1 ? 1 : minCount, {}};

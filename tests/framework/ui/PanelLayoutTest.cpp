@@ -11,6 +11,7 @@
 
 #include "app/Console.h"
 #include "app/GameApp.h"
+#include "engine/Application.h"
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
 #include "engine/core/SceneLoader.h"
@@ -22,6 +23,10 @@
 #include "framework/resources/PanelTemplateFiles.h"
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIMgr.h"
+#include "tables/TableChapterProvider.h"
+#include "tables/TableLoadSettings.h"
+#include "tables/TableRegistry.h"
+#include "tests/support/ProcessState.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/Shell.h"
 
@@ -125,6 +130,44 @@ TEST_F(PanelLayout, BrokenCopiesAreReportedByPanelAndPath) {
         ASSERT_FALSE(problems.empty()) << c.expected;
         EXPECT_EQ(problems.front(), c.expected);
     }
+}
+
+// A list sized by the data: the management screen's building list and statistics hold one row
+// per shop of the longest mall's sheet, and a sheet that outgrows the rows the code binds is a
+// broken rule (not rows cut off without a word).
+TEST_F(PanelLayout, AListTheDataSizesIsReportedWhenTheDataNeedsMoreRowsThanTheCodeBinds) {
+    // The shipped tables, read as the game reads them.
+    TableRegistry::ResetAll();
+    TableLoadSettings::Reset();
+    TableLoadSettings::SetExcleLoadMode(ExcleLoadMode::Resources);
+    TableChapterProvider::Reset();
+    engine::Application::SetDataPath(std::string(IDLEMALL_BINARY_DIR) + "/data");
+    struct Unload {
+        ~Unload() { test_support::ResetProcessState(); }
+    } unload;
+    Vantor::PanelDecl decl = Decl("MallManagtPanel");
+    const auto doc = SourceTemplate(decl);
+    ASSERT_TRUE(doc.has_value());
+    std::vector<std::string> sized;
+    for (auto& w : decl.widgets)
+        if (w.dataCount) {
+            sized.push_back(w.path);
+            EXPECT_EQ(w.dataCount(), w.minCount) << w.path << ": the shipped sheets fill the rows";
+            w.dataCount = [n = w.minCount] { return n + 2; };
+        }
+    EXPECT_EQ(sized, (std::vector<std::string>{"buildingPanel/rows", "schoolDataPanel/tabs"}));
+    std::vector<std::string> problems;
+    {
+        Vantor::PanelDecls::ResetForTests();
+        Vantor::PanelDecls::Add(decl);
+        problems = Vantor::CheckPanels([&](const Vantor::PanelDecl&) { return doc; });
+        RegisterGameFolders();
+    }
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "MallManagtPanel/buildingPanel/rows: the data needs 12 items (one per StoreAreaBasic row), "
+                            "the code binds 10",
+                            "MallManagtPanel/schoolDataPanel/tabs: the data needs 12 items (one per StoreAreaBasic row), "
+                            "the code binds 10"}));
 }
 
 TEST_F(PanelLayout, TheValidatorReadsBundlesAndResourcesOfABuiltDataFolder) {

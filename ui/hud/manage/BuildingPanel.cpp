@@ -1,5 +1,8 @@
 #include "ui/hud/manage/BuildingPanel.h"
 
+#include <algorithm>
+
+#include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
@@ -30,8 +33,15 @@ bool Queued(int id) {
 }
 }  // namespace
 
+int BuildingPanel::RowsTheDataNeeds() {
+    int n = 0;
+    for (int chapter : {1, 2}) n = std::max(n, StoreAreaBasic_DataGetter::GetArrayLenth(chapter));
+    return n;
+}
+
 std::vector<Vantor::WidgetDecl> BuildingPanel::Widgets() {
-    std::vector<Vantor::WidgetDecl> w{Vantor::Nodes("rows", kRows), Vantor::Widget<Text>("TitleHead_Text"),
+    std::vector<Vantor::WidgetDecl> w{Vantor::NodesFor("rows", kRows, "one per StoreAreaBasic row", RowsTheDataNeeds),
+                                      Vantor::Widget<Text>("TitleHead_Text"),
                                       Vantor::Widget<Text>("Title_Text")};
     for (int i = 0; i < kRows; ++i) {
         const std::string r = "rows/item" + std::to_string(i);
@@ -132,6 +142,9 @@ void BuildingPanel::Bind(engine::Component& panel, const std::string& prefix) {
     LanguageMgr::SetTranstionStr(b.Get<Text>(prefix + "/TitleHead_Text"), 1, 5);
     LanguageMgr::SetTranstionStr(b.Get<Text>(prefix + "/Title_Text"), 25, 15);
     const int n = std::min(StoreAreaBasic_DataGetter::GetArrayLenth(), kRows);
+    if (StoreAreaBasic_DataGetter::GetArrayLenth() > kRows)
+        engine::Log::Error("建筑列表行数不足：" + std::to_string(StoreAreaBasic_DataGetter::GetArrayLenth()) + " > " +
+                           std::to_string(kRows));
     auto rows = b.ChildObjects(prefix + "/rows");
     for (int i = 0; i < kRows; ++i) {
         if (i >= n) {

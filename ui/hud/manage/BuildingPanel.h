@@ -29,7 +29,11 @@ private:
 
 class BuildingPanel : public GoldChangeListener {
 public:
+    // The rows the layout holds and the code binds: one per StoreAreaBasic row of either mall
+    // (the validator checks the data never needs more).
     static constexpr int kRows = 10;
+    // The most StoreAreaBasic rows a mall has.
+    static int RowsTheDataNeeds();
     static std::vector<Vantor::WidgetDecl> Widgets();  // relative to the sub-view
     void Bind(engine::Component& panel, const std::string& prefix);
     void Show(bool on);

@@ -1,4 +1,5 @@
 #include "ui/hud/manage/MallDataPanel.h"
+#include "ui/hud/manage/BuildingPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -35,7 +36,8 @@ std::vector<Vantor::WidgetDecl> MallDataPanel::Widgets() {
     std::vector<Vantor::WidgetDecl> w{Vantor::Widget<Text>("income_Text"), Vantor::Widget<Text>("dataNum1_Text"),
                                       Vantor::Widget<Text>("dataNum2_Text"), Vantor::Widget<Text>("dataNum4_Text"),
                                       Vantor::Widget<ComButton>("data1_Nbtn"), Vantor::Widget<ComButton>("emoji1_Nbtn"),
-                                      Vantor::Nodes("tabs", kRows)};
+                                      Vantor::NodesFor("tabs", kRows, "one per StoreAreaBasic row",
+                                                       BuildingPanel::RowsTheDataNeeds)};
     for (const auto& c : kCaptions) w.push_back(Vantor::Widget<Text>(c.path));
     for (int i = 0; i < kRows; ++i) {
         w.push_back(Vantor::Node("tabs/tab" + std::to_string(i)));
