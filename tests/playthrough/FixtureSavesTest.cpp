@@ -86,7 +86,7 @@ TEST_P(FixtureSaves, LoadAsARealPlayersSaveWouldRepairsNothingAndStartsNoLesson)
     };
     EXPECT_NE(row("Wc").find(std::string(" ") + e.toilets + " "), std::string::npos) << map;
     EXPECT_NE(row("canteen").find(std::string(" ") + e.canteen + " "), std::string::npos) << map;
-    if (e.chapter == 1) {
+    if (e.chapter == 1 && e.shops >= 4) {
         EXPECT_NE(row("vending").find(" open "), std::string::npos) << "the corner opens with the fourth shop\n" << map;
     }
 }
@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(PlayThrough, FixtureSaves,
                                            Expected{"chapter2_affordable", 1, 10, "open", "open"},
                                            Expected{"chapter2_six_shops", 2, 6, "buildable", "locked"},
                                            Expected{"chapter2_eight_shops", 2, 8, "open", "buildable"},
-                                           Expected{"shop_tier_due", 1, 4, "buildable", "locked"}),
+                                           Expected{"shop_tier_due", 1, 4, "buildable", "locked"},
+                                           Expected{"shop_times_unbought", 1, 3, "locked", "locked"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What each fixture promises to be affordable, against the game's own prices.

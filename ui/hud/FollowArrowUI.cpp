@@ -1,13 +1,14 @@
 #include "ui/hud/FollowArrowUI.h"
 
 #include "agents/IAgentScene.h"
+#include "agents/staff/AiCashier.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Selectable.h"
 #include "framework/pool/PoolMgr.h"
+#include "mall/events/ConstMgr.h"
 
 void FollowArrowUI::Start() {
     if (!down_img)
@@ -25,6 +26,9 @@ engine::ui::Image* FollowArrowUI::Begin(const std::string& agent, float time) {
     gameObject()->SetActive(true);
     targetName = agent;
     target = engine::Handle<engine::GameObject>(agent.empty() ? nullptr : engine::World::Get().Find(agent));
+    target_cashier = {};
+    if (UnusualState == static_cast<int>(UnusualStateUI::lazy))
+        if (engine::GameObject* t = target.get()) target_cashier = engine::Handle<AiCashier>(t->GetComponent<AiCashier>());
     beginFollow = true;
     return down_img.get();
 }
@@ -32,20 +36,24 @@ engine::ui::Image* FollowArrowUI::Begin(const std::string& agent, float time) {
 void FollowArrowUI::End() {
     beginFollow = false;
     target = {};
+    target_cashier = {};
     targetName.clear();
     gameObject()->SetActive(false);
 }
 
 void FollowArrowUI::Update() {
     if (!beginFollow || UnusualState != static_cast<int>(UnusualStateUI::lazy)) return;
-    // A lazy arrow needs its worker; one that is gone (or never was) takes the arrow away.
-    if (!target) {
+    // A lazy arrow needs its worker; one that is gone (or never was a staff member) takes the
+    // arrow away.
+    const AiCashier* worker = target_cashier.get();
+    if (!worker) {
         End();
         return;
     }
+    // The bar is the worker's own lazy time left, so it ends with the laziness.
     if (engine::ui::Image* img = down_img.get()) {
-        curTime -= engine::Time::deltaTime();
-        const float f = maxTime > 0 ? curTime / maxTime : 0;
+        const float max = Vantor::ConstMgr::Get().lazyMaxTime;
+        const float f = max > 0 ? 1 - worker->lazyTime / max : 0;
         img->setFillAmount(f < 0 ? 0 : f > 1 ? 1 : f);
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 // A screen arrow that follows a lazy worker or a thief, with a timer bar; a tap sends the camera
-// to the followed agent. The agent is known by its object's name.
+// to the followed agent. The agent is known by its object's name. A lazy arrow's bar is the
+// worker's own lazy time left; one whose agent is no staff member hides itself.
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Graphic.h"
 
 enum class UnusualStateUI { lazy = 0, thief = 1 };
+
+class AiCashier;
 
 class FollowArrowUI : public engine::Component {
 public:
@@ -16,6 +19,7 @@ public:
     engine::Handle<engine::ui::Image> down_img;
     std::string targetName;
     engine::Handle<engine::GameObject> target;
+    engine::Handle<AiCashier> target_cashier;  // the lazy kind's target as a staff member
     bool beginFollow = false;
     float curTime = 0;
     float maxTime = 0;

@@ -388,7 +388,8 @@ void MainMenuPanel::ThiefUIover() {
 }
 
 engine::Transform* MainMenuPanel::GetAddResEndTrans(RestId id) {
-    if (id == RestId::gold || id == RestId::jewel || id == RestId::book || id == RestId::star) {
+    // No flight ends at the stars (stars are never granted with icons): they have no end here.
+    if (id == RestId::gold || id == RestId::jewel || id == RestId::book) {
         TopmostPanel* top = TopmostPanel::Live();
         return top ? top->GetAddResEndTrans(id) : nullptr;
     }

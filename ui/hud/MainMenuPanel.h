@@ -54,7 +54,8 @@ public:
     // The marker's fill image (none without an arrow).
     engine::ui::Image* BeginThief(const std::string& thief);
     void ThiefUIover();
-    // Where a flying resource icon of this kind ends; false when the kind has no target.
+    // Where a flying resource icon of this kind ends (the top bar's gold, jewel and brick
+    // counters, the card button, the speed-up sign); false when the kind has none (stars).
     bool GetAddResEndPos(RestId id, engine::Vector3& pos);
     engine::Transform* GetAddResEndTrans(RestId id);
     void ComputeTechTreeUp() {}

@@ -568,15 +568,15 @@ int StoreRoomPanel::GrantTimeMilestones(Vantor::ClassRoomSave& save, int maxLeve
     const float L = static_cast<float>(save.CurTimeLv);
     const float M = static_cast<float>(maxLevel);
     const float marks[4] = {0.25f * M, 0.5f * M, 0.75f * M, M};
-    int granted = 0;
-    // Every milestone the level has reached is paid, even when one upgrade crosses several.
+    // One milestone per upgrade, the first one due; a level that reaches several pays the
+    // others on the next upgrades (the data keeps MaxLevel at 5 or more, so none is left over).
     for (size_t k = 0; k < 4; ++k) {
         if (flags[k] || L < marks[k]) continue;
         flags[k] = true;
         Mgr().SetMallStar(starsEach, -1);
-        granted += starsEach;
+        return starsEach;
     }
-    return granted;
+    return 0;
 }
 
 bool StoreRoomPanel::UpRoomTime() {

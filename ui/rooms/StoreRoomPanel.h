@@ -60,8 +60,8 @@ public:
     static float PriceFactor();
     // Stage of a level: level / 10, level 100 in stage 9.
     static int Stage(int roomLevel) { return roomLevel >= 100 ? 9 : roomLevel / 10; }
-    // Grants every service-time milestone the level has crossed (flags created when missing);
-    // returns the stars granted.
+    // Grants the first service-time milestone the level has reached and not yet been paid, at
+    // most one per call (flags created when missing); returns the stars granted.
     static int GrantTimeMilestones(Vantor::ClassRoomSave& save, int maxLevel, int starsEach);
 
     std::shared_ptr<StoreRoomPanelData> mPanelData;

@@ -174,6 +174,28 @@ TEST_F(FlightsTest, TheBalloonPausesThenFliesToTheSpeedUpIndicator) {
     EXPECT_EQ(ObjAt(Eff(), "Touch_obj/Touch_trans")->transform()->localPosition().x, 0.0f);
 }
 
+// Where each kind of flying icon ends, as the main menu answers: the top bar's counters for gold,
+// gems and bricks, the card button for advancements, the speed-up sign for the balloon, and no
+// end at all for stars (the top bar keeps its star counter to itself).
+TEST_F(FlightsTest, EachKindOfIconEndsAtItsOwnCounterAndStarsHaveNoEnd) {
+    auto* menu = Vantor::UIMgr::Inst()->GetUIByAllUIDic<MainMenuPanel>();
+    ASSERT_NE(menu, nullptr);
+    struct Case {
+        RestId id;
+        const char* end;  // the object's name; "" for none
+    } cases[] = {
+        {RestId::gold, "GoldCount_Text"}, {RestId::jewel, "Jewel_text"},  {RestId::book, "goldBrick2_trans"},
+        {RestId::advance, "Card_Btn"},    {RestId::balloon, "UpSpeed_obj"}, {RestId::star, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        engine::Transform* end = menu->GetAddResEndTrans(c.id);
+        EXPECT_EQ(end ? end->gameObject()->name() : std::string(), c.end);
+        engine::Vector3 pos;
+        EXPECT_EQ(menu->GetAddResEndPos(c.id, pos), *c.end != 0);
+    }
+}
+
 TEST_F(FlightsTest, TipsBannerAndRoomCardAsThePlayerSeesThem) {
     Vantor::TipsMgr* tips = Vantor::TipsMgr::Inst();
     tips->OpenTips(TipsType::magicTree, "never shown");

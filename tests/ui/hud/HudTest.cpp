@@ -23,8 +23,12 @@
 #include "ui/hud/MainMenuPanel.h"
 #include "ui/hud/TopmostPanel.h"
 #include "ui/hud/widgets/DialogBoxItem.h"
+#include "agents/staff/AiCashier.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
+#include "mall/events/ConstMgr.h"
+#include "ui/hud/FollowArrowUI.h"
 
 namespace {
 
@@ -133,6 +137,47 @@ TEST_F(HudTest, LazyArrowsWrapRoundTheirSlots) {
     EXPECT_TRUE(Has(Run("show MainMenuPanel"), "lazyArrow2")) << "slot 4 of 3 is the second arrow";
     Run("wait 0.1");
     EXPECT_FALSE(Has(Run("show MainMenuPanel"), "lazyArrow2")) << "an arrow without its worker goes";
+}
+
+// A lazy arrow's bar is what is left of its worker's laziness (1 - lazyTime / lazyMaxTime), read
+// from the worker each frame; one that follows no staff member hides itself.
+TEST_F(HudTest, ALazyArrowsBarIsItsWorkersLazyTimeLeft) {
+    MainMenuPanel* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    const auto staff = engine::World::Get().FindObjectsOfType<AiCashier>();
+    ASSERT_FALSE(staff.empty()) << "the mall has its staff";
+    AiCashier* worker = staff.front();
+    const float max = Vantor::ConstMgr::Get().lazyMaxTime;
+    ASSERT_GT(max, 0);
+    menu->BeginLazy(worker->gameObject()->name(), 0);
+    Run("wait 0.05");  // the arrow's first frame finds its bar
+    FollowArrowUI* arrow = nullptr;
+    for (FollowArrowUI* a : engine::World::Get().FindObjectsOfType<FollowArrowUI>())
+        if (a->beginFollow && a->targetName == worker->gameObject()->name()) arrow = a;
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_NE(arrow->down_img.get(), nullptr);
+    struct Case {
+        float lazy;  // the worker's lazy time, as a share of the maximum
+        float fill;
+    };
+    for (const Case c : {Case{0, 1}, Case{0.25f, 0.75f}, Case{1, 0}, Case{1.5f, 0}}) {
+        worker->lazyTime = c.lazy * max;
+        Run("wait 0.05");
+        worker->lazyTime = c.lazy * max;  // the worker's own states may have moved it meanwhile
+        arrow->Update();
+        EXPECT_NEAR(arrow->down_img->fillAmount(), c.fill, 1e-4) << c.lazy;
+    }
+    EXPECT_TRUE(arrow->gameObject()->activeSelf()) << "the bar does not run out by a timer of its own";
+    worker->lazyTime = 0;
+    menu->Lazyover(worker->gameObject()->name());
+    // Something that is no staff member followed as if lazy (the first shop): the arrow goes on
+    // the next frame.
+    ASSERT_NE(engine::World::Get().Find("ShopRoom0"), nullptr);
+    menu->BeginLazy("ShopRoom0", 0);
+    ASSERT_TRUE(arrow->beginFollow);
+    Run("wait 0.1");
+    EXPECT_FALSE(arrow->beginFollow);
+    EXPECT_FALSE(arrow->gameObject()->activeSelf());
 }
 
 TEST_F(HudTest, TheHangUpScreenHoldsTheSlowSpeedUntilClosed) {

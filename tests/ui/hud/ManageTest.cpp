@@ -218,3 +218,26 @@ TEST_F(ManageTest, StatisticsReadTheRunningMall) {
     EXPECT_GT(lost, 0) << shown;
     EXPECT_TRUE(Has(Line(shown, "dataNum4_Text"), "/min")) << shown;
 }
+
+// Rows not for sale, whatever the purse and the stars: a built shop (it would be paid and
+// queued a second time), a bought one waiting to be built, and one behind a shop not yet built
+// (its build sign cannot come, so it would stay paid and unbuilt). Each refusal takes nothing.
+TEST_F(ManageTest, BuiltQueuedAndLockedRowsAreNotSoldEvenWithGoldAndStarsEnough) {
+    Mgr()->GetBackupUnlockID().assign({2});  // shop 2 bought, not built
+    Give(int64_t{1000000000}, 1000);
+    Run("press MainMenuPanel forms_btn");
+    auto* panel = Vantor::UIMgr::Inst()->GetUIByAllUIDic<MallManagtPanel>();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        int row;
+        const char* what;
+    } cases[] = {{0, "built"}, {1, "queued"}, {3, "behind shop 3, not built"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(panel->buildingPanel.itemList.at(static_cast<size_t>(c.row)).Buy());
+        EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(int64_t{1000000000}));
+        EXPECT_EQ(Mgr()->GetMallStar(-1), 1000);
+        EXPECT_EQ(Mgr()->GetBackupUnlockID(), (std::vector<int32_t>{2}));
+    }
+    EXPECT_TRUE(panel->buildingPanel.itemList.at(2).Buy()) << "the row after the queued one is for sale";
+}

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameApp.h"
+#include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/UIMgr.h"
 #include "player/ChapterData.h"
@@ -64,17 +65,23 @@ TEST_F(MapTest, ChapterTwoOpensForItsPriceAndThePlayerComesBack) {
     Give(kPrice + engine::BigInteger(5), 150);
     Run("press ChapterMapPanel CloseBtn_Btn");
     map = Map();
-    // A tween still running at the switch ends without its completion.
+    // Tweens still running at the switch are completed then: a plain one, and the flights of a
+    // reward just granted, whose completions start their next legs and refresh the top bar.
     bool completed = false;
     float v = 0;
     engine::tween::To<float>([&] { return v; }, [&](const float& x) { v = x; }, 1.0f, 100.0f)->OnComplete([&] { completed = true; });
+    Mgr()->SetJewel(10, true);
+    Run("wait 0.3");
+    engine::LogCapture log;
     Run("press ChapterMapPanel Unlock_Btn");
-    EXPECT_FALSE(completed);
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(v, 1.0f) << "at its end value";
     EXPECT_EQ(Mgr()->GetCurGold(1), engine::BigInteger(5)) << "the price is taken";
     ASSERT_NE(Mgr()->data->Chapter(2), nullptr);
     EXPECT_EQ(Mgr()->data->curChapter, 2);
     Run("wait 12");
     EXPECT_NE(Run("status").find("scene Chapter_2"), std::string::npos) << Run("status");
+    EXPECT_EQ(log.CountLevel(engine::LogLevel::Error), 0u) << "what the completions started ended quietly";
     // The new mall's introduction: three lines, each tapped once to type out and once to go on.
     EXPECT_NE(Run("panels").find("GameGuidePanel"), std::string::npos);
     for (int i = 0; i < 6; ++i) Run("press GameGuidePanel Bg_btn");

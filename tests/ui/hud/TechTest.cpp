@@ -14,6 +14,7 @@
 #include "player/ChapterData.h"
 #include "player/PlayerDataMgr.h"
 #include "player/PlayerRecords.h"
+#include "tables/AllTables.h"
 #include "ui/hud/tech/MallSkillPanel.h"
 
 namespace {
@@ -75,4 +76,35 @@ TEST_F(TechTest, UpgradesNeedThisChaptersStarsAndStopAtTheTop) {
     EXPECT_FALSE(p->skillItemList[0].GreenBtn_Btn->gameObject()->activeSelf()) << "the maximum sign replaces the button";
     const std::string shown = Run("show MallSkillPanel");
     EXPECT_NE(shown.find("MAX"), std::string::npos) << shown;
+}
+
+// A node priced in gold (currency type 1) is offered, shown and charged in gold: its look, the
+// HUD's red dot and the press all read the same currency, so the press never takes gems the look
+// did not ask for. (The shipped tree prices every unlock in gems; the row is changed here.)
+TEST_F(TechTest, ANodePricedInGoldIsOfferedAndChargedInGold) {
+    auto& row = const_cast<MallSkill_PropertyBase&>(MallSkill_DataGetter::GetDataByIndex(0));
+    const MallSkill_PropertyBase kept = row;
+    struct Restore {
+        MallSkill_PropertyBase& row;
+        MallSkill_PropertyBase kept;
+        ~Restore() { row = kept; }
+    } restore{row, kept};
+    row.UnlockCurrencyType = 1;
+    row.UnlockResourceCost = 500;
+    Give(1000, 0);
+    Mgr()->SetGold(engine::BigInteger(400) - Mgr()->GetCurGold(-1), false, -1);
+    MallSkillPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->skillItemList[0].isUnlock, FruitState::F_NotUnlock) << "1000 gems do not pay a gold price";
+    EXPECT_EQ(p->skillItemList[0].GreenBtn_Btn->imgState, ImgState::gray);
+    EXPECT_FALSE(p->skillItemList[0].Press());
+    EXPECT_EQ(Mgr()->GetJewel(), 1000);
+    EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(400));
+    Mgr()->SetGold(engine::BigInteger(200), false, -1);
+    p->InitFruit();
+    EXPECT_EQ(p->skillItemList[0].isUnlock, FruitState::F_WaitUnlock);
+    EXPECT_TRUE(p->skillItemList[0].Press());
+    EXPECT_EQ(Mgr()->GetTechSkillLv(0), 1);
+    EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(100)) << "the gold price taken";
+    EXPECT_EQ(Mgr()->GetJewel(), 1000) << "and no gems";
 }

@@ -167,18 +167,19 @@ TEST_F(StoreRoomTest, HoldingTheLevelButtonRepeatsUntilTheGoldOrTheLevelsRunOut)
     }
 }
 
-TEST_F(StoreRoomTest, EveryServiceTimeMilestoneCrossedIsPaidOnce) {
+TEST_F(StoreRoomTest, OneServiceTimeMilestoneIsPaidPerUpgradeAndEachOnlyOnce) {
     struct Case {
         int level;
         std::vector<bool> flags;  // empty: the record has none yet
-        int stars;
+        int stars;                // paid by this upgrade
+        int later;                // paid by the upgrades that follow at the same level
     };
     const Case cases[] = {
-        {4, {}, 0},                            // below a quarter of 20
-        {5, {}, 1},                            // a quarter
-        {15, {}, 3},                           // three crossed at once are all paid
-        {20, {true, true, true, false}, 1},    // the last one, at the top
-        {20, {true, true, true, true}, 0},     // all paid before
+        {4, {}, 0, 0},                            // below a quarter of 20
+        {5, {}, 1, 0},                            // a quarter
+        {15, {}, 1, 2},                           // three reached at once: one now, one on each next upgrade
+        {20, {true, true, true, false}, 1, 0},    // the last one, at the top
+        {20, {true, true, true, true}, 0, 0},     // all paid before
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -190,8 +191,19 @@ TEST_F(StoreRoomTest, EveryServiceTimeMilestoneCrossedIsPaidOnce) {
         EXPECT_EQ(StoreRoomPanel::GrantTimeMilestones(save, 20, 1), c.stars);
         EXPECT_EQ(Stars(), c.stars);
         ASSERT_TRUE(save.upTimeAddStar.has_value());
-        EXPECT_EQ(StoreRoomPanel::GrantTimeMilestones(save, 20, 1), 0) << "a milestone is paid once";
+        int later = 0;
+        for (int i = 0; i < 4; ++i) later += StoreRoomPanel::GrantTimeMilestones(save, 20, 1);
+        EXPECT_EQ(later, c.later) << "each milestone is paid once";
     }
+    // Levelled from 1 to the top one step at a time, every milestone is paid, at 5, 10, 15, 20.
+    Vantor::ClassRoomSave save = *Room(0);
+    save.upTimeAddStar.reset();
+    std::vector<int> paidAt;
+    for (int level = 2; level <= 20; ++level) {
+        save.CurTimeLv = level;
+        if (StoreRoomPanel::GrantTimeMilestones(save, 20, 1) > 0) paidAt.push_back(level);
+    }
+    EXPECT_EQ(paidAt, (std::vector<int>{5, 10, 15, 20}));
 }
 
 TEST_F(StoreRoomTest, TappingAShopOpensItsPanelAndAShopNotBuiltShowsNothing) {

@@ -154,8 +154,9 @@ void ChapterMapPanel::SwitchChapter(int chapter) {
     Vantor::SpecialEventMgr::Inst()->ChangeScene();
     Vantor::TouchAdMgr::Inst()->ChangeScene();
     Vantor::SceneEventMgr::Inst()->ChangeScene();
-    // Tweens end without their completions: those would run on objects about to go.
-    engine::tween::TweenManager::KillAll(false);
+    // Running tweens end now, completed: their completions still find the chapter's objects,
+    // which go only below; what a completion starts dies with its target's scene.
+    engine::tween::TweenManager::KillAll(true);
     if (auto* wish = WishHouseOpenBtn::Existing()) engine::World::Get().Destroy(wish->gameObject());
     if (ChapterSceneColl* coll = ChapterSceneColl::Ins())
         if (engine::ui::Text* t = coll->ParkingText_Up.get())
