@@ -76,6 +76,13 @@ CAP_COST = 5.0                             # a capacity step costs this many lev
 CAP_STARS = [0, 1, 2, 3]
 TIME_MAX_LV = 20
 TIME_STEP = 0.15
+# What a running mall earns over the revenue estimate, every shop full: customers walk in, to a
+# display spot, to a fitting room and to the cashier, and the tour runs shop after shop through
+# the first shop's door (data/BALANCE.md has the measured table). The estimate is scaled by it
+# and the sale prices by its inverse, so the figure shown is the one the curve was tuned on and
+# what the mall earns meets it.
+MALL_INCOME_COE = 0.316
+SALE = 1.0 / MALL_INCOME_COE
 
 
 def room_price(ch, r):
@@ -103,6 +110,16 @@ def level_cost(ch, r, L):
     return int(round(q * FEE)) + sum(level_up_cost(ch, r, 9 if j == 100 else j // 10) for j in range(2, L + 1))
 
 
+def deal_rate(t):
+    return min(99, 95 + t // 2)
+
+
+def sale_scale(t):
+    """Sale prices of tier t over the plain scale: the mall's coefficient undone, and the deal rate
+    raised from the 75-93 % of the first curve without raising the revenue it was tuned on."""
+    return SALE * min(95, 75 + 2 * t) / deal_rate(t)
+
+
 def stage_rows(ch, r):
     e = ECON[ch]
     p = room_price(ch, r)
@@ -111,10 +128,10 @@ def stage_rows(ch, r):
         rows.append(dict(
             level_up=level_up_cost(ch, r, t),
             advance_cost=int(level_cost(ch, r, 10 * t + 9) * ADV),
-            level_price=max(1, int(round(p * LP * e["th"] ** t))),
-            advance_price=max(1, int(round(p * AP * e["th"] ** t))),
+            level_price=max(1, int(round(p * sale_scale(t) * LP * e["th"] ** t))),
+            advance_price=max(1, int(round(p * sale_scale(t) * AP * e["th"] ** t))),
             advance_star=e["adv_star"][t] + (r * (t + 1) // 3 if t < 9 else 0),
-            deal=min(95, 75 + 2 * t),
+            deal=deal_rate(t),
             repeat=2 * t,
             leisure=6.0 - 0.2 * t,
         ))
@@ -154,7 +171,7 @@ def shop_tables(ch):
             "StoreCodeID": rid, "OutletNameID": T("room%d" % ch, en, zh),
             "AreaDesc": T("room%d" % ch, en + ": a new shop for the mall.", zh + "：商场的新店铺。"),
             "Comment": en, "OpenCondition": e["open_stars"][r], "ConstructCost": big(build_cost(ch, r)),
-            "InitialPrice": big(p), "UpgradeFee": big(int(round(q * FEE))), "areaBaseCapacity": CAPACITY[0],
+            "InitialPrice": big(round(p * sale_scale(0))), "UpgradeFee": big(int(round(q * FEE))), "areaBaseCapacity": CAPACITY[0],
             "MaxCapacity": len(CAPACITY), "OpenStoreLevel": 2, "PromoteStoreLevel": 1,
             "UnlockSeatLevel": 1, "StageReward": 1,
             "ClerkID": [rid * 10 + 1, rid * 10 + 2], "RolePromoteID": [1, c1, 30, c2],
@@ -270,7 +287,7 @@ def clerk_tables(ch):
                             "Icon": "cashier", "RecruitType": 1, "RecruitCount": "0", "maxLevel": 1,
                             "unlockProm1": 0, "unlockProm2": 0})
             cashier_lv.append({"id": kid, "level": 1, "RecruitType": 1, "upBaseCount": "0",
-                               "Skill1Effect": 3.0, "saveMaxGoldNum": big(p * 500), "levelup": 0})
+                               "Skill1Effect": 1.0, "saveMaxGoldNum": big(p * 500), "levelup": 0})
     return sales, sales_lv, cashier, cashier_lv
 
 
@@ -522,7 +539,7 @@ def customer_tables(ch):
     step = ECON[ch]["ge"] * ECON[ch]["gc"]   # flow and parking prices follow the rooms' cost scale
     flow = []
     for lv in range(1, 31):
-        flow.append({"level": lv, "Attribute": 10 + 3 * (lv - 1), "upNeedGold": big(s * 40 * step ** ((lv - 1) / 3.0)),
+        flow.append({"level": lv, "Attribute": 40 + 4 * (lv - 1), "upNeedGold": big(s * 40 * step ** ((lv - 1) / 3.0)),
                      "Attributes": 3 + (lv - 1)})
     ads = [{"adsBtn": 1, "time": 300, "Effect": 30, "goldORjewel": 1, "goldNum": 5},
            {"adsBtn": 2, "time": 900, "Effect": 50, "goldORjewel": 2, "goldNum": 20},
@@ -906,7 +923,7 @@ APPCONST = {
     "doubleIncomeTime": 30, "doubleIncomeCoe": 100.0, "offlineDoubleIncomeCoe": 50.0, "vendingIncomeTime": 60,
     "FreeAdReveneCoe": 1.5, "touchAdsCustomerCount": [5, 30], "addSpeedTime": 120.0, "ParkingLotCD": [5.0, 10.0],
     "vipCD": 300.0, "vipReveneCoe": 2.0, "queueTime": 10.0, "VipSuccCoe": 1.0, "DailyGiftPack": [20.0, 30.0],
-    "canteenIncomeCoe": [1.0, 1.0], "shoproomIncomeCoe": 1.0, "MallIncomeCoe": 1.0, "GoParkinglotCD": [2.0, 4.0],
+    "canteenIncomeCoe": [round(SALE, 3), round(SALE, 3)], "shoproomIncomeCoe": 1.0, "MallIncomeCoe": MALL_INCOME_COE, "GoParkinglotCD": [2.0, 4.0],
     "getOffCarCD": 1.0, "getOnCarCD": 1.0, "CustomerFlowRatio": 1.0, "TravelTime": 10.0, "queueTimeCashCheck": 15.0,
     "bubbleCD": 20.0, "liveGoToWcRito": 20, "classGoToWcRito": 20, "GoToVendingRito": 15,
     "unlockMonsterEventRoomId": 3, "unlockArenaID": 0, "maxChallengesNum": 5, "arenaRab": 1.0,
