@@ -81,7 +81,7 @@ TIME_STEP = 0.15
 # the first shop's door (data/BALANCE.md has the measured table). The estimate is scaled by it
 # and the sale prices by its inverse, so the figure shown is the one the curve was tuned on and
 # what the mall earns meets it.
-MALL_INCOME_COE = 0.316
+MALL_INCOME_COE = 0.43
 SALE = 1.0 / MALL_INCOME_COE
 
 
@@ -111,7 +111,7 @@ def level_cost(ch, r, L):
 
 
 def deal_rate(t):
-    return min(99, 95 + t // 2)
+    return min(99, 97 + t // 3)
 
 
 def sale_scale(t):

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // The executable's answers by script line.
 std::map<int, std::string> RunScript(const fs::path& dir, const std::string& script, int& status, const std::string& extra = "") {
     std::ofstream(dir / "script.txt") << script;
-    const std::string out = test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --seed 3 --headless --save-dir " +
+    const std::string out = test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --seed 4 --headless --save-dir " +
                                                     (dir / "save").string() + " --script " + (dir / "script.txt").string() + extra +
                                                     " 2>/dev/null",
                                                 status);

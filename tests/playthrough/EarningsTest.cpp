@@ -20,14 +20,15 @@ double ShownRevenue(const std::string& map) {
 }
 
 // Early in the second mall: six shops built and levelled, each shop's customers coming through
-// the shops before it. The opening population is let settle before the count starts.
+// the shops before it. The customers the mall opens with stand where the save left nobody, so
+// the count starts once the tour runs as it always does.
 TEST_F(PlayThrough, SixShopMallEarnsWhatItShowsPerMinute) {
     LoadFixture("chapter2_six_shops");
-    Wait(30);
+    Wait(120);
     const double shown = ShownRevenue(Map());
     ASSERT_GT(shown, 1.0) << Map();
     const double before = Number(Gold().ToString());
-    const double minutes = 8;
+    const double minutes = 12;
     Wait(minutes * 60);
     const double earned = (Number(Gold().ToString()) - before) / minutes;
     EXPECT_EQ(ShownRevenue(Map()), shown) << "nothing was bought meanwhile";

@@ -92,7 +92,9 @@ TEST_P(FixtureSaves, LoadAsARealPlayersSaveWouldRepairsNothingAndStartsNoLesson)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayThrough, FixtureSaves,
-                         ::testing::Values(Expected{"four_shops", 1, 4, "buildable", "locked"},
+                         ::testing::Values(Expected{"two_shops", 1, 2, "locked", "locked"},
+                                           Expected{"four_shops", 1, 4, "buildable", "locked"},
+                                           Expected{"seven_shops", 1, 7, "open", "locked"},
                                            Expected{"fifth_shop_affordable", 1, 4, "buildable", "locked"},
                                            Expected{"ten_shops", 1, 10, "open", "open"},
                                            Expected{"chapter2_affordable", 1, 10, "open", "open"},

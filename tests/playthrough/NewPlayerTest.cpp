@@ -60,15 +60,26 @@ TEST_F(PlayThrough, AfterTheTutorialATapOnTheFirstShopAndItsUpgradeButtonRaiseTh
     EXPECT_FALSE(IsShown("StoreRoomPanel")) << Panels();
 }
 
-// The tutorial's sales bring the first customer's card and finish the first quests: once the
-// lessons are over the card shows its customer, a tap on the mall goes to the card while it shows
-// and to the shop once it has flown; the quest banner came and went, it does not say "all quests
-// completed" for good.
-TEST_F(PlayThrough, TheCardThatCameDuringTheTutorialShowsAfterItAndThenLeavesTheMallToTheTaps) {
+// The first sales bring the first customer's card (during the tutorial or just after it) and
+// finish the first quests: once the lessons are over the card shows its customer, a tap on the
+// mall goes to the card while it shows and to the shop once it has flown; the quest banner came
+// and went, it does not say "all quests completed" for good.
+TEST_F(PlayThrough, TheFirstCustomersCardShowsOnceTheTutorialIsOverAndThenLeavesTheMallToTheTaps) {
     NewGame();
     FollowTutorial();
     if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
     Wait(1);
+    // One sale in fifty brings it; the second shop's lesson comes first when its price does.
+    auto cardShows = [&] { return IsShown("UnlockCustomerPanel") && Show("UnlockCustomerPanel").find("bg_btn") != std::string::npos; };
+    for (int s = 0; s < 300 && !cardShows(); ++s) {
+        if (IsShown("GameGuidePanel")) FollowTutorial();
+        // What the lesson leaves open stands over the card.
+        if (IsShown("StoreManagerInfoPanel")) Press("StoreManagerInfoPanel", "BgClose_btn");
+        if (IsShown("StoreRoomPanel")) Press("StoreRoomPanel", "Close_btn");
+        if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+        Wait(1);
+    }
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
     ASSERT_TRUE(IsShown("UnlockCustomerPanel")) << Panels();
     std::string card = Show("UnlockCustomerPanel");
     EXPECT_FALSE(WidgetText(card, "name_Text").empty()) << "the card shows its customer\n" << card;

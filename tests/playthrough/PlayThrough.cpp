@@ -230,7 +230,8 @@ bool PlayThrough::Follow(const std::string& until, int maxActions) {
     for (int n = 0; n < maxActions; ++n) {
         if (::testing::Test::HasFailure()) return false;
         if (!IsShown("GameGuidePanel")) {
-            if (IsShown("MainMenuPanel")) return false;
+            // The overlay is gone: the HUD is back, or a customer's card stands over it.
+            if (IsShown("MainMenuPanel") || IsShown("UnlockCustomerPanel")) return false;
             actions.push_back("wait 1 (no overlay, no HUD yet)");
             Wait(1);
             continue;

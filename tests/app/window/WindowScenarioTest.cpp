@@ -33,7 +33,19 @@ engine::Vector2 CentreOf(const std::string& panel, const std::string& widget) {
     return r ? r->center() : engine::Vector2{-1, -1};
 }
 
-class WindowScenario : public WindowGame {};
+class WindowScenario : public WindowGame {
+protected:
+    // A customer's card that came meanwhile stands over the mall: the player clicks it away
+    // first, as each new card asks.
+    void ClickAwayCards() {
+        for (int i = 0; i < 20 && engine::ui::UiDriver::FindPanel("UnlockCustomerPanel"); ++i) {
+            engine::GameObject* bg = engine::ui::UiDriver::FindWidget("UnlockCustomerPanel", "bg_btn");
+            if (auto at = bg ? engine::ui::UiDriver::ScreenCenter(bg) : std::nullopt) Click(*at);
+            Seconds(2);
+        }
+        ASSERT_EQ(engine::ui::UiDriver::FindPanel("UnlockCustomerPanel"), nullptr);
+    }
+};
 
 TEST_F(WindowScenario, TheMouseOpensAShopAndTheHudsScreensAndEscapeClosesThem) {
     Boot(true, 7);
@@ -41,6 +53,7 @@ TEST_F(WindowScenario, TheMouseOpensAShopAndTheHudsScreensAndEscapeClosesThem) {
     for (int i = 0; i < 120 && engine::World::Get().ActiveScene()->name() != "Chapter_1"; ++i) Seconds(0.5);
     ASSERT_EQ(engine::World::Get().ActiveScene()->name(), "Chapter_1");
     Seconds(8);
+    ClickAwayCards();
     Shot("hud_and_mall");
 
     // The first shop is open from the start; its place on the screen is the camera's projection.
@@ -138,6 +151,7 @@ TEST_F(WindowScenario, TheMallIsAFloorPlanThatPansOneToOneAndZoomsWithinTheMall)
     if (!session) return;
     for (int i = 0; i < 120 && engine::World::Get().ActiveScene()->name() != "Chapter_1"; ++i) Seconds(0.5);
     Seconds(8);
+    ClickAwayCards();
     engine::Camera* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
     auto* ctl = cam->gameObject()->GetComponent<engine::TouchCameraController>();

@@ -68,10 +68,10 @@ std::vector<long long> TakingsSeries(const std::string& out, int k) {
 }
 
 // Builds the second shop by console (with the debug console's gold); over the next ten game minutes both
-// shops serve customers and every coin the player gains is what the shops booked. The gain
-// stays under ten minutes of the mall's revenue-per-minute figure, which counts a shop's places
-// as always busy with four seconds between visits, where the cashier's service is the real
-// bottleneck.
+// shops serve customers and every coin the player gains is what the shops booked. The gain is
+// near ten minutes of the mall's revenue-per-minute figure: that figure is scaled to what a full
+// shop really sells, and a shop just built, still at its longest shopping time, runs a little
+// above it (its visits lose less of their time to walking).
 TEST(ShopScenario, TenMinutesOfBuiltShopsEarnWhatTheShopsBook) {
     const auto dir = test_support::FreshTestDir("shopscenario");
     int status = 0;
@@ -89,7 +89,8 @@ TEST(ShopScenario, TenMinutesOfBuiltShopsEarnWhatTheShopsBook) {
     const long long rose = maps[1].first - maps[0].first;
     EXPECT_EQ(rose, (t0[1] - t0[0]) + (t1[1] - t1[0])) << out;
     EXPECT_GT(rose, 0);
-    EXPECT_LE(rose, 10 * maps[0].second) << out;
+    EXPECT_GE(rose, 10 * maps[0].second * 3 / 4) << out;
+    EXPECT_LE(rose, 10 * maps[0].second * 3 / 2) << out;
     std::filesystem::remove_all(dir);
 }
 
