@@ -62,6 +62,23 @@ std::string Row(const std::string& place, const std::string& kind, const std::st
     return buf;
 }
 
+// A build sign as the player reads it: its state, then the number it shows (the price, or the
+// stars it asks for), its colour tags left out.
+std::string SignText(const WaitOpen& sign) {
+    std::string shown;
+    if (engine::ui::Text* t = sign.UnlockGold_text.get())
+        for (size_t i = 0; i < t->text.size(); ++i) {
+            if (t->text[i] == '<') {
+                const size_t close = t->text.find('>', i);
+                if (close == std::string::npos) break;
+                i = close;
+                continue;
+            }
+            shown += t->text[i];
+        }
+    return shown.empty() ? sign.look : sign.look + " " + shown;
+}
+
 }  // namespace
 
 std::string DescribeMallMap() {
@@ -89,13 +106,13 @@ std::string DescribeMallMap() {
                     std::to_string(shop->curMaxSit()) + " queue " + std::to_string(queue) + " served " +
                     std::to_string(shop->served) + " takings " + shop->takings.ToString();
         } else if (shop && shop->waitOpen) {
-            line += "  build sign: " + shop->waitOpen->look;
+            line += "  build sign: " + SignText(*shop->waitOpen);
         }
         out += line + "\n";
     }
     // A facility not built yet shows its build sign's state, as a shop does.
     auto signOf = [](WaitOpen* sign) {
-        return sign && sign->gameObject()->activeInHierarchy() ? "  build sign: " + sign->look : std::string();
+        return sign && sign->gameObject()->activeInHierarchy() ? "  build sign: " + SignText(*sign) : std::string();
     };
     auto queueOf = [](RoomBase* r) {
         return r && !r->queueLineArr.empty() && r->queueLineArr[0] ? r->queueLineArr[0]->GetQueueCount() : 0;

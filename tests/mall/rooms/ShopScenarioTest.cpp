@@ -43,7 +43,8 @@ TEST(ShopScenario, ANewPlayersMapShowsTheFirstShopAndTheNextShopsSignAndBuildRef
     const std::string out = RunGame(dir, "wait 5\nmap\nbuild 2\nbuild 6\nbuild 99\nbuild x\nmap\n", status);
     EXPECT_NE(out.find("\n7: mall 1 (Chapter_1)"), std::string::npos) << out;
     for (const char* part : {"revenue/min ", "1      ShopRoom  open       1  customers 0/", " queue 0 served 0 takings 0",
-                             "2      ShopRoom  buildable  -  build sign: ", "build: shop 2 not built (gold short)",
+                             // The sign shows the price the player lacks, as the mall draws it on the sign.
+                             "2      ShopRoom  buildable  -  build sign: gold 520\n", "build: shop 2 not built (gold short)",
                              "build: shop 6 has no build sign (locked)", "build: no shop 99 (1..10)", "build: no shop x"})
         EXPECT_NE(out.find(part), std::string::npos) << part << "\n" << out;
     EXPECT_EQ(out.find("layout: missing"), std::string::npos) << out;

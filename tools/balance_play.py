@@ -1,0 +1,642 @@
+#!/usr/bin/env python3
+"""Measures the progression curve by playing the real game headless.
+
+Usage: python3 tools/balance_play.py [--check] [--check-ratio] [--hours H] [--binary PATH]
+                                     [--plot] [--write] [--trace]
+
+tools/balance.py plays a model of the tables; this plays the game itself: build/release/idlemall
+--headless with its play console on stdin, from a new save, as the curve's player of
+data/BALANCE.md does:
+
+- the tutorial followed by what `show GameGuidePanel` says (and every lesson that comes later);
+- then only taps on the mall (`tap`) and presses on shown panels (`press`), read back with `show`,
+  `map` and `status`: no `open`, `build`, debug mode, adverts or gems;
+- the greedy rule: a build sign that reads "ready" (a shop, the restrooms, the food court, the
+  vending corner) is tapped at once; otherwise, among what the shop panels offer (a level, a seat,
+  a shorter shopping time) the player takes the one that pays for itself soonest, counting the
+  wait for the gold: wait + price / gain in revenue per minute. The gain is read off the panel
+  (the level's "+N" per sale, one more seat, the next shopping time) and scaled to the mall's shown
+  revenue per minute. Managers, facility upgrades and quest rewards are left alone: they only make
+  a player faster, and the curve's player must not depend on them;
+- once every shop of mall 1 stands, the chapter map is opened every few minutes and mall 2
+  unlocked by its button when the map allows it; mall 2 is then played the same way.
+
+It records, about every half game minute: gold, the income the mall shows (`map`'s revenue per
+minute, the figure of the chapter map and the ranking), the income earned (gold gained per minute,
+what was spent counted back in), and stars; and each milestone of the intended table the first
+time `map` shows it. The game runs some 250 times real time, so ten game hours take about
+three minutes.
+
+--check compares the measured milestones with the intended table of data/BALANCE.md and exits 1
+when one is outside its tolerance or not reached within --hours (default 10).
+--check-ratio also fails when earned over shown income leaves 0.75..1.25 in a stage (a stage:
+the play between two milestones, at least five game minutes).
+--plot draws data/balance.png (matplotlib: the Debian package python3-matplotlib);
+--write also rewrites the measured section of data/BALANCE.md (between its markers).
+--trace prints every purchase.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, ".."))
+sys.path.insert(0, HERE)
+from balance import fmt, intended  # noqa: E402  (the intended table is read one way)
+
+GREETING = "idlemall play console."
+HUD = {"TipsPanel", "TopmostPanel", "GetResEffPanel", "MainMenuPanel"}
+UNITS = ["", "K", "M", "B", "T", "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah"]
+TRACE = False
+
+
+def amount(text):
+    """An amount as the panels write it ("1,850", "1.25K", "2.00T"), or None."""
+    m = re.match(r"\s*([\d,]+(?:\.\d+)?)\s*([A-Za-z]*)", text or "")
+    if not m:
+        return None
+    unit = m.group(2)
+    if unit not in UNITS:
+        return None
+    return float(m.group(1).replace(",", "")) * 1000.0 ** UNITS.index(unit)
+
+
+def between(line, a, b):
+    i = line.find(a)
+    if i < 0:
+        return ""
+    i += len(a)
+    j = line.find(b, i)
+    return line[i:] if j < 0 else line[i:j]
+
+
+def widget_text(shown, widget):
+    """The text after "WIDGET: " on the line of `show` that names the widget, or ""."""
+    for line in shown.splitlines():
+        s = line.strip()
+        if s.startswith(widget + ": "):
+            return s[len(widget) + 2:]
+    return ""
+
+
+def button_line(shown, widget):
+    for line in shown.splitlines():
+        if line.strip().startswith("[button] " + widget + " ") or line.strip() == "[button] " + widget:
+            return line
+    return ""
+
+
+class Game:
+    """The game's process and its console: one command in, its answer out."""
+
+    def __init__(self, binary, save_dir):
+        self.err = open(os.path.join(save_dir, "stderr.log"), "w")
+        self.p = subprocess.Popen([binary, "--headless", "--awake", "--no-analytics", "--seed", "5",
+                                   "--save-dir", save_dir],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.err,
+                                  text=True, bufsize=1)
+        self.n = 0
+        self.commands = 0
+
+    def run(self, line):
+        # An unknown command answers with its own name: the end of this command's answer.
+        self.n += 1
+        mark = "__end%d" % self.n
+        self.p.stdin.write(line + "\n" + mark + "\n")
+        self.p.stdin.flush()
+        self.commands += 1
+        out = []
+        for l in self.p.stdout:
+            if mark in l:
+                return "".join(out)
+            if not l.startswith(GREETING):
+                out.append(l)
+        raise SystemExit("the game ended while answering %r:\n%s" % (line, "".join(out)[-2000:]))
+
+    def close(self):
+        try:
+            self.p.stdin.write("quit\n")
+            self.p.stdin.flush()
+            self.p.wait(timeout=60)
+        except (BrokenPipeError, subprocess.TimeoutExpired):
+            self.p.kill()
+        self.err.close()
+
+
+class Player:
+    def __init__(self, game, hours):
+        self.g = game
+        self.limit = hours * 3600.0
+        self.spent = 0.0          # gold paid for purchases since the start
+        self.samples = []         # (minute, gold, shown, earned so far, stars, chapter)
+        self.milestones = {}      # name -> game minute
+        self.shops = {}           # (chapter, index) -> what its panel last said
+        self.blocked = {}         # (chapter, index, what) -> game second until which it is not tried
+        self.chapter = 1
+        self.last_tap = -10.0
+        self.last_map_look = -1e9
+        self.purchases = 0
+
+    # ---- readings ---------------------------------------------------------------------------
+    def status(self):
+        s = self.g.run("status")
+        t = re.search(r"time (\d+):(\d\d):(\d\d)", s)
+        gold = re.search(r" gold (-?\d+)", s)
+        scene = re.search(r"scene (\S+)", s)
+        secs = int(t.group(1)) * 3600 + int(t.group(2)) * 60 + int(t.group(3)) if t else 0
+        return secs, int(gold.group(1)) if gold else 0, scene.group(1) if scene else ""
+
+    def now(self):
+        return self.status()[0]
+
+    def gold(self):
+        return self.status()[1]
+
+    def panels(self):
+        return self.g.run("panels").split()
+
+    def stars(self):
+        return int(amount(between(self.g.run("show TopmostPanel"), 'StarBg_btn "', '"')) or 0)
+
+    def map(self):
+        """The mall's shops and facilities as `map` shows them."""
+        text = self.g.run("map")
+        head = re.search(r"mall (\d+) \(\S+\) gold (-?\d+) revenue/min (\d+)", text)
+        shops, fac = [], {}
+        for line in text.splitlines():
+            w = line.split()
+            # "build sign: gold 10.82K": its state and the number it shows (price or stars).
+            sign = (line.split("build sign: ", 1)[1].split() + ["", ""])[:2] if "build sign: " in line else ["", ""]
+            if len(w) >= 4 and w[1] == "ShopRoom":
+                shops.append((w[2], 0 if w[3] == "-" else int(w[3]), sign[0], amount(sign[1])))
+            elif len(w) >= 3 and w[0] == "-" and w[1] in ("Wc", "canteen", "vending"):
+                fac[w[1]] = (w[2], sign[0], amount(sign[1]))
+        return {"chapter": int(head.group(1)) if head else self.chapter,
+                "gold": int(head.group(2)) if head else 0,
+                "shown": int(head.group(3)) if head else 0, "shops": shops, "fac": fac, "text": text}
+
+    # ---- taps and presses -------------------------------------------------------------------
+    def tap(self, obj):
+        # A second tap within a second of the last is ignored by the mall.
+        t = self.now()
+        if t - self.last_tap < 1.2:
+            self.wait(1.2)
+        out = self.g.run("tap " + obj)
+        self.last_tap = self.now()
+        return out
+
+    def press(self, panel, widget):
+        before = self.gold()
+        out = self.g.run("press %s %s" % (panel, widget))
+        paid = before - self.gold()
+        if paid > 0:
+            self.spent += paid
+            self.first("mall %d first upgrade" % self.chapter)
+        return out, paid
+
+    def wait(self, seconds):
+        self.g.run("wait %g" % seconds)
+
+    def first(self, name):
+        if name not in self.milestones:
+            self.milestones[name] = self.now() / 60.0
+            print("%10s  %s" % (fmt(self.milestones[name]), name), flush=True)
+
+    # ---- the tutorial and what comes in the way ---------------------------------------------
+    def follow(self, max_actions=600):
+        """Follows the tutorial's overlay while it is up (main steps and lessons alike)."""
+        away = 0
+        for _ in range(max_actions):
+            ps = self.panels()
+            if "GameGuidePanel" not in ps:
+                # Between two steps the overlay is down a moment; the HUD back, or a panel the
+                # lesson left open for a few seconds, ends it (the next lesson is followed when
+                # it shows).
+                if "MainMenuPanel" in ps or away >= 3:
+                    return
+                away += 1
+                self.wait(1)
+                continue
+            away = 0
+            shown = self.g.run("show GameGuidePanel")
+            notes = [l for layer in ("  lesson ", "  banner: ", "  tutorial ")
+                     for l in shown.splitlines() if l.startswith(layer)]
+            action = ""
+            for line in notes:
+                if " dialog: " in line:
+                    action = "press GameGuidePanel " + between(line, "press GameGuidePanel ", " ")
+                elif " hand: points at " in line:
+                    action = between(line, " -> ", " (or press")
+                elif "banner: " in line:
+                    action = "press GameGuidePanel UnlockArena_btn"
+                elif "copy of the shop's upgrade button" in line:
+                    texts = between(line, "button ", " -> ")
+                    cost = amount(between(texts[texts.find('"', 1) + 1:], '"', '"')) or 0
+                    action = "wait 10" if self.gold() < cost else "press GameGuidePanel UpRoom_Nbtn"
+                if action:
+                    break
+            if not action:
+                if "nothing gets through it" not in shown and "nothing is up" not in shown:
+                    raise SystemExit("the overlay asks for something the player cannot do:\n" + shown)
+                action = "wait 0.5"
+            words = action.split()
+            if words[0] == "press":
+                self.press(words[1], words[2])
+            elif words[0] == "tap":
+                before = self.gold()
+                self.g.run(action)
+                self.spent += max(0, before - self.gold())
+            else:
+                self.g.run(action)
+        raise SystemExit("the tutorial did not end within %d actions; the overlay says:\n%s" %
+                         (max_actions, self.g.run("show GameGuidePanel")))
+
+    def clear(self):
+        """Lessons followed, new cards tapped away, any other pop-up closed: back to the HUD."""
+        for _ in range(40):
+            ps = self.panels()
+            if "GameGuidePanel" in ps:
+                self.follow()
+                continue
+            if "UnlockCustomerPanel" in ps:
+                if "bg_btn" in self.g.run("show UnlockCustomerPanel"):
+                    self.g.run("press UnlockCustomerPanel bg_btn")
+                self.wait(1)
+                continue
+            extra = [p for p in ps if p not in HUD]
+            if not extra:
+                return
+            closed = False
+            for p in extra:
+                shown = self.g.run("show " + p)
+                for line in shown.splitlines():
+                    # The way out a pop-up offers: close, cancel ("Not now"), continue.
+                    m = re.match(r"\s*\[button\] (\S*(?:Close|close|Cancel|Cancle|cancel|Continue|continue)\S*)", line)
+                    if m:
+                        self.g.run("press %s %s" % (p, m.group(1)))
+                        closed = True
+                        break
+            if not closed:
+                self.wait(1)   # an effect or a flight that ends by itself
+
+    # ---- the shop panels --------------------------------------------------------------------
+    def read_shop(self, index, level):
+        shown = self.g.run("show StoreRoomPanel")
+        price = amount(widget_text(shown, "price_text")) or 0
+        inc = amount(widget_text(shown, "income_Text").lstrip("+")) or 0
+        deal = (amount(widget_text(shown, "successRate_text").rstrip("%")) or 0) / 100.0
+        seats = int(amount(between(widget_text(shown, "sitName_Text"), ":", " ") or "0") or 0)
+        t = amount(widget_text(shown, "time_Text").rstrip("s")) or 8.0
+        old = self.shops.get((self.chapter, index), {})
+        info = {"level": level, "price": price, "inc": inc, "deal": deal, "seats": seats, "time": t,
+                "step": old.get("step", 0.15), "offers": {}}
+        if old and t < old["time"] - 1e-6:
+            info["step"] = old["time"] - t
+        for what, button, cost in (("level", "UpRoom_Nbtn", "UpRoomGold_text"),
+                                   ("seat", "customersNum_Nbtn", "customersNumUpGoldNum_text"),
+                                   ("time", "TimeUp_Nbtn", "UpTimeNum_text")):
+            line = button_line(shown, button)
+            c = amount(widget_text(shown, cost))
+            if line and c and "not interactable" not in line:
+                info["offers"][what] = (button, c)
+        self.shops[(self.chapter, index)] = info
+        return info
+
+    def estimate(self, s):
+        """The shop's revenue per minute in panel units (the mall's factors left out)."""
+        return s["price"] * s["deal"] * 60.0 / (s["time"] + 4.0) * s["seats"]
+
+    def gains(self, s):
+        base = self.estimate(s)
+        out = {}
+        for what, (button, cost) in s["offers"].items():
+            if what == "level":
+                g = base * s["inc"] / s["price"] if s["price"] else 0
+            elif what == "seat":
+                g = base / s["seats"] if s["seats"] else 0
+            else:
+                t2 = max(0.5, s["time"] - s["step"])
+                g = base * ((s["time"] + 4.0) / (t2 + 4.0) - 1.0)
+            out[what] = (button, cost, g)
+        return out
+
+    def open_shop(self, index):
+        out = self.tap("ShopRoom%d" % index)
+        if "StoreRoomPanel" not in self.panels():
+            self.clear()
+            return False
+        return True
+
+    def close_shop(self):
+        if "StoreRoomPanel" in self.panels():
+            self.g.run("press StoreRoomPanel Close_btn")
+
+    # ---- the play ---------------------------------------------------------------------------
+    def sample(self, m):
+        t = self.now() / 60.0
+        self.samples.append((t, m["gold"], m["shown"], m["gold"] + self.spent, self.stars(), m["chapter"]))
+
+    def note_milestones(self, m):
+        ch = m["chapter"]
+        built = [state == "open" for state, *_ in m["shops"]]
+        for i, b in enumerate(built):
+            if b and i > 0:
+                self.first("mall %d room %d built" % (ch, i + 1))
+        if built and all(built):
+            self.first("mall %d all rooms" % ch)
+        for kind, name in (("Wc", "restrooms"), ("canteen", "food court"), ("vending", "vending")):
+            if m["fac"].get(kind, ("",))[0] == "open":
+                self.first("mall %d %s built" % (ch, name))
+
+    def signs(self, m):
+        """The build signs that read "ready", as objects to tap."""
+        out = []
+        return [obj for obj, look, _ in self.sign_list(m) if look == "ready"]
+
+    def sign_list(self, m):
+        out = [("WaitOpen_ShopRoom%d" % i, look, price) for i, (_, _, look, price) in enumerate(m["shops"]) if look]
+        for kind, obj in (("Wc", "WaitOpen_Toilets0"), ("canteen", "WaitOpen_CanteenRoom"),
+                          ("vending", "WaitOpen_VendingMachine")):
+            state, look, price = m["fac"].get(kind, ("", "", None))
+            if look:
+                out.append((obj, look, price))
+        return out
+
+    def sign_gain(self, obj, m, scale):
+        """What a room not built yet is counted to earn: a shop at least what the newest shop
+        earns now (each shop earns more per sale than the one before), a facility a tenth of the
+        mall's income (the restrooms come to about a quarter)."""
+        if obj.startswith("WaitOpen_ShopRoom"):
+            built = [(i, s) for (ch, i), s in self.shops.items() if ch == self.chapter]
+            return self.estimate(max(built)[1]) * scale if built else m["shown"]
+        return 0.1 * m["shown"]
+
+    def try_next_mall(self, m):
+        """Mall 2 unlocked on the chapter map once the map allows it."""
+        if self.chapter != 1 or not all(st == "open" for st, *_ in m["shops"]):
+            return False
+        if self.now() - self.last_map_look < 120:
+            return False
+        self.last_map_look = self.now()
+        self.press("MainMenuPanel", "Map_btn")
+        shown = self.g.run("show ChapterMapPanel")
+        line = button_line(shown, "Unlock_Btn") or button_line(shown, "items/mapItem1/Unlock_Btn")
+        name = between(line, "[button] ", " ").strip() if line else ""
+        if name and "(interactable" in line and "greyed" not in line:
+            # Mall 2 keeps a purse of its own: the price leaves mall 1's, which the record leaves behind.
+            self.g.run("press ChapterMapPanel " + name)
+            for _ in range(120):
+                if self.status()[2] == "Chapter_2":
+                    break
+                self.wait(0.5)
+            if self.status()[2] == "Chapter_2":
+                self.chapter = 2
+                self.first("mall 2 opened")
+                self.wait(3)
+                self.follow()
+                return True
+        self.clear()
+        return False
+
+    def step(self):
+        self.clear()
+        m = self.map()
+        self.chapter = m["chapter"]
+        self.note_milestones(m)
+        if not self.samples or self.now() / 60.0 - self.samples[-1][0] >= 0.5:
+            self.sample(m)
+        for obj in self.signs(m):
+            before = self.gold()
+            out = self.tap(obj)
+            self.wait(5)
+            self.clear()
+            paid = before - self.gold()
+            if paid > 0:
+                self.spent += paid
+                if TRACE:
+                    print("%8.1f min  built %-28s paid %d" % (self.now() / 60, obj, paid))
+            return
+        if self.try_next_mall(m):
+            return
+        # Each open shop's panel read once, then after every purchase in it.
+        for i, (state, level, *_) in enumerate(m["shops"]):
+            s = self.shops.get((self.chapter, i))
+            if state == "open" and (s is None or s["level"] != level):
+                if self.open_shop(i):
+                    self.read_shop(i, level)
+                    self.close_shop()
+        base = sum(self.estimate(s) for (ch, _), s in self.shops.items() if ch == self.chapter)
+        scale = m["shown"] / base if base > 0 else 1.0
+        inc = max(1.0, m["shown"])
+        gold = m["gold"]
+        best = None
+        for (ch, i), s in self.shops.items():
+            if ch != self.chapter or m["shops"][i][0] != "open":
+                continue
+            for what, (button, cost, g) in self.gains(s).items():
+                if self.blocked.get((ch, i, what), -1e9) > self.now() or g <= 0:
+                    continue
+                score = max(0.0, (cost - gold) / inc) + cost / (g * scale)
+                if best is None or score < best[0]:
+                    best = (score, i, what, button, cost)
+        for obj, look, price in self.sign_list(m):
+            if look == "gold" and price:
+                score = max(0.0, (price - gold) / inc) + price / max(1e-9, self.sign_gain(obj, m, scale))
+                if best is None or score < best[0]:
+                    best = (score, obj, "build", None, price)
+        if best is None:
+            self.wait(20)
+            return
+        _, i, what, button, cost = best
+        if what == "build":
+            # Saving for a room: its sign reads "ready" once the gold is in, and is tapped then.
+            self.wait(min(20.0, max(1.0, (cost - gold) * 60.0 / inc + 0.5)))
+            return
+        if cost > gold:
+            self.wait(min(20.0, max(1.0, (cost - gold) * 60.0 / inc + 0.5)))
+            return
+        if not self.open_shop(i):
+            return
+        out, paid = self.press("StoreRoomPanel", button)
+        level = self.map()["shops"][i][1]
+        if paid <= 0:
+            # Refused (a seat waits for a level, say): tried again a few minutes later.
+            self.blocked[(self.chapter, i, what)] = self.now() + 180
+        else:
+            self.purchases += 1
+            if TRACE:
+                print("%8.1f min  shop %d %-6s paid %-14d shown %d/min" % (self.now() / 60, i + 1, what, paid, m["shown"]))
+        self.read_shop(i, level)
+        self.close_shop()
+
+    def play(self):
+        self.wait(3)
+        self.follow()
+        while self.now() < self.limit:
+            self.step()
+            if "mall 2 all rooms" in self.milestones:
+                break
+        self.sample(self.map())
+
+
+# ---- the record -------------------------------------------------------------------------------
+def stages(samples, milestones, minimum=5.0):
+    """Earned over shown income between milestones (stages of at least `minimum` minutes)."""
+    cuts = sorted(set([0.0] + list(milestones.values()) + [samples[-1][0]]))
+    out = []
+    start = cuts[0]
+    for c in cuts[1:]:
+        if c - start < minimum and c != cuts[-1]:
+            continue
+        part = [s for s in samples if start <= s[0] <= c]
+        # A change of mall resets the purse: each stage stays in one mall.
+        part = [s for s in part if s[5] == part[-1][5]] if part else part
+        if len(part) >= 2 and part[-1][0] > part[0][0]:
+            dt = part[-1][0] - part[0][0]
+            earned = (part[-1][3] - part[0][3]) / dt
+            shown = sum(s[2] for s in part) / len(part)
+            out.append((part[0][0], part[-1][0], earned, shown, earned / shown if shown else 0.0))
+        start = c
+    return out
+
+
+def earned_series(samples, window=5.0):
+    """Income earned per minute over the last `window` minutes, at each sample."""
+    out = []
+    j = 0
+    for i, s in enumerate(samples):
+        while samples[j][0] < s[0] - window or samples[j][5] != s[5]:
+            j += 1
+        a = samples[j]
+        out.append((s[0], (s[3] - a[3]) / (s[0] - a[0]) if s[0] > a[0] else None))
+    return out
+
+
+def plot(samples, milestones, path):
+    try:
+        import matplotlib
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+    except ImportError:
+        raise SystemExit("--plot needs matplotlib: the Debian package python3-matplotlib (scripts/setup), "
+                         "run with /usr/bin/python3")
+    hours = [s[0] / 60 for s in samples]
+    fig, ax = plt.subplots(figsize=(11, 6.5), dpi=100)
+    ax.plot(hours, [max(1, s[1]) for s in samples], color="goldenrod", lw=1.2, label="gold")
+    ax.plot(hours, [max(1, s[2]) for s in samples], color="tab:blue", lw=1.6, label="income shown (revenue/min)")
+    earned = earned_series(samples)
+    ax.plot([t / 60 for t, e in earned if e], [e for t, e in earned if e], color="tab:red", lw=1.2,
+            label="income earned (gold/min over 5 min)")
+    ax.set_yscale("log")
+    ax.set_xlabel("game hours from a new save")
+    ax.set_ylabel("gold, gold per minute")
+    ax.grid(True, which="major", alpha=0.3)
+    top = ax.get_ylim()[1]
+    for name, minute in sorted(milestones.items(), key=lambda kv: kv[1]):
+        if name.endswith("first upgrade"):
+            continue
+        ax.axvline(minute / 60, color="grey", lw=0.6, alpha=0.5)
+        ax.text(minute / 60, top, " " + name, rotation=90, va="top", ha="right", fontsize=7, color="dimgrey")
+    ax.legend(loc="lower right")
+    ax.set_title("Measured by play: the free tap-only player, new save")
+    fig.tight_layout()
+    fig.savefig(path)
+    print("wrote %s" % os.path.relpath(path, ROOT))
+
+
+BEGIN = "<!-- measured by tools/balance_play.py: begin -->"
+END = "<!-- measured by tools/balance_play.py: end -->"
+
+
+def report_rows(rows, milestones, limit_min):
+    out = []
+    for what, minutes, tol in rows:
+        got = milestones.get(what)
+        lo, hi = minutes * (1 - tol / 100), minutes * (1 + tol / 100)
+        ok = got is not None and lo <= got <= hi
+        out.append((what, minutes, tol, got, lo, hi, ok))
+    return out
+
+
+def write_md(md, results, ratios, limit_h, wall):
+    lines = [BEGIN, "", "| milestone | intended | measured | within tolerance |", "|---|---|---|---|"]
+    for what, minutes, tol, got, lo, hi, ok in results:
+        lines.append("| %s | %s | %s | %s |" % (what, fmt(minutes), fmt(got) if got is not None else
+                                                "not by %g h" % limit_h, "yes" if ok else "no"))
+    lines += ["", "Earned over shown income, stage by stage (0.75 to 1.25 is the aim):", "",
+              "| from | to | earned/min | shown/min | earned/shown |", "|---|---|---|---|---|"]
+    for a, b, e, s, r in ratios:
+        lines.append("| %s | %s | %.3g | %.3g | %.2f |" % (fmt(a), fmt(b), e, s, r))
+    lines += ["", "![gold and income over game time](balance.png)", "",
+              "One run: %.0f s of wall time for %s of game time." % (wall, fmt(limit_h * 60)), "", END]
+    with open(md, encoding="utf-8") as f:
+        text = f.read()
+    block = "\n".join(lines)
+    if BEGIN in text and END in text:
+        text = text[:text.index(BEGIN)] + block + text[text.index(END) + len(END):]
+    else:
+        text = text.rstrip("\n") + "\n\n## Measured by play\n\n" + block + "\n"
+    with open(md, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote %s" % os.path.relpath(md, ROOT))
+
+
+def main():
+    global TRACE
+    args = sys.argv[1:]
+
+    def opt(name, default):
+        return args[args.index(name) + 1] if name in args else default
+
+    TRACE = "--trace" in args
+    hours = float(opt("--hours", "10"))
+    binary = opt("--binary", os.path.join(ROOT, "build", "release", "idlemall"))
+    if not os.path.exists(binary):
+        print("no game at %s: build it first (scripts/build release)" % binary)
+        return 2
+    save = tempfile.mkdtemp(prefix="idlemall-curve-")
+    t0 = time.time()
+    game = Game(binary, save)
+    player = Player(game, hours)
+    try:
+        player.play()
+    finally:
+        game.close()
+    wall = time.time() - t0
+    shutil.rmtree(save, ignore_errors=True)
+    played = player.samples[-1][0] if player.samples else 0
+    print("played %s of game time in %.0f s of wall time (%d console commands, %d purchases)" %
+          (fmt(played), wall, game.commands, player.purchases))
+    ratios = stages(player.samples, player.milestones)
+    print("earned over shown income, stage by stage:")
+    for a, b, e, s, r in ratios:
+        print("  %9s .. %-9s earned %10.4g/min  shown %10.4g/min  ratio %.2f%s" %
+              (fmt(a), fmt(b), e, s, r, "" if 0.75 <= r <= 1.25 else "  (outside 0.75..1.25)"))
+    rows = intended(os.path.join(ROOT, "data", "BALANCE.md"))
+    results = report_rows(rows, player.milestones, hours * 60)
+    bad = 0
+    for what, minutes, tol, got, lo, hi, ok in results:
+        bad += 0 if ok else 1
+        print("%s %-28s intended %-9s measured %-12s (allowed %s .. %s)" % (
+            "ok  " if ok else "MISS", what, fmt(minutes), fmt(got) if got is not None else "not reached",
+            fmt(lo), fmt(hi)))
+    print("%d milestones, %d outside the tolerance or not reached within %g game hours" % (len(rows), bad, hours))
+    if "--plot" in args or "--write" in args:
+        plot(player.samples, player.milestones, os.path.join(ROOT, "data", "balance.png"))
+    if "--write" in args:
+        write_md(os.path.join(ROOT, "data", "BALANCE.md"), results, ratios, hours, wall)
+    rc = 0
+    if "--check" in args and (bad or not rows):
+        rc = 1
+    if "--check-ratio" in args and any(not 0.75 <= r <= 1.25 for *_, r in ratios):
+        print("earned over shown income leaves 0.75..1.25")
+        rc = 1
+    return rc
+
+
+if __name__ == "__main__":
+    sys.exit(main())
