@@ -2,7 +2,7 @@
 """Measures the progression curve by playing the real game headless.
 
 Usage: python3 tools/balance_play.py [--check] [--check-ratio] [--hours H] [--binary PATH]
-                                     [--plot] [--write] [--trace]
+                                     [--plot] [--write] [--trace] [--save PlayerData.data]
 
 tools/balance.py plays a model of the tables; this plays the game itself: build/release/idlemall
 --headless with its play console on stdin, from a new save, as the curve's player of
@@ -28,12 +28,14 @@ time `map` shows it. The game runs some 250 times real time, so ten game hours t
 three minutes.
 
 --check compares the measured milestones with the intended table of data/BALANCE.md and exits 1
-when one is outside its tolerance or not reached within --hours (default 10).
+when one is outside its tolerance or not reached within --hours (default: the last milestone's
+latest allowed time).
 --check-ratio also fails when earned over shown income leaves 0.75..1.25 in a stage (a stage:
 the play between two milestones, at least five game minutes).
 --plot draws data/balance.png (matplotlib: the Debian package python3-matplotlib);
 --write also rewrites the measured section of data/BALANCE.md (between its markers).
---trace prints every purchase.
+--trace prints every purchase; --save starts from that save file instead of a new save (to look
+at a later stage; the milestones then count from there).
 """
 import os
 import re
@@ -593,12 +595,18 @@ def main():
         return args[args.index(name) + 1] if name in args else default
 
     TRACE = "--trace" in args
-    hours = float(opt("--hours", "10"))
+    rows = intended(os.path.join(ROOT, "data", "BALANCE.md"))
+    # Long enough for the last milestone's latest allowed minute.
+    latest = max([minutes * (1 + tol / 100) for _, minutes, tol in rows] or [600.0])
+    hours = float(opt("--hours", "%.2f" % (latest / 60.0)))
     binary = opt("--binary", os.path.join(ROOT, "build", "release", "idlemall"))
     if not os.path.exists(binary):
         print("no game at %s: build it first (scripts/build release)" % binary)
         return 2
     save = tempfile.mkdtemp(prefix="idlemall-curve-")
+    if "--save" in args:
+        # A later point to play from (a fixture save, say), instead of a new save.
+        shutil.copy(opt("--save", ""), os.path.join(save, "PlayerData.data"))
     t0 = time.time()
     game = Game(binary, save)
     player = Player(game, hours)
@@ -616,7 +624,6 @@ def main():
     for a, b, e, s, r in ratios:
         print("  %9s .. %-9s earned %10.4g/min  shown %10.4g/min  ratio %.2f%s" %
               (fmt(a), fmt(b), e, s, r, "" if 0.75 <= r <= 1.25 else "  (outside 0.75..1.25)"))
-    rows = intended(os.path.join(ROOT, "data", "BALANCE.md"))
     results = report_rows(rows, player.milestones, hours * 60)
     bad = 0
     for what, minutes, tol, got, lo, hi, ok in results:
