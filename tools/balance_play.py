@@ -3,6 +3,7 @@
 
 Usage: python3 tools/balance_play.py [--check] [--check-ratio] [--hours H] [--binary PATH]
                                      [--plot] [--write] [--trace] [--save PlayerData.data]
+                                     [--table FILE]
 
 tools/balance.py plays a model of the tables; this plays the game itself: build/release/idlemall
 --headless with its play console on stdin, from a new save, as the curve's player of
@@ -34,6 +35,7 @@ latest allowed time).
 the play between two milestones, at least five game minutes).
 --plot draws data/balance.png (matplotlib: the Debian package python3-matplotlib);
 --write also rewrites the measured section of data/BALANCE.md (between its markers).
+--table FILE reads the intended table from FILE (same columns) instead of data/BALANCE.md.
 --trace prints every purchase; --save starts from that save file instead of a new save (to look
 at a later stage; the milestones then count from there).
 """
@@ -595,7 +597,7 @@ def main():
         return args[args.index(name) + 1] if name in args else default
 
     TRACE = "--trace" in args
-    rows = intended(os.path.join(ROOT, "data", "BALANCE.md"))
+    rows = intended(opt("--table", os.path.join(ROOT, "data", "BALANCE.md")))
     # Long enough for the last milestone's latest allowed minute.
     latest = max([minutes * (1 + tol / 100) for _, minutes, tol in rows] or [600.0])
     hours = float(opt("--hours", "%.2f" % (latest / 60.0)))
@@ -614,8 +616,8 @@ def main():
         player.play()
     finally:
         game.close()
+        shutil.rmtree(save, ignore_errors=True)
     wall = time.time() - t0
-    shutil.rmtree(save, ignore_errors=True)
     played = player.samples[-1][0] if player.samples else 0
     print("played %s of game time in %.0f s of wall time (%d console commands, %d purchases)" %
           (fmt(played), wall, game.commands, player.purchases))
