@@ -14,17 +14,21 @@ data/BALANCE.md does:
   `map` and `status`: no `open`, `build`, debug mode, adverts or gems;
 - the greedy rule: a build sign that reads "ready" (a shop, the restrooms, the food court, the
   vending corner) is tapped at once; otherwise, among what the shop panels offer (a level, a seat,
-  a shorter shopping time) the player takes the one that pays for itself soonest, counting the
-  wait for the gold: wait + price / gain in revenue per minute. The gain is read off the panel
-  (the level's "+N" per sale, one more seat, the next shopping time) and scaled to the mall's shown
-  revenue per minute. Managers, facility upgrades and quest rewards are left alone: they only make
-  a player faster, and the curve's player must not depend on them;
+  a shorter shopping time), what the restrooms' and food court's panels offer (an item, a seat, a
+  shorter use time) and the rooms whose build signs show a price, the player takes the one that
+  pays for itself soonest, counting the wait for the gold: wait + price / gain in revenue per
+  minute. The gain is read off the panel (a level's or an item's "+N" per sale, one more seat, the
+  next time step) and scaled to the mall's shown revenue per minute (for a facility, by what its
+  last purchase added to it); a shop not built yet counts as earning what the newest shop earns, a
+  facility a tenth of the mall's income. The quest list is looked at every three minutes and a
+  finished quest's gold taken (its hints are not followed). Managers are hired for an advert or
+  gems, so the curve's player has none;
 - once every shop of mall 1 stands, the chapter map is opened every few minutes and mall 2
   unlocked by its button when the map allows it; mall 2 is then played the same way.
 
 It records, about every half game minute: gold, the income the mall shows (`map`'s revenue per
 minute, the figure of the chapter map and the ranking), the income earned (gold gained per minute,
-what was spent counted back in), and stars; and each milestone of the intended table the first
+what was spent counted back in, quest gold left out), and stars; and each milestone of the intended table the first
 time `map` shows it. The game runs some 250 times real time, so ten game hours take about
 three minutes.
 
@@ -54,6 +58,7 @@ from balance import fmt, intended  # noqa: E402  (the intended table is read one
 
 GREETING = "idlemall play console."
 HUD = {"TipsPanel", "TopmostPanel", "GetResEffPanel", "MainMenuPanel"}
+FACILITIES = {"Wc": ("Toilets0", "ToiletsPanel"), "canteen": ("CanteenRoom", "FoodCourtPanel")}
 UNITS = ["", "K", "M", "B", "T", "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah"]
 TRACE = False
 
@@ -136,6 +141,10 @@ class Player:
         self.g = game
         self.limit = hours * 3600.0
         self.spent = 0.0          # gold paid for purchases since the start
+        self.rewards = 0.0        # gold the quests paid (not income)
+        self.facs = {}            # (chapter, kind) -> what its panel last said
+        self.fac_scale = {}       # kind -> shown revenue per unit of the panel's estimate, as seen
+        self.last_quest_look = -1e9
         self.samples = []         # (minute, gold, shown, earned so far, stars, chapter)
         self.milestones = {}      # name -> game minute
         self.shops = {}           # (chapter, index) -> what its panel last said
@@ -339,10 +348,116 @@ class Player:
         if "StoreRoomPanel" in self.panels():
             self.g.run("press StoreRoomPanel Close_btn")
 
+
+    # ---- the restrooms' and the food court's panels -----------------------------------------
+    def read_facility(self, kind):
+        """Each item's upgrade (choosing the item on the panel), the seats and the use time."""
+        obj, panel = FACILITIES[kind]
+        if panel not in self.panels():
+            self.tap(obj)
+            if panel not in self.panels():
+                self.clear()
+                return None
+        shown = self.g.run("show " + panel)
+        t = amount(widget_text(shown, "Time_text")) or 10.0
+        seats = int(amount(widget_text(shown, "sitCount_Text").replace("Seats", "")) or 1)
+        old = self.facs.get((self.chapter, kind), {})
+        info = {"per_use": amount(widget_text(shown, "tapNum1_text")) or 0, "time": t, "seats": seats,
+                "step": old.get("step", 0.5), "offers": {}, "read": self.now()}
+        if old and t < old["time"] - 1e-6:
+            info["step"] = old["time"] - t
+        for what, button, cost in (("seat", "UnlockSit_Nbtn", "UnlockSitGold_text"),
+                                   ("time", "UpTime_Nbtn", "UpTimeGold_text")):
+            line, c = button_line(shown, button), amount(widget_text(shown, cost))
+            if line and c and "not interactable" not in line:
+                info["offers"][what] = (None, button, c, 0.0)
+        names = set()
+        for j in range(10):
+            choose = "toletsItem%d/choose_btn" % j
+            if not button_line(shown, choose):
+                break
+            self.g.run("press %s %s" % (panel, choose))
+            item = self.g.run("show " + panel)
+            # Items not open yet all show the next one to open: counted once.
+            name = widget_text(item, "Name_Text")
+            if name in names:
+                continue
+            names.add(name)
+            gain = amount(between(widget_text(item, "tabGoldNum_Text"), "+", "<")) or 0
+            line, c = button_line(item, "UpSit_Nbtn"), amount(widget_text(item, "UpSitGold_text"))
+            if line and c and gain and "not interactable" not in line:
+                info["offers"]["item %d" % (j + 1)] = (choose, "UpSit_Nbtn", c, gain)
+        self.facs[(self.chapter, kind)] = info
+        self.g.run("press %s Close_btn" % panel)
+        return info
+
+    def fac_estimate(self, f):
+        return f["per_use"] * 60.0 / f["time"] * f["seats"]
+
+    def fac_gains(self, f):
+        base = self.fac_estimate(f)
+        out = {}
+        for what, (choose, button, cost, gain) in f["offers"].items():
+            if what == "seat":
+                g = base / f["seats"]
+            elif what == "time":
+                g = base * (f["time"] / max(0.5, f["time"] - f["step"]) - 1.0)
+            else:
+                g = gain * 60.0 / f["time"] * f["seats"]
+            out[what] = (choose, button, cost, g)
+        return out
+
+    def buy_facility(self, kind, what, m):
+        obj, panel = FACILITIES[kind]
+        f = self.facs[(self.chapter, kind)]
+        choose, button, cost, g = self.fac_gains(f)[what]
+        self.tap(obj)
+        if panel not in self.panels():
+            self.clear()
+            return
+        if choose:
+            self.g.run("press %s %s" % (panel, choose))
+        out, paid = self.press(panel, button)
+        if paid <= 0:
+            self.blocked[(self.chapter, kind, what)] = self.now() + 180
+            self.g.run("press %s Close_btn" % panel)
+            return
+        self.purchases += 1
+        # What the purchase added to the shown income calibrates the next estimates.
+        shown = self.map()["shown"]
+        if shown > m["shown"] and g > 0:
+            self.fac_scale[kind] = (shown - m["shown"]) / g
+        if TRACE:
+            print("%8.1f min  %s %-8s paid %-14d shown %d/min" % (self.now() / 60, kind, what, paid, shown))
+        self.read_facility(kind)
+
+    # ---- quests -----------------------------------------------------------------------------
+    def claim_quests(self):
+        """The quest list looked at every few minutes and a finished quest's gold taken."""
+        if self.now() - self.last_quest_look < 180:
+            return
+        self.last_quest_look = self.now()
+        for _ in range(5):
+            out = self.g.run("press MainMenuPanel Task_btn")
+            if "QuestPanel" not in self.panels():
+                break
+            before = self.gold()
+            self.g.run("press QuestPanel rweard_btn")
+            self.wait(1)
+            got = self.gold() - before
+            if "QuestPanel" in self.panels():
+                self.g.run("press QuestPanel Close_btn")
+            self.clear()
+            if got <= 0:
+                break
+            self.rewards += got
+            if TRACE:
+                print("%8.1f min  quest reward %d" % (self.now() / 60, got))
+
     # ---- the play ---------------------------------------------------------------------------
     def sample(self, m):
         t = self.now() / 60.0
-        self.samples.append((t, m["gold"], m["shown"], m["gold"] + self.spent, self.stars(), m["chapter"]))
+        self.samples.append((t, m["gold"], m["shown"], m["gold"] + self.spent - self.rewards, self.stars(), m["chapter"]))
 
     def note_milestones(self, m):
         ch = m["chapter"]
@@ -369,6 +484,27 @@ class Player:
             if look:
                 out.append((obj, look, price))
         return out
+
+    def build(self, obj):
+        """A shop by its row in the building list (its sign may sit under the HUD where the
+        camera stands); a facility by a tap on its sign, or on the room when the HUD covers it."""
+        if obj.startswith("WaitOpen_ShopRoom"):
+            row = "item%s/UnlockBtn" % obj[len("WaitOpen_ShopRoom"):]
+            self.press("MainMenuPanel", "forms_btn")
+            if "MallManagtPanel" in self.panels():
+                shown = self.g.run("show MallManagtPanel")
+                line = button_line(shown, row)
+                if line and "greyed" not in line:
+                    self.g.run("press MallManagtPanel " + row)
+                self.g.run("press MallManagtPanel CloseBtn_Btn")
+                return
+        out = self.tap(obj)
+        if "landed on the panel widget" in out:
+            self.clear()
+            room = {"WaitOpen_Toilets0": "Toilets0", "WaitOpen_CanteenRoom": "CanteenRoom",
+                    "WaitOpen_VendingMachine": "VendingMachine"}.get(obj)
+            if room:
+                self.tap(room)
 
     def sign_gain(self, obj, m, scale):
         """What a room not built yet is counted to earn: a shop at least what the newest shop
@@ -414,8 +550,10 @@ class Player:
         if not self.samples or self.now() / 60.0 - self.samples[-1][0] >= 0.5:
             self.sample(m)
         for obj in self.signs(m):
+            if self.blocked.get((self.chapter, obj, "build"), -1e9) > self.now():
+                continue
             before = self.gold()
-            out = self.tap(obj)
+            self.build(obj)
             self.wait(5)
             self.clear()
             paid = before - self.gold()
@@ -423,9 +561,12 @@ class Player:
                 self.spent += paid
                 if TRACE:
                     print("%8.1f min  built %-28s paid %d" % (self.now() / 60, obj, paid))
+            else:
+                self.blocked[(self.chapter, obj, "build")] = self.now() + 60
             return
         if self.try_next_mall(m):
             return
+        self.claim_quests()
         # Each open shop's panel read once, then after every purchase in it.
         for i, (state, level, *_) in enumerate(m["shops"]):
             s = self.shops.get((self.chapter, i))
@@ -433,8 +574,16 @@ class Player:
                 if self.open_shop(i):
                     self.read_shop(i, level)
                     self.close_shop()
+        for kind in FACILITIES:
+            f = self.facs.get((self.chapter, kind))
+            if m["fac"].get(kind, ("",))[0] == "open" and (f is None or self.now() - f["read"] > 600):
+                self.read_facility(kind)
         base = sum(self.estimate(s) for (ch, _), s in self.shops.items() if ch == self.chapter)
         scale = m["shown"] / base if base > 0 else 1.0
+        fac_part = sum(self.fac_estimate(f) * self.fac_scale.get(k, scale)
+                       for (ch, k), f in self.facs.items() if ch == self.chapter)
+        if base > 0 and m["shown"] > fac_part:
+            scale = (m["shown"] - fac_part) / base   # the shops' part of the shown income
         inc = max(1.0, m["shown"])
         gold = m["gold"]
         best = None
@@ -447,6 +596,15 @@ class Player:
                 score = max(0.0, (cost - gold) / inc) + cost / (g * scale)
                 if best is None or score < best[0]:
                     best = (score, i, what, button, cost)
+        for (ch, kind), f in self.facs.items():
+            if ch != self.chapter:
+                continue
+            for what, (choose, button, cost, g) in self.fac_gains(f).items():
+                if self.blocked.get((ch, kind, what), -1e9) > self.now() or g <= 0:
+                    continue
+                score = max(0.0, (cost - gold) / inc) + cost / (g * self.fac_scale.get(kind, scale))
+                if best is None or score < best[0]:
+                    best = (score, kind, what, "facility", cost)
         for obj, look, price in self.sign_list(m):
             if look == "gold" and price:
                 score = max(0.0, (price - gold) / inc) + price / max(1e-9, self.sign_gain(obj, m, scale))
@@ -462,6 +620,9 @@ class Player:
             return
         if cost > gold:
             self.wait(min(20.0, max(1.0, (cost - gold) * 60.0 / inc + 0.5)))
+            return
+        if button == "facility":
+            self.buy_facility(i, what, m)
             return
         if not self.open_shop(i):
             return
