@@ -36,7 +36,7 @@ three minutes.
 when one is outside its tolerance or not reached within --hours (default: the last milestone's
 latest allowed time).
 --check-ratio also fails when earned over shown income leaves 0.75..1.25 in a stage (a stage:
-the play between two milestones, at least five game minutes).
+the play between two milestones, at least five game minutes) with no double income running.
 --plot draws data/balance.png (matplotlib: the Debian package python3-matplotlib);
 --write also rewrites the measured section of data/BALANCE.md (between its markers).
 --table FILE reads the intended table from FILE (same columns) instead of data/BALANCE.md.
@@ -457,7 +457,11 @@ class Player:
     # ---- the play ---------------------------------------------------------------------------
     def sample(self, m):
         t = self.now() / 60.0
-        self.samples.append((t, m["gold"], m["shown"], m["gold"] + self.spent - self.rewards, self.stars(), m["chapter"]))
+        # The HUD's double-income countdown: the gold comes in twice as fast meanwhile (a new
+        # player gets a first one for free), while the shown income stays the plain one.
+        boosted = "doubleTime_Text:" in self.g.run("show MainMenuPanel")
+        self.samples.append((t, m["gold"], m["shown"], m["gold"] + self.spent - self.rewards, self.stars(),
+                             m["chapter"], boosted))
 
     def note_milestones(self, m):
         ch = m["chapter"]
@@ -664,7 +668,8 @@ def stages(samples, milestones, minimum=5.0):
             dt = part[-1][0] - part[0][0]
             earned = (part[-1][3] - part[0][3]) / dt
             shown = sum(s[2] for s in part) / len(part)
-            out.append((part[0][0], part[-1][0], earned, shown, earned / shown if shown else 0.0))
+            boost = sum(1 for x in part if x[6]) / len(part)
+            out.append((part[0][0], part[-1][0], earned, shown, earned / shown if shown else 0.0, boost))
         start = c
     return out
 
@@ -681,7 +686,7 @@ def earned_series(samples, window=5.0):
     return out
 
 
-def plot(samples, milestones, path):
+def plot(samples, milestones, rows, path):
     try:
         import matplotlib
         matplotlib.use("Agg")
@@ -691,12 +696,13 @@ def plot(samples, milestones, path):
                          "run with /usr/bin/python3")
     hours = [s[0] / 60 for s in samples]
     fig, ax = plt.subplots(figsize=(11, 6.5), dpi=100)
-    ax.plot(hours, [max(1, s[1]) for s in samples], color="goldenrod", lw=1.2, label="gold")
+    ax.plot(hours, [max(1, s[1]) for s in samples], color="goldenrod", lw=0.8, alpha=0.8, label="gold")
     ax.plot(hours, [max(1, s[2]) for s in samples], color="tab:blue", lw=1.6, label="income shown (revenue/min)")
     earned = earned_series(samples)
     ax.plot([t / 60 for t, e in earned if e], [e for t, e in earned if e], color="tab:red", lw=1.2,
             label="income earned (gold/min over 5 min)")
     ax.set_yscale("log")
+    ax.set_ylim(bottom=10)
     ax.set_xlabel("game hours from a new save")
     ax.set_ylabel("gold, gold per minute")
     ax.grid(True, which="major", alpha=0.3)
@@ -706,7 +712,15 @@ def plot(samples, milestones, path):
             continue
         ax.axvline(minute / 60, color="grey", lw=0.6, alpha=0.5)
         ax.text(minute / 60, top, " " + name, rotation=90, va="top", ha="right", fontsize=7, color="dimgrey")
-    ax.legend(loc="lower right")
+    # The intended milestones along the bottom, to set against the measured ones above.
+    for i, (name, minute, tol) in enumerate(rows):
+        ax.plot([minute / 60], [0.02], marker="^", color="tab:green", ms=6, transform=ax.get_xaxis_transform(),
+                clip_on=False, label="intended milestone" if i == 0 else None)
+    # The time the double income ran (the gold came in twice as fast).
+    on = [s[0] / 60 for s in samples if s[6]]
+    if on:
+        ax.axvspan(min(on), max(on), color="tab:orange", alpha=0.08, label="double income running")
+    ax.legend(loc="lower right", fontsize=8)
     ax.set_title("Measured by play: the free tap-only player, new save")
     fig.tight_layout()
     fig.savefig(path)
@@ -733,9 +747,10 @@ def write_md(md, results, ratios, limit_h, wall):
         lines.append("| %s | %s | %s | %s |" % (what, fmt(minutes), fmt(got) if got is not None else
                                                 "not by %g h" % limit_h, "yes" if ok else "no"))
     lines += ["", "Earned over shown income, stage by stage (0.75 to 1.25 is the aim):", "",
-              "| from | to | earned/min | shown/min | earned/shown |", "|---|---|---|---|---|"]
-    for a, b, e, s, r in ratios:
-        lines.append("| %s | %s | %.3g | %.3g | %.2f |" % (fmt(a), fmt(b), e, s, r))
+              "| from | to | earned/min | shown/min | earned/shown | double income |", "|---|---|---|---|---|---|"]
+    for a, b, e, s, r, x2 in ratios:
+        lines.append("| %s | %s | %.3g | %.3g | %.2f | %s |" % (fmt(a), fmt(b), e, s, r,
+                                                             "%d%% of the stage" % round(100 * x2) if x2 else "-"))
     lines += ["", "![gold and income over game time](balance.png)", "",
               "One run: %.0f s of wall time for %s of game time." % (wall, fmt(limit_h * 60)), "", END]
     with open(md, encoding="utf-8") as f:
@@ -784,9 +799,10 @@ def main():
           (fmt(played), wall, game.commands, player.purchases))
     ratios = stages(player.samples, player.milestones)
     print("earned over shown income, stage by stage:")
-    for a, b, e, s, r in ratios:
-        print("  %9s .. %-9s earned %10.4g/min  shown %10.4g/min  ratio %.2f%s" %
-              (fmt(a), fmt(b), e, s, r, "" if 0.75 <= r <= 1.25 else "  (outside 0.75..1.25)"))
+    for a, b, e, s, r, x2 in ratios:
+        print("  %9s .. %-9s earned %10.4g/min  shown %10.4g/min  ratio %.2f%s%s" %
+              (fmt(a), fmt(b), e, s, r, "" if 0.75 <= r <= 1.25 else "  (outside 0.75..1.25)",
+               "  double income %d%% of the stage" % round(100 * x2) if x2 else ""))
     results = report_rows(rows, player.milestones, hours * 60)
     bad = 0
     for what, minutes, tol, got, lo, hi, ok in results:
@@ -796,13 +812,13 @@ def main():
             fmt(lo), fmt(hi)))
     print("%d milestones, %d outside the tolerance or not reached within %g game hours" % (len(rows), bad, hours))
     if "--plot" in args or "--write" in args:
-        plot(player.samples, player.milestones, os.path.join(ROOT, "data", "balance.png"))
+        plot(player.samples, player.milestones, rows, os.path.join(ROOT, "data", "balance.png"))
     if "--write" in args:
         write_md(os.path.join(ROOT, "data", "BALANCE.md"), results, ratios, hours, wall)
     rc = 0
     if "--check" in args and (bad or not rows):
         rc = 1
-    if "--check-ratio" in args and any(not 0.75 <= r <= 1.25 for *_, r in ratios):
+    if "--check-ratio" in args and any(not 0.75 <= r <= 1.25 for *_, r, x2 in ratios if not x2):
         print("earned over shown income leaves 0.75..1.25")
         rc = 1
     return rc
