@@ -39,6 +39,8 @@ latest allowed time).
 the play between two milestones, at least five game minutes) with no double income running.
 --plot draws data/balance.png (matplotlib: the Debian package python3-matplotlib);
 --write also rewrites the measured section of data/BALANCE.md (between its markers).
+Exit status 2: the play itself broke (the game ended, or a screen asked for what the player cannot
+do), whatever the curve.
 --table FILE reads the intended table from FILE (same columns) instead of data/BALANCE.md.
 --trace prints every purchase; --save starts from that save file instead of a new save (to look
 at a later stage; the milestones then count from there).
@@ -788,11 +790,19 @@ def main():
     t0 = time.time()
     game = Game(binary, save)
     player = Player(game, hours)
+    broken = None
     try:
         player.play()
+    except SystemExit as e:
+        # The player could not go on (the game ended, or a screen asked for what it cannot do):
+        # a fault of the game or the tool, not of the curve.
+        broken = str(e)
     finally:
         game.close()
         shutil.rmtree(save, ignore_errors=True)
+    if broken:
+        print("the player could not go on at %s: %s" % (fmt(player.samples[-1][0] if player.samples else 0), broken))
+        return 2
     wall = time.time() - t0
     played = player.samples[-1][0] if player.samples else 0
     print("played %s of game time in %.0f s of wall time (%d console commands, %d purchases)" %
