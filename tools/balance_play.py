@@ -23,8 +23,10 @@ data/BALANCE.md does:
   facility a tenth of the mall's income. The quest list is looked at every three minutes and a
   finished quest's gold taken (its hints are not followed). Managers are hired for an advert or
   gems, so the curve's player has none;
-- once every shop of mall 1 stands, the chapter map is opened every few minutes and mall 2
-  unlocked by its button when the map allows it; mall 2 is then played the same way.
+- once every shop of mall 1 stands, the chapter map is opened every few minutes; when the stars
+  mall 2 asks for are in, the player buys nothing more and saves for its price, then unlocks it by
+  the map's button; mall 2 is then played the same way. The mall's name, when a screen asks for
+  it, is the one the panel's dice button picks.
 
 It records, about every half game minute: gold, the income the mall shows (`map`'s revenue per
 minute, the figure of the chapter map and the ranking), the income earned (gold gained per minute,
@@ -61,7 +63,7 @@ from balance import fmt, intended  # noqa: E402  (the intended table is read one
 GREETING = "idlemall play console."
 HUD = {"TipsPanel", "TopmostPanel", "GetResEffPanel", "MainMenuPanel"}
 FACILITIES = {"Wc": ("Toilets0", "ToiletsPanel"), "canteen": ("CanteenRoom", "FoodCourtPanel")}
-UNITS = ["", "K", "M", "B", "T", "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah"]
+UNITS = ["", "K", "M", "B", "T", "q", "Q", "s", "S", "o", "N"]
 TRACE = False
 
 
@@ -147,6 +149,7 @@ class Player:
         self.facs = {}            # (chapter, kind) -> what its panel last said
         self.fac_scale = {}       # kind -> shown revenue per unit of the panel's estimate, as seen
         self.last_quest_look = -1e9
+        self.saving = None        # mall 2's price while the player saves for it
         self.samples = []         # (minute, gold, shown, earned so far, stars, chapter)
         self.milestones = {}      # name -> game minute
         self.shops = {}           # (chapter, index) -> what its panel last said
@@ -224,7 +227,7 @@ class Player:
     # ---- the tutorial and what comes in the way ---------------------------------------------
     def follow(self, max_actions=600):
         """Follows the tutorial's overlay while it is up (main steps and lessons alike)."""
-        away = 0
+        away = idle = 0
         for _ in range(max_actions):
             ps = self.panels()
             if "GameGuidePanel" not in ps:
@@ -257,7 +260,13 @@ class Player:
             if not action:
                 if "nothing gets through it" not in shown and "nothing is up" not in shown:
                     raise SystemExit("the overlay asks for something the player cannot do:\n" + shown)
+                # Up but asking nothing and covering nothing for a few seconds: play on under it.
+                idle = idle + 1 if "nothing is up" in shown else 0
+                if idle >= 6:
+                    return "idle"
                 action = "wait 0.5"
+            else:
+                idle = 0
             words = action.split()
             if words[0] == "press":
                 self.press(words[1], words[2])
@@ -272,17 +281,26 @@ class Player:
 
     def clear(self):
         """Lessons followed, new cards tapped away, any other pop-up closed: back to the HUD."""
+        idle_guide = False
         for _ in range(40):
             ps = self.panels()
-            if "GameGuidePanel" in ps:
-                self.follow()
+            if "GameGuidePanel" in ps and not idle_guide:
+                idle_guide = self.follow() == "idle"
+                continue
+            if "RenamePanel" in ps:
+                # The mall's name, asked for once: a name picked by the panel's own dice.
+                self.g.run("press RenamePanel randomName_btn")
+                self.g.run("press RenamePanel Rename_Btn")
+                self.wait(1)
+                if "RenamePanel" in self.panels():
+                    self.g.run("press RenamePanel Close_Btn")
                 continue
             if "UnlockCustomerPanel" in ps:
                 if "bg_btn" in self.g.run("show UnlockCustomerPanel"):
                     self.g.run("press UnlockCustomerPanel bg_btn")
                 self.wait(1)
                 continue
-            extra = [p for p in ps if p not in HUD]
+            extra = [p for p in ps if p not in HUD and not (idle_guide and p == "GameGuidePanel")]
             if not extra:
                 return
             closed = False
@@ -521,12 +539,14 @@ class Player:
             return self.estimate(max(built)[1]) * scale if built else m["shown"]
         return 0.1 * m["shown"]
 
-    def try_next_mall(self, m):
-        """Mall 2 unlocked on the chapter map once the map allows it."""
+    def next_mall(self, m):
+        """Mall 2 on the chapter map, once every shop of mall 1 stands: unlocked when its button
+        allows it; while only the gold is short, the player saves for it (as the curve's player
+        does) and the price is returned; "opened" once in; None otherwise."""
         if self.chapter != 1 or not all(st == "open" for st, *_ in m["shops"]):
-            return False
-        if self.now() - self.last_map_look < 120:
-            return False
+            return None
+        if self.now() - self.last_map_look < (20 if self.saving else 120):
+            return self.saving
         self.last_map_look = self.now()
         self.press("MainMenuPanel", "Map_btn")
         shown = self.g.run("show ChapterMapPanel")
@@ -541,12 +561,18 @@ class Player:
                 self.wait(0.5)
             if self.status()[2] == "Chapter_2":
                 self.chapter = 2
+                self.saving = None
                 self.first("mall 2 opened")
                 self.wait(3)
                 self.follow()
-                return True
+                return "opened"
+        # The stars the locked mall asks for, and its price under the unlock button.
+        before = shown[:shown.find(line)] if line else ""
+        needs = re.findall(r"DemandCount_text: (\d+)", before)
+        price = amount(widget_text(shown[shown.find(line):], "UnlockNum_Text")) if line else None
+        self.saving = price if price and needs and self.stars() >= int(needs[-1]) else None
         self.clear()
-        return False
+        return self.saving
 
     def step(self):
         self.clear()
@@ -570,7 +596,12 @@ class Player:
             else:
                 self.blocked[(self.chapter, obj, "build")] = self.now() + 60
             return
-        if self.try_next_mall(m):
+        mall2 = self.next_mall(m)
+        if mall2 == "opened":
+            return
+        if mall2:
+            # Saving for mall 2: nothing else is bought meanwhile.
+            self.wait(min(60.0, max(5.0, (mall2 - m["gold"]) * 60.0 / max(1.0, m["shown"]))))
             return
         self.claim_quests()
         # Each open shop's panel read once, then after every purchase in it.
