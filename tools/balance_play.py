@@ -3,7 +3,7 @@
 
 Usage: python3 tools/balance_play.py [--check] [--check-ratio] [--hours H] [--binary PATH]
                                      [--plot] [--write] [--trace] [--save PlayerData.data]
-                                     [--table FILE]
+                                     [--table FILE] [--csv FILE]
 
 tools/balance.py plays a model of the tables; this plays the game itself: build/release/idlemall
 --headless with its play console on stdin, from a new save, as the curve's player of
@@ -43,6 +43,8 @@ the play between two milestones, at least five game minutes) with no double inco
 --write also rewrites the measured section of data/BALANCE.md (between its markers).
 Exit status 2: the play itself broke (the game ended, or a screen asked for what the player cannot
 do), whatever the curve.
+--csv FILE writes the samples (minute, gold, shown income, gold earned so far, stars, mall, double
+income on) for a closer look.
 --table FILE reads the intended table from FILE (same columns) instead of data/BALANCE.md.
 --trace prints every purchase; --save starts from that save file instead of a new save (to look
 at a later stage; the milestones then count from there).
@@ -745,6 +747,10 @@ def plot(samples, milestones, rows, path):
             continue
         ax.axvline(minute / 60, color="grey", lw=0.6, alpha=0.5)
         ax.text(minute / 60, top, " " + name, rotation=90, va="top", ha="right", fontsize=7, color="dimgrey")
+    stars = ax.twinx()
+    stars.plot(hours, [s[4] for s in samples], color="tab:purple", lw=0.8, alpha=0.6)
+    stars.set_ylabel("mall stars (purple)", color="tab:purple")
+    stars.tick_params(axis="y", colors="tab:purple")
     # The intended milestones along the bottom, to set against the measured ones above.
     for i, (name, minute, tol) in enumerate(rows):
         ax.plot([minute / 60], [0.02], marker="^", color="tab:green", ms=6, transform=ax.get_xaxis_transform(),
@@ -852,6 +858,11 @@ def main():
             "ok  " if ok else "MISS", what, fmt(minutes), fmt(got) if got is not None else "not reached",
             fmt(lo), fmt(hi)))
     print("%d milestones, %d outside the tolerance or not reached within %g game hours" % (len(rows), bad, hours))
+    if "--csv" in args:
+        with open(opt("--csv", ""), "w", encoding="utf-8") as f:
+            f.write("minute,gold,shown_per_min,earned_total,stars,mall,double_income\n")
+            for t, gold, shown, earned, st, ch, x2 in player.samples:
+                f.write("%.2f,%d,%d,%d,%d,%d,%d\n" % (t, gold, shown, earned, st, ch, 1 if x2 else 0))
     if "--plot" in args or "--write" in args:
         plot(player.samples, player.milestones, rows, os.path.join(ROOT, "data", "balance.png"))
     if "--write" in args:
