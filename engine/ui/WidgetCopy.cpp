@@ -29,6 +29,8 @@ void CopyWidgets(GameObject* from, GameObject* to, const CopyExtra& extra) {
         c->fontSize = t->fontSize;
         c->color = t->color;
         c->font = t->font;
+        c->alignment = t->alignment;
+        c->supportRichText = t->supportRichText;
         c->raycastTarget = t->raycastTarget;
     }
     if (auto* b = from->GetComponent<Button>()) to->AddComponent<Button>()->setInteractable(b->interactable());

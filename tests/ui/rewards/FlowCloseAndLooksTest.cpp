@@ -133,7 +133,7 @@ TEST_F(FlowCloseTest, TheSecondRankingBandShowsTheOrangeSprite) {
     Open<TessoraOPS::CustomerFlowPanel>();  // a shown panel so the fixture's layers are in use
     Ui()->HideUI<TessoraOPS::CustomerFlowPanel>();
     Ui()->ShowUIByName("RewardListPanel");
-    engine::GameObject* b = engine::ui::UiDriver::FindWidget("RewardListPanel", "Rows/row2/Ranking_Nbtn");
+    engine::GameObject* b = engine::ui::UiDriver::FindWidget("RewardListPanel", "Rows/Viewport/Content/row2/Ranking_Nbtn");
     ASSERT_NE(b, nullptr);
     ComButton* c = b->GetComponent<ComButton>();
     ASSERT_NE(c, nullptr);

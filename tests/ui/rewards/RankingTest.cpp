@@ -115,17 +115,80 @@ TEST_F(RankingTest, TheRewardListShowsEveryBandInItsLook) {
     ASSERT_NE(Open<RewardListPanel>(), nullptr);
     auto* p = Ui()->GetUIByAllUIDic<RewardListPanel>();
     const auto& rows = Tower_RankingAward_DataGetter::GetArray();
-    ASSERT_EQ(p->rewardListItem.size(), rows.size());
-    // The orange and max-level looks need sprites and markers the layout does not set yet; the
-    // normal and grey looks are the button's own.
+    ASSERT_GE(rows.size(), 5u);
+    ASSERT_EQ(p->rewardListItem.size(), rows.size()) << "one row per band, the template's copies included";
+    // First band normal, second orange, third grey, the rest max-level: the button gives way to
+    // its marker and the band's places stay readable over it.
+    const char* looks[] = {"green", "ornge", "gray"};
     for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("band " + std::to_string(i + 1));
         RewardListItem* row = p->rewardListItem[i].get();
         ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->name(), "row" + std::to_string(i + 1));
         EXPECT_EQ(row->Ranking_Text.get()->text, RankingRewards::BandText(rows[i].floos));
-        if (i == 0) EXPECT_STREQ(ComButton::StateName(row->Ranking_Nbtn.get()->imgState), "green");
-        if (i == 2) EXPECT_STREQ(ComButton::StateName(row->Ranking_Nbtn.get()->imgState), "gray");
+        EXPECT_TRUE(PanelUi::Shown(row->Ranking_Text));
+        ComButton* band = row->Ranking_Nbtn.get();
+        ASSERT_NE(band, nullptr);
+        ASSERT_NE(band->m_MaxLevSprite.get(), nullptr) << "every row's button has its own marker";
+        EXPECT_EQ(band->m_MaxLevSprite.get(), row->transform()->Find("RankingMax_obj")->gameObject());
+        EXPECT_STREQ(ComButton::StateName(band->imgState), i < 3 ? looks[i] : "maxLv");
+        EXPECT_EQ(band->gameObject()->activeSelf(), i < 3);
+        EXPECT_EQ(band->m_MaxLevSprite.get()->activeSelf(), i >= 3);
         EXPECT_EQ(PanelUi::Shown(row->award_obj[0]), true) << "every band pays gems";
     }
+}
+
+// A list grows from its template row to the length asked for, however long the table: each copy
+// has its own row component and its own marker (a marker shared with the template would turn
+// the template's look when a copy changes its own).
+TEST_F(RankingTest, ListRowsAreCopiesOfTheTemplateRowWithTheirOwnMarkers) {
+    engine::GameObject* list = engine::GameObject::Create("List", nullptr, true);
+    engine::GameObject* tmpl = engine::GameObject::Create("row1", list->transform(), true);
+    tmpl->AddComponent<RewardListItem>();
+    engine::GameObject* marker = engine::GameObject::Create("Max", tmpl->transform(), true);
+    marker->SetActive(false);
+    engine::GameObject* button = engine::GameObject::Create("Btn", tmpl->transform(), true);
+    button->AddComponent<engine::ui::Image>();
+    auto* look = button->AddComponent<ComButton>();
+    look->m_orangSprite.name = "btn_orange";
+    look->m_MaxLevSprite = engine::Handle<engine::GameObject>(marker);
+    RankingRewards::GrowRows(list->transform(), 8);
+    ASSERT_EQ(list->transform()->childCount(), 8u);
+    for (size_t i = 1; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* row = list->transform()->GetChild(i)->gameObject();
+        EXPECT_EQ(row->name(), "row" + std::to_string(i + 1));
+        EXPECT_NE(row->GetComponent<RewardListItem>(), nullptr);
+        engine::Transform* b = row->transform()->Find("Btn");
+        ASSERT_NE(b, nullptr);
+        auto* copy = b->gameObject()->GetComponent<ComButton>();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->m_orangSprite.name, "btn_orange");
+        ASSERT_NE(copy->m_MaxLevSprite.get(), nullptr);
+        EXPECT_EQ(copy->m_MaxLevSprite.get(), row->transform()->Find("Max")->gameObject());
+    }
+    auto* fifth = list->transform()->GetChild(4)->Find("Btn")->gameObject()->GetComponent<ComButton>();
+    fifth->SetMaxLevSprite();
+    EXPECT_TRUE(fifth->m_MaxLevSprite.get()->activeSelf());
+    EXPECT_FALSE(marker->activeSelf()) << "the template's marker stays as it was";
+    EXPECT_TRUE(button->activeSelf());
+    RankingRewards::GrowRows(list->transform(), 3);
+    EXPECT_EQ(list->transform()->childCount(), 8u) << "a list already long enough keeps its rows";
+}
+
+TEST_F(RankingTest, TheListHoldsRenderCountPlacesFilledOneRowPerFrame) {
+    const int render = Tower_RankingList_DataGetter::GetDataByIndex(0).RenderCount;
+    ASSERT_GT(render, 4);
+    PlayerAt(1);
+    auto* p = Open<RankingListPanel>();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(static_cast<int>(p->itemList.size()), render - 3) << "the template and RenderCount - 4 copies";
+    const std::string last = "item" + std::to_string(render - 3);
+    Run(engine::World::kFrameDelta * (render - 4));
+    EXPECT_EQ(Row(last, "rankingText_text"), "") << "one frame short: the last row is not filled yet";
+    Run(engine::World::kFrameDelta);
+    EXPECT_EQ(Row(last, "rankingText_text"), std::to_string(render)) << "the last row shows place RenderCount";
+    EXPECT_EQ(Row("item1", "rankingText_text"), "4");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/rewards/ranking/RankingListPanel.h"
 
 #include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/helpers/DataTimeHelp.h"
@@ -43,7 +45,7 @@ std::vector<Vantor::WidgetDecl> RankingListPanel::Widgets() {
             Widget<ui::Text>("RankingMsg_obj/RankingTipsDec_Text"), Widget<ui::Button>("RankingMsg_obj/closeTips_btn"),
             Widget<RankingListItem>("nub1_obj/nub1_Item"), Widget<RankingListItem>("nub2_obj/nub2_Item"),
             Widget<RankingListItem>("nub3_obj/nub3_Item"), Widget<ui::ScrollRect>("List"),
-            Vantor::List<RankingListItem>(kRows, kListRows)};
+            Vantor::List<RankingListItem>(kRows, 1)};
 }
 
 void RankingListPanel::OnInit() {
@@ -69,19 +71,17 @@ void RankingListPanel::OnInit() {
     nub2_Item = engine::Handle<RankingListItem>(bind.Get<RankingListItem>("nub2_obj/nub2_Item"));
     nub3_Item = engine::Handle<RankingListItem>(bind.Get<RankingListItem>("nub3_obj/nub3_Item"));
     scroll_ = engine::Handle<ui::ScrollRect>(bind.Get<ui::ScrollRect>("List"));
+    // The podium and the list together show RenderCount places: the template row and
+    // RenderCount − 4 copies of it.
+    rows_ = RenderCount() - 3;
+    if (rows_ < 0) rows_ = 0;
+    RankingRewards::GrowRows(transform()->Find(kRows), rows_);
     itemList.clear();
     for (RankingListItem* row : bind.Children<RankingListItem>(kRows)) itemList.emplace_back(row);
     for (auto* row : {nub1_Item.get(), nub2_Item.get(), nub3_Item.get()})
         if (row) row->rankingListPanel = this;
     for (auto& row : itemList)
         if (row) row->rankingListPanel = this;
-    // The podium and the list together show RenderCount places.
-    rows_ = RenderCount() - 3;
-    if (rows_ < 0) rows_ = 0;
-    if (rows_ > static_cast<int>(itemList.size())) {
-        engine::Log::Error("排行榜列表行数不足:" + std::to_string(itemList.size()) + "/" + std::to_string(rows_));
-        rows_ = static_cast<int>(itemList.size());
-    }
     for (size_t i = 0; i < itemList.size(); ++i)
         if (auto* row = itemList[i].get()) row->gameObject()->SetActive(static_cast<int>(i) < rows_);
 

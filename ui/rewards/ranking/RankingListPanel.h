@@ -21,9 +21,6 @@ public:
     float offlineTimer = 0;
     engine::DateTime _NextTime;
 
-    // The list rows the layout holds (the table's RenderCount asks for RenderCount − 3).
-    static constexpr int kListRows = 47;
-
     RankingListItem* PlayerRow() override { return playerItem; }
     void SetPlayerRow(RankingListItem* row) override { playerItem = row; }
     // After a rename: the player's row and name text take the new name.

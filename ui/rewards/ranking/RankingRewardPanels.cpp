@@ -1,5 +1,7 @@
 #include "ui/rewards/ranking/RankingRewardPanels.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
@@ -14,6 +16,7 @@ using namespace PanelUi;
 namespace ui = engine::ui;
 
 namespace {
+constexpr const char* kRewardRows = "Rows/Viewport/Content";
 std::vector<Vantor::WidgetDecl> AwardDecls(const std::string& prefix) {
     std::vector<Vantor::WidgetDecl> d;
     for (int n = 1; n <= 4; ++n) {
@@ -89,7 +92,7 @@ RewardListPanel::RewardListPanel() {
 std::vector<Vantor::WidgetDecl> RewardListPanel::Widgets() {
     using Vantor::Widget;
     return {Widget<ui::Button>("close_btn"), Widget<ui::Text>("Head_Text"), Widget<ui::Text>("RewardTime_text"),
-            Vantor::List<RewardListItem>("Rows", kRows)};
+            Vantor::List<RewardListItem>(kRewardRows, 1)};
 }
 
 void RewardListPanel::OnInit() {
@@ -97,8 +100,10 @@ void RewardListPanel::OnInit() {
     close_btn = ButtonH(bind.Get<ui::Button>("close_btn"));
     Head_Text = TextH(bind.Get<ui::Text>("Head_Text"));
     RewardTime_text = TextH(bind.Get<ui::Text>("RewardTime_text"));
+    // The template row and a copy of it for each further band of the table.
+    RankingRewards::GrowRows(transform()->Find(kRewardRows), Tower_RankingAward_DataGetter::GetArrayLenth());
     rewardListItem.clear();
-    for (RewardListItem* row : bind.Children<RewardListItem>("Rows")) rewardListItem.emplace_back(row);
+    for (RewardListItem* row : bind.Children<RewardListItem>(kRewardRows)) rewardListItem.emplace_back(row);
     OnClick(close_btn, [this] {
         AudioMgr::Inst()->PlayMusicEff(MusicEffType::M_Return);
         ClosePanel();

@@ -39,8 +39,6 @@ public:
 
     std::vector<engine::Handle<RewardListItem>> rewardListItem;
     float offlineTimer = 0;
-    // The rows the layout holds: one per reward band of the shipped table.
-    static constexpr int kRows = 7;
 
     static std::vector<Vantor::WidgetDecl> Widgets();
 
