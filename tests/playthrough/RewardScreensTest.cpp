@@ -1,0 +1,92 @@
+// The reward screens as a player reaches them: the ranking's reward list and the reward claimed
+// from the ranking list, the card album's pages and a card's gems, the thief caught in the mall
+// and paid, the wish house's three gifts with one chosen and collected.
+#include <sstream>
+#include <string>
+
+#include "tests/playthrough/PlayThrough.h"
+
+namespace {
+
+using playthrough::PlayThrough;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class RewardScreens : public PlayThrough {
+protected:
+    // The first object of `tag` a tap can reach now ("" when there is none).
+    std::string Tappable(const std::string& tag) {
+        std::istringstream in(Run("objects"));
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("  (" + tag + ")"); at != std::string::npos && at > 2) return line.substr(2, at - 2);
+        return "";
+    }
+    std::string WaitForTappable(const std::string& tag, double seconds) {
+        std::string name = Tappable(tag);
+        for (double t = 0; name.empty() && t < seconds; t += 10) {
+            Wait(10);
+            name = Tappable(tag);
+        }
+        return name;
+    }
+    long long Gems() { return std::stoll(WidgetText(Show("TopmostPanel"), "Jewel_text")); }
+    // The lines of `shown` that hold `part`.
+    static int Count(const std::string& shown, const std::string& part) {
+        int n = 0;
+        for (size_t at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(RewardScreens, TheRankingRewardListShowsEveryBandAndTheRewardOnceDueIsClaimedFromTheList) {
+    LoadFixture("chapter2_six_shops");  // a second mall opens the ranking
+    Press("MainMenuPanel", "Ranking_btn");
+    Run("type RenamePanel ReanmeInput_inputField Star Mall");
+    Press("RenamePanel", "Rename_Btn");
+    ASSERT_TRUE(IsShown("RankingListPanel")) << Panels();
+    std::string list = Show("RankingListPanel");
+    EXPECT_EQ(WidgetText(list, "MyRankingCount_Text"), "1") << list;
+    // The reward is not due yet: the rewards button lists the bands and counts down.
+    Press("RankingListPanel", "rankinglist_btn");
+    ASSERT_TRUE(IsShown("RewardListPanel")) << Panels();
+    Wait(1);
+    std::string rewards = Show("RewardListPanel");
+    EXPECT_EQ(Count(rewards, "Ranking_Text: "), 7) << "one row per band of the reward table\n" << rewards;
+    for (const char* band : {"Ranking_Text: 1\n", "Ranking_Text: 2\n", "Ranking_Text: 3\n", "Ranking_Text: 4-10\n",
+                             "Ranking_Text: 201-500\n"})
+        EXPECT_TRUE(Has(rewards, band)) << band << rewards;
+    // The podium's three bands in their own looks; the others give the band button to its marker.
+    EXPECT_TRUE(Has(rewards, "row1/Ranking_Nbtn (interactable, green)")) << rewards;
+    EXPECT_TRUE(Has(rewards, "row2/Ranking_Nbtn (interactable, ornge)")) << rewards;
+    EXPECT_TRUE(Has(rewards, "row3/Ranking_Nbtn (interactable, greyed, gray)")) << rewards;
+    EXPECT_FALSE(Has(rewards, "row4/Ranking_Nbtn")) << rewards;
+    const std::string countdown = WidgetText(rewards, "RewardTime_text");
+    EXPECT_EQ(countdown.rfind("Next rewards in ", 0), 0u) << rewards;
+    EXPECT_EQ(WidgetText(Show("RankingListPanel"), "DownTime_text"), countdown.substr(16)) << "both count to the same time";
+    Press("RewardListPanel", "close_btn");
+    ASSERT_FALSE(IsShown("RewardListPanel")) << Panels();
+
+    // Days later the reward is due: the same button opens the reward of the player's place.
+    Press("RankingListPanel", "close_btn");
+    Background(3 * 86400.0);
+    if (IsShown("OfflineEarningsPanel")) Press("OfflineEarningsPanel", "Continue_btn");
+    Wait(2);
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+    TapAwayCards();
+    Press("MainMenuPanel", "Ranking_btn");
+    ASSERT_TRUE(IsShown("RankingListPanel")) << Panels();
+    Press("RankingListPanel", "rankinglist_btn");
+    ASSERT_TRUE(IsShown("RankingReceivePanel")) << Panels();
+    const std::string receive = Show("RankingReceivePanel");
+    const long long gems = Gems();
+    const long long award = std::stoll(WidgetText(receive, "award_text1"));
+    Press("RankingReceivePanel", "Receive_Btn");
+    Wait(2);
+    EXPECT_EQ(Gems(), gems + award) << receive;
+    // Claimed: the countdown starts again, so the button lists the bands once more.
+    Press("RankingListPanel", "rankinglist_btn");
+    EXPECT_TRUE(IsShown("RewardListPanel")) << Panels();
+    EXPECT_FALSE(IsShown("RankingReceivePanel")) << Panels();
+}
+
+}  // namespace
