@@ -89,4 +89,32 @@ TEST_F(RewardScreens, TheRankingRewardListShowsEveryBandAndTheRewardOnceDueIsCla
     EXPECT_FALSE(IsShown("RankingReceivePanel")) << Panels();
 }
 
+TEST_F(RewardScreens, TheThiefTappedInTheMallIsCaughtAndClosingItsPanelPaysThePlainReward) {
+    LoadFixture("four_shops");  // shops 2 to 4 have no manager to keep a thief out
+    const std::string thief = WaitForTappable("Thief", 700);
+    ASSERT_FALSE(thief.empty()) << Run("objects");
+    std::string answer;
+    for (int i = 0; i < 12 && !IsShown("AiThiefPanel"); ++i) {
+        TapAwayCards();
+        FollowLessonIfShown();  // the first thief comes with a lesson that points at it
+        if (IsShown("AiThiefPanel")) break;
+        if (!TryRun("tap " + thief, answer)) break;  // caught: it leaves the tappable objects
+        actions.push_back("tap " + thief + ": " + answer);
+    }
+    ASSERT_TRUE(IsShown("AiThiefPanel")) << answer << "\n" << Panels();
+    // The handcuffs first, then the reward: the plain one, or more after an advert.
+    EXPECT_FALSE(Has(Show("AiThiefPanel"), "ordinary_btn")) << Show("AiThiefPanel");
+    Wait(3);
+    const std::string shown = Show("AiThiefPanel");
+    ASSERT_TRUE(Has(shown, "ordinary_btn")) << shown;
+    const double withAdvert = Amount(WidgetText(shown, "score_Text"));
+    EXPECT_TRUE(Tappable("Thief").empty()) << "the caught thief has left the mall\n" << Run("objects");
+    const engine::BigInteger before = Gold();
+    Press("AiThiefPanel", "CloseBtn_Btn");
+    EXPECT_FALSE(IsShown("AiThiefPanel")) << Panels();
+    const double paid = (Gold() - before).ToDouble();
+    EXPECT_GT(paid, 0) << "the plain reward";
+    EXPECT_LT(paid, withAdvert) << "below what the advert would have paid";
+}
+
 }  // namespace
