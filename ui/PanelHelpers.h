@@ -2,7 +2,9 @@
 // The small helpers every panel of the game's screens uses: null-safe writes of texts, fills and
 // visibility, click wiring, handles, child look-ups, the player's state and the two sounds most
 // buttons make. A widget a layout lacks is simply skipped (the validator reports it).
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -103,5 +105,13 @@ engine::Handle<T> Child(engine::GameObject* root, const std::string& path) {
 inline ObjectH ChildObject(engine::GameObject* root, const std::string& path) {
     return ChildObject(root ? root->transform() : nullptr, path);
 }
+
+// A list grown to `count` children from its first child, the template: each copy carries the
+// template's widgets and styled buttons (each with its own maximum-level marker, the copy's
+// object at the marker's place), and whatever `extra` copies of the caller's own components on
+// each object; copies are named like the template with their 1-based number ("row2"). A list
+// already that long is left as it is. Returns the copies made.
+std::vector<engine::GameObject*> GrowList(engine::Transform* list, int count,
+                                          const std::function<void(engine::GameObject*, engine::GameObject*)>& extra = nullptr);
 
 }  // namespace PanelUi

@@ -23,6 +23,12 @@ protected:
         Press("CardCollectionPanel", "album_btn");
         return p;
     }
+    // Whether the image of progress box n (from 1) is drawn.
+    static bool BoxImage(int n) {
+        engine::GameObject* go = engine::ui::UiDriver::FindWidget("CardCollectionPanel", "album_obj/progress/box" + std::to_string(n) + "/img");
+        auto* img = go ? go->GetComponent<engine::ui::Image>() : nullptr;
+        return img && img->enabled();
+    }
     static void Own(int n) {
         const auto& rows = PictorialBook_DataGetter::GetArray(1);
         for (int i = 0; i < n; ++i) Mgr()->AddPictorialBookCar(rows[static_cast<size_t>(i)].ID, 1);
@@ -58,6 +64,7 @@ TEST_F(CardCollectionTest, ProgressBoxesPayOnceWhenReached) {
     Press("CardCollectionPanel", "album_obj/progress/box1");
     EXPECT_EQ(Mgr()->GetCurGold(-1) - gold, engine::BigInteger(prog.collectProgChapterNum[0]));
     EXPECT_TRUE(Mgr()->GetCardCollectionMsgState(1)[0]);
+    EXPECT_FALSE(BoxImage(1)) << "a box tapped open bursts: its image goes";
     Press("CardCollectionPanel", "album_obj/progress/box1");
     EXPECT_EQ(Mgr()->GetCurGold(-1) - gold, engine::BigInteger(prog.collectProgChapterNum[0])) << "paid once";
     EXPECT_EQ(TextOf("CardCollectionPanel", "album_obj/progress/tip_obj/tip_Text")->text, LanguageMgr::GetTranstionStr(54, 1));
@@ -75,6 +82,26 @@ TEST_F(CardCollectionTest, ProgressBoxesPayOnceWhenReached) {
     EXPECT_EQ(Mgr()->GetJewel() - gems, prog.collectProgChapterNum[1]);
     EXPECT_TRUE(Mgr()->GetCardCollectionMsgState(1)[1]);
     EXPECT_FALSE(Mgr()->GetCardCollectionMsgState(1)[2]);
+    EXPECT_TRUE(BoxImage(2)) << "claiming all pays and marks the box, with no burst";
+}
+
+// A page holds one card view per card of its mall, copies of the layout's one template card.
+TEST_F(CardCollectionTest, EachPageHasACardViewPerCardOfItsMall) {
+    CardCollectionPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    const int n = PictorialBook_DataGetter::GetArrayLenth(1);
+    ASSERT_GT(n, 1);
+    EXPECT_EQ(static_cast<int>(p->cards.size()), n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(p->cards[static_cast<size_t>(i)]->name(), "card" + std::to_string(i + 1));
+        EXPECT_TRUE(p->cards[static_cast<size_t>(i)]->gameObject()->activeSelf());
+        EXPECT_EQ(p->cards[static_cast<size_t>(i)]->cardId, PictorialBook_DataGetter::GetArray(1)[static_cast<size_t>(i)].ID)
+            << "none owned: table order";
+    }
+    Press("CardCollectionPanel", "album_obj/heads/head1");
+    Press("CardCollectionPanel", "album_obj/heads/head1");
+    EXPECT_EQ(static_cast<int>(p->cards.size()), n) << "the views are reused when the page opens again";
 }
 
 TEST_F(CardCollectionTest, OwnedCardsComeFirstAndPayTheirGemsOnce) {

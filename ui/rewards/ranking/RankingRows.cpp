@@ -1,12 +1,9 @@
 #include "ui/rewards/ranking/RankingRows.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneLoader.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/WidgetCopy.h"
 #include "engine/text/Format.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "player/PlayerData.h"
@@ -176,49 +173,11 @@ std::string BandText(const std::vector<int32_t>& floos) {
     return s;
 }
 
-namespace {
-// The path of `t` below `root` ("a/b"), or "" when it is not below it.
-std::string PathBelow(const engine::Transform* root, const engine::Transform* t) {
-    std::string path;
-    for (; t && t != root; t = t->parent()) path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-    return t == root ? path : std::string();
-}
-std::string NumberedName(const std::string& templateName, size_t number) {
-    size_t end = templateName.size();
-    while (end > 0 && std::isdigit(static_cast<unsigned char>(templateName[end - 1]))) --end;
-    return templateName.substr(0, end) + std::to_string(number);
-}
-}  // namespace
-
 void GrowRows(engine::Transform* list, int count) {
-    if (!list || list->childCount() == 0) return;
-    engine::GameObject* tmpl = list->GetChild(0)->gameObject();
-    std::vector<std::pair<ComButton*, ComButton*>> buttons;
-    auto extra = [&buttons](engine::GameObject* from, engine::GameObject* to) {
+    PanelUi::GrowList(list, count, [](engine::GameObject* from, engine::GameObject* to) {
         if (from->GetComponent<RankingListItem>()) to->AddComponent<RankingListItem>();
         if (from->GetComponent<RewardListItem>()) to->AddComponent<RewardListItem>();
-        if (auto* b = from->GetComponent<ComButton>()) {
-            auto* c = to->AddComponent<ComButton>();
-            c->m_NormalSprite = b->m_NormalSprite;
-            c->m_orangSprite = b->m_orangSprite;
-            c->m_GraySprite = b->m_GraySprite;
-            buttons.emplace_back(b, c);
-        }
-    };
-    while (static_cast<int>(list->childCount()) < count) {
-        engine::GameObject* row = engine::GameObject::Create(NumberedName(tmpl->name(), list->childCount() + 1), list, true);
-        engine::SceneLoader::SetBuilding(row, true);
-        buttons.clear();
-        engine::ui::CopyWidgets(tmpl, row, extra);
-        // A marker is another object of the row: found in the copy by its place in the template.
-        for (auto& [from, to] : buttons)
-            if (engine::GameObject* marker = from->m_MaxLevSprite.get())
-                if (const std::string path = PathBelow(tmpl->transform(), marker->transform()); !path.empty())
-                    if (engine::Transform* found = row->transform()->Find(path))
-                        to->m_MaxLevSprite = engine::Handle<engine::GameObject>(found->gameObject());
-        engine::SceneLoader::Activate(row);
-        row->SetActive(true);
-    }
+    });
 }
 
 void BindAwards(engine::Transform* root, std::vector<ObjectH>& groups, std::vector<TextH>& texts) {

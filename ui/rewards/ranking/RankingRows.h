@@ -114,10 +114,8 @@ engine::DateTime NextTime(engine::DateTime lastClaim, int awardDays);
 int SecondsLeft(engine::DateTime now, engine::DateTime lastClaim, int awardDays);
 // "HH:MM:SS" with hours uncapped; "00:00:00" when no time is left.
 std::string Countdown(int seconds);
-// The list `list` grown to `count` rows from its first child, the template row: each copy
-// carries the template's widgets, its row component (RankingListItem or RewardListItem) and
-// its styled buttons with their maximum-level markers; the copies are named like the template
-// with their 1-based number ("row2"). A list already that long is left as it is.
+// The list `list` grown to `count` rows from its first child, the template row
+// (PanelUi::GrowList), each copy with its row component (RankingListItem or RewardListItem).
 void GrowRows(engine::Transform* list, int count);
 // Binds the four texts and groups named award_text{n} and award_obj{n} (n from 1) below `root`.
 void BindAwards(engine::Transform* root, std::vector<PanelUi::ObjectH>& groups, std::vector<PanelUi::TextH>& texts);

@@ -50,6 +50,7 @@ const VIPCustomer_PropertyBase* Progress(int chapter) {
     }
     return &row;
 }
+constexpr const char* kCards = "album_obj/heads/container_obj/cards";
 float PortraitScale(int id) { return id < 1100 ? 0.8f : id <= 1105 ? 0.32f : 0.6f; }
 }  // namespace
 
@@ -115,7 +116,7 @@ std::vector<Vantor::WidgetDecl> CardCollectionPanel::Widgets() {
     std::vector<WidgetDecl> w = {
         Widget<Text>("title1_Text"), Widget<Text>("title2_Text"), Widget<Button>("close_btn"), Widget<Button>("album_btn"),
         Widget<Button>("staff_btn"), Node("album_obj"), Nodes("album_obj/heads", 4), Node("album_obj/heads/container_obj"),
-        Node("album_obj/heads/container_obj/bg_obj"), List<Card_Tab>("album_obj/heads/container_obj/cards", 20),
+        Node("album_obj/heads/container_obj/bg_obj"), List<Card_Tab>(kCards, 1),
         Widget<Image>("album_obj/progress/bar_img"), Widget<Text>("album_obj/progress/prog_Text"),
         Widget<Button>("album_obj/progress/claimAll_btn"), Widget<Text>("album_obj/progress/claimAll_btn/claimAll_Text"),
         Node("album_obj/progress/tip_obj"), Widget<Text>("album_obj/progress/tip_obj/tip_Text"),
@@ -160,7 +161,7 @@ void CardCollectionPanel::OnInit() {
     }
     container_obj = bind.Object("album_obj/heads/container_obj");
     containerBg_obj = bind.Object("album_obj/heads/container_obj/bg_obj");
-    cards = bind.Children<Card_Tab>("album_obj/heads/container_obj/cards");
+    cards = bind.Children<Card_Tab>(kCards);
     for (Card_Tab* c : cards) c->Bind(this);
     bar_img = bind.Get<Image>("album_obj/progress/bar_img");
     if (bar_img && bar_img->gameObject()->rectTransform()) barWidth = bar_img->gameObject()->rectTransform()->sizeDelta.x;
@@ -272,7 +273,15 @@ void CardCollectionPanel::OpenChapter(int c) {
     for (GameObject* a : boxAnims)
         if (a) a->transform()->setLocalRotation(engine::Quaternion::Identity());
     const auto& rows = PictorialBook_DataGetter::GetArray(c);
-    if (rows.size() > cards.size()) engine::Log::Error("图鉴卡片不足：" + std::to_string(rows.size()));
+    // A card view per card of the chapter: copies of the template, kept for later pages.
+    for (engine::GameObject* go : PanelUi::GrowList(transform()->Find(kCards), static_cast<int>(rows.size()),
+                                                    [](GameObject* from, GameObject* to) {
+                                                        if (from->GetComponent<Card_Tab>()) to->AddComponent<Card_Tab>();
+                                                    }))
+        if (auto* card = go->GetComponent<Card_Tab>()) {
+            card->Bind(this);
+            cards.push_back(card);
+        }
     std::vector<int> order;
     for (const auto& r : rows)
         if (Owned(r.ID, c)) order.push_back(r.ID);
@@ -324,7 +333,7 @@ void CardCollectionPanel::RefreshProgress() {
     }
 }
 
-bool CardCollectionPanel::PayBox(int i) {
+bool CardCollectionPanel::PayBox(int i, bool burst) {
     const VIPCustomer_PropertyBase* p = Progress(openChapter);
     if (!p || i < 0 || i >= kBoxes) return false;
     std::vector<bool>& taken = Mgr()->GetCardCollectionMsgState(openChapter);
@@ -335,6 +344,7 @@ bool CardCollectionPanel::PayBox(int i) {
     if (p->collectProgChapterType[k] == 1) Mgr()->SetGold(engine::BigInteger(amount), true, -1);
     else Mgr()->SetJewel(amount, true);
     taken[k] = true;
+    if (!burst) return true;
     Active(boxAnims[k], true);
     if (boxAnims[k])
         if (auto* s = boxAnims[k]->GetComponent<engine::ui::SkeletonGraphic>()) s->animationState().SetAnimation(0, "boom", false);
@@ -344,7 +354,7 @@ bool CardCollectionPanel::PayBox(int i) {
 
 void CardCollectionPanel::ClickBox(int i) {
     Sound(MusicEffType::M_Click);
-    if (PayBox(i)) {
+    if (PayBox(i, true)) {
         RefreshProgress();
         return;
     }
@@ -364,7 +374,7 @@ void CardCollectionPanel::ClickBox(int i) {
 
 void CardCollectionPanel::ClaimAll() {
     Sound(MusicEffType::M_Click);
-    for (int i = 0; i < kBoxes; ++i) PayBox(i);
+    for (int i = 0; i < kBoxes; ++i) PayBox(i, false);
     RefreshProgress();
 }
 

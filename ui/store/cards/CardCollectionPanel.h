@@ -63,7 +63,9 @@ protected:
 
 private:
     void RefreshProgress();
-    bool PayBox(int i);
+    // Pays box i when reached and not taken; `burst`: the box opens with its animation and its
+    // image goes (a tap on the box; claiming all only pays and marks).
+    bool PayBox(int i, bool burst);
     void ShowStaff();
     int ChapterCount() const;
 
