@@ -117,4 +117,41 @@ TEST_F(RewardScreens, TheThiefTappedInTheMallIsCaughtAndClosingItsPanelPaysThePl
     EXPECT_LT(paid, withAdvert) << "below what the advert would have paid";
 }
 
+TEST_F(RewardScreens, ACardWonInTheMallShowsFirstInTheAlbumAndPaysItsGemsOnce) {
+    LoadFixture("four_shops");
+    for (int i = 0; i < 30 && !IsShown("UnlockCustomerPanel"); ++i) Wait(10);
+    ASSERT_TRUE(IsShown("UnlockCustomerPanel")) << "a special customer served wins a card\n" << Panels();
+    TapAwayCards();
+    FollowLessonIfShown();
+    // The album opens on the staff tab; its cards tab opens the current mall's page.
+    Press("MainMenuPanel", "Card_Btn");
+    ASSERT_TRUE(IsShown("CardCollectionPanel")) << Panels();
+    EXPECT_TRUE(IsShown("WorkerPanel")) << Panels();
+    Press("CardCollectionPanel", "album_btn");
+    EXPECT_FALSE(IsShown("WorkerPanel")) << Panels();
+    std::string album = Show("CardCollectionPanel");
+    EXPECT_EQ(Count(album, "[button] card"), 20) << "a view per card of the first mall\n" << album;
+    EXPECT_FALSE(Has(album, "[button] card1 \"Not hired\"")) << "the card won comes first\n" << album;
+    EXPECT_TRUE(Has(album, "[button] card20 \"Not hired\"")) << album;
+    EXPECT_TRUE(Has(album, "Collected <color=#089835>")) << album;
+    // Its detail pays its gems once.
+    Press("CardCollectionPanel", "card1");
+    const std::string detail = Show("CardCollectionPanel");
+    const std::string award = WidgetText(detail, "award_Text");
+    ASSERT_EQ(award.rfind("+", 0), 0u) << detail;
+    const long long gems = Gems();
+    Press("CardCollectionPanel", "reward_btn");
+    Press("CardCollectionPanel", "reward_btn");
+    Wait(2);
+    EXPECT_EQ(Gems(), gems + std::stoll(award.substr(1))) << detail;
+    Press("CardCollectionPanel", "detail_obj/close_btn");
+    // The open mall's head closes its page and opens it again.
+    Press("CardCollectionPanel", "head1");
+    EXPECT_FALSE(Has(Show("CardCollectionPanel"), "[button] card1")) << Show("CardCollectionPanel");
+    Press("CardCollectionPanel", "head1");
+    EXPECT_TRUE(Has(Show("CardCollectionPanel"), "[button] card1")) << Show("CardCollectionPanel");
+    Press("CardCollectionPanel", "close_btn");
+    EXPECT_FALSE(IsShown("CardCollectionPanel")) << Panels();
+}
+
 }  // namespace
