@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(PlayThrough, FixtureSaves,
                                            Expected{"chapter2_six_shops", 2, 6, "buildable", "locked"},
                                            Expected{"chapter2_eight_shops", 2, 8, "open", "buildable"},
                                            Expected{"shop_tier_due", 1, 4, "buildable", "locked"},
-                                           Expected{"shop_times_unbought", 1, 3, "locked", "locked"}),
+                                           Expected{"shop_times_unbought", 1, 3, "locked", "locked"},
+                                           Expected{"battle_team", 1, 5, "buildable", "locked"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What each fixture promises to be affordable, against the game's own prices.

@@ -3,6 +3,7 @@
 // and paid, the wish house's three gifts with one chosen and collected.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/playthrough/PlayThrough.h"
 
@@ -152,6 +153,46 @@ TEST_F(RewardScreens, ACardWonInTheMallShowsFirstInTheAlbumAndPaysItsGemsOnce) {
     EXPECT_TRUE(Has(Show("CardCollectionPanel"), "[button] card1")) << Show("CardCollectionPanel");
     Press("CardCollectionPanel", "close_btn");
     EXPECT_FALSE(IsShown("CardCollectionPanel")) << Panels();
+}
+
+// The battle team: chosen on the editor, reordered by dragging a card onto another on both
+// screens, a drop beside every filled slot snapping back, and the order kept over a restart.
+TEST_F(RewardScreens, TheBattleTeamChosenAndReorderedByDragKeepsItsOrder) {
+    LoadFixture("battle_team");
+    Press("MainMenuPanel", "Combat_Btn");
+    FollowLessonIfShown();
+    ASSERT_TRUE(IsShown("Battle_Main_Panel")) << Panels();
+    auto names = [&](const std::string& panel) {
+        std::vector<std::string> out;
+        std::istringstream in(Show(panel));
+        for (std::string line; std::getline(in, line);)
+            if (const auto at = line.find("mgrNameText: "); at != std::string::npos && line.rfind("    ", 0) != 0)
+                out.push_back(line.substr(at + 13));
+        return out;
+    };
+    // An empty slot opens the editor; each owned manager pressed joins the first free slot.
+    Press("Battle_Main_Panel", "Mgr0/bg_off");
+    ASSERT_TRUE(IsShown("Battle_TeamUp_Panel")) << Panels();
+    for (const char* owned : {"Owned_1/bg_on", "Owned_2/bg_on", "Owned_3/bg_on"}) Press("Battle_TeamUp_Panel", owned);
+    const std::vector<std::string> team = names("Battle_TeamUp_Panel");
+    ASSERT_EQ(team.size(), 3u) << Show("Battle_TeamUp_Panel");
+    // The first slot dropped on the second: they swap. The third dropped on an empty slot: back.
+    Run("drag Battle_TeamUp_Panel Slot0 Slot1");
+    Run("drag Battle_TeamUp_Panel Slot2 Slot4");
+    Press("Battle_TeamUp_Panel", "Confirm_Btn");
+    ASSERT_FALSE(IsShown("Battle_TeamUp_Panel")) << Panels();
+    EXPECT_EQ(names("Battle_Main_Panel"), (std::vector<std::string>{team[1], team[0], team[2]})) << Show("Battle_Main_Panel");
+    // The same on the battle screen: the first card dropped on the third.
+    Run("drag Battle_Main_Panel Mgr0 Mgr2");
+    Restart(0);
+    Press("MainMenuPanel", "Combat_Btn");
+    FollowLessonIfShown();
+    ASSERT_TRUE(IsShown("Battle_Main_Panel")) << Panels();
+    EXPECT_EQ(names("Battle_Main_Panel"), (std::vector<std::string>{team[2], team[0], team[1]}))
+        << "the order is the save's\n" << Show("Battle_Main_Panel");
+    // A tap on a filled slot opens that manager's panel.
+    Press("Battle_Main_Panel", "Mgr0");
+    EXPECT_TRUE(IsShown("StoreManagerInfoPanel")) << Panels();
 }
 
 }  // namespace
