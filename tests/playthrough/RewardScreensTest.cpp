@@ -1,6 +1,7 @@
 // The reward screens as a player reaches them: the ranking's reward list and the reward claimed
 // from the ranking list, the card album's pages and a card's gems, the thief caught in the mall
-// and paid, the wish house's three gifts with one chosen and collected.
+// and paid, the wish house's three gifts with one chosen and collected, the battle team
+// reordered by dragging.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,6 +194,44 @@ TEST_F(RewardScreens, TheBattleTeamChosenAndReorderedByDragKeepsItsOrder) {
     // A tap on a filled slot opens that manager's panel.
     Press("Battle_Main_Panel", "Mgr0");
     EXPECT_TRUE(IsShown("StoreManagerInfoPanel")) << Panels();
+}
+
+TEST_F(RewardScreens, TheWishHouseTappedOffersThreeGiftsAndPaysTheOneChosen) {
+    LoadFixture("four_shops");
+    // The fixture's wish was made as it was written: the house opens once its cooldown passes.
+    Wait(610);
+    const std::string wish = WaitForTappable("WishHouse", 300);
+    ASSERT_FALSE(wish.empty()) << Run("objects");
+    // The clown walks about the square: tapped once it is in reach.
+    std::string answer;
+    for (int i = 0; i < 30 && !IsShown("Choice3PackPanel"); ++i) {
+        TapAwayCards();
+        FollowLessonIfShown();
+        if (!TryRun("tap " + wish, answer)) Wait(2);
+    }
+    ASSERT_TRUE(IsShown("Choice3PackPanel")) << answer << "\n" << Panels();
+    std::string shown = Show("Choice3PackPanel");
+    for (const char* card : {"[button] card1", "[button] card2", "[button] card3"}) EXPECT_TRUE(Has(shown, card)) << shown;
+    EXPECT_FALSE(Has(shown, "count_text")) << "face down until one is chosen\n" << shown;
+    Press("Choice3PackPanel", "card2");
+    shown = Show("Choice3PackPanel");
+    EXPECT_FALSE(Has(shown, "[button] card1")) << shown;
+    std::vector<std::string> amounts;
+    std::istringstream in(shown);
+    for (std::string line; std::getline(in, line);)
+        if (const auto at = line.find("count_text: "); at != std::string::npos) amounts.push_back(line.substr(at + 12));
+    ASSERT_EQ(amounts.size(), 3u) << "all three revealed\n" << shown;
+    const engine::BigInteger before = Gold();
+    const long long gems = Gems();
+    Press("Choice3PackPanel", "Collect_btn");
+    EXPECT_FALSE(IsShown("Choice3PackPanel")) << Panels();
+    Wait(2);
+    // The chosen gift alone: gold shown as an amount, or a count of gems or gold bricks.
+    const double gold = (Gold() - before).ToDouble();
+    if (gold > 0) EXPECT_NEAR(gold, Amount(amounts[1]), Amount(amounts[1]) * 0.01 + 1) << shown;
+    else EXPECT_TRUE(Gems() - gems == std::stoll(amounts[1]) || Gems() == gems) << shown;
+    EXPECT_FALSE(TryRun("tap " + wish, answer)) << "the wish house waits out its cooldown";
+    EXPECT_FALSE(IsShown("Choice3PackPanel")) << Panels();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "RewardsFixture.h"
 #include "engine/Log.h"
 #include "framework/helpers/DataTimeHelp.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "ui/rewards/pack/Choice3PackPanel.h"
 
 using TessoraOPS::Choice3PackPanel;
@@ -71,6 +72,41 @@ TEST_F(Choice3PackTest, OneChosenGiftOrAllThreeAfterAnAdvertAndTheCooldownStarts
     EXPECT_EQ(Mgr()->GetJewel(), j0 + gems);
     EXPECT_EQ(Mgr()->GetBook(), b0 + engine::BigInteger(static_cast<long long>(books)));
     EXPECT_FALSE(Ui()->CheckUIisShow<Choice3PackPanel>());
+}
+
+// The chosen card wears skin "1" and its chosen animation, the others skin "2"; each card's icon
+// waits for its animation's "Boom", and shows at once on a card whose skeleton has none.
+TEST_F(Choice3PackTest, TheChosenCardTakesTheChosenSkinAndEachIconComesWithItsCardsBoom) {
+    Choice3PackPanel* p = Open<Choice3PackPanel>();
+    ASSERT_NE(p, nullptr);
+    std::vector<GiftItem*> cards;
+    for (int n = 1; n <= 3; ++n) {
+        engine::GameObject* go = engine::ui::UiDriver::FindWidget("Choice3PackPanel", "Result_obj/gift" + std::to_string(n));
+        ASSERT_NE(go, nullptr) << n;
+        cards.push_back(go->GetComponent<GiftItem>());
+        ASSERT_NE(cards.back(), nullptr);
+    }
+    // The first card's skeleton raises "Boom" half a second in; the others have no data.
+    auto* first = cards[0]->transform()->Find("card_anim")->gameObject()->GetComponent<engine::ui::SkeletonGraphic>();
+    ASSERT_NE(first, nullptr);
+    first->skeletonDataAsset = engine::ui::SkeletonDataAsset::FromJson(
+        "wishcard", R"({"skins": ["1", "2"], "animations": {"chosen": {"events": [{"time": 0.5, "name": "Boom"}], "bones": {"root": {"rotate": [{"time": 1.0}]}}},
+                                                              "notChosen": {"events": [{"time": 0.5, "name": "Boom"}], "bones": {"root": {"rotate": [{"time": 1.0}]}}}}})");
+    first->Initialize(true);
+    EXPECT_TRUE(Press("Choice3PackPanel", "card2"));
+    ASSERT_EQ(p->chosen, 1);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(cards[i]->card_anim.get(), nullptr);
+        EXPECT_EQ(cards[i]->card_anim.get()->skeleton().skinName, i == 1 ? "1" : "2");
+        const auto& played = cards[i]->card_anim.get()->animationState().history();
+        ASSERT_FALSE(played.empty());
+        EXPECT_EQ(played.back().name, i == 1 ? GiftItem::kChosenAnimation : GiftItem::kOtherAnimation);
+    }
+    EXPECT_FALSE(PanelUi::Shown(cards[0]->icon_obj)) << "before its Boom";
+    EXPECT_TRUE(PanelUi::Shown(cards[1]->icon_obj)) << "no Boom to wait for";
+    Run(1);
+    EXPECT_TRUE(PanelUi::Shown(cards[0]->icon_obj)) << "after its Boom";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/language/LanguageMgr.h"
@@ -40,6 +41,7 @@ void GiftItem::Bind() {
     engine::Transform* t = transform();
     if (auto* c = t->Find("count_text")) count_text = TextH(c->gameObject()->GetComponent<ui::Text>());
     if (auto* c = t->Find("icon_obj")) icon_obj = ObjectH(c->gameObject());
+    if (auto* c = t->Find("card_anim")) card_anim = engine::Handle<ui::SkeletonGraphic>(c->gameObject()->GetComponent<ui::SkeletonGraphic>());
 }
 
 void GiftItem::Begin(const Choice3PackGift& gift, bool isChosen, float bonus) {
@@ -56,8 +58,29 @@ void GiftItem::Begin(const Choice3PackGift& gift, bool isChosen, float bonus) {
         SetText(count_text, gift.kind == 1 ? gm->NumberExtension(gift.amount) : gm->NumberExtension(gift.count));
         if (text) text->alignment = ui::TextAnchor::MiddleCenter;
     }
-    // The card's reveal raises its icon (the animation's "Boom" in the layout's skeleton).
-    Active(icon_obj, true);
+    // The card's reveal raises its icon (the animation's "Boom"). A card whose skeleton has no
+    // such event would never show its gift: its icon shows at once.
+    Active(icon_obj, false);
+    ui::SkeletonGraphic* anim = card_anim.get();
+    if (!anim) {
+        Active(icon_obj, true);
+        return;
+    }
+    const char* clip = isChosen ? kChosenAnimation : kOtherAnimation;
+    anim->skeleton().SetSkin(isChosen ? "1" : "2");
+    auto entry = anim->animationState().SetAnimation(0, clip, false);
+    const ui::SkeletonAnimationInfo* info = anim->skeletonDataAsset ? anim->skeletonDataAsset->FindAnimation(clip) : nullptr;
+    bool booms = false;
+    if (info)
+        for (const auto& [at, name] : info->events) booms |= name == "Boom";
+    if (!booms || !entry) {
+        Active(icon_obj, true);
+        return;
+    }
+    ObjectH icon = icon_obj;
+    entry->Event = [icon](ui::TrackEntry&, const std::string& name) {
+        if (name == "Boom") Active(icon, true);
+    };
 }
 
 namespace TessoraOPS {

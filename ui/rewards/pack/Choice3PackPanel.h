@@ -22,12 +22,20 @@ struct Choice3PackGift {
     static Choice3PackGift FromRow(const Choice3Pack_PropertyBase& row);
 };
 
-// One of the three gift cards: its amount text and icon.
+namespace engine::ui {
+class SkeletonGraphic;
+}
+
+// One of the three gift cards: its amount text, its icon and its animated card (skin "1" for
+// the chosen card, "2" for the others; the card's animation raises "Boom" to show the icon).
 class GiftItem : public engine::Component {
 public:
     GiftItem() { SetFrameHooks(false, false, false); }
+    static constexpr const char* kChosenAnimation = "chosen";
+    static constexpr const char* kOtherAnimation = "notChosen";
     PanelUi::TextH count_text;
     PanelUi::ObjectH icon_obj;
+    engine::Handle<engine::ui::SkeletonGraphic> card_anim;
     bool chosen = false;
     void Begin(const Choice3PackGift& gift, bool isChosen, float bonus);
 
