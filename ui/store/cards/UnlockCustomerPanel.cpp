@@ -16,6 +16,7 @@
 #include "mall/scene/ChapterSceneColl.h"
 #include "player/PlayerDataMgr.h"
 #include "tables/PictorialBook.h"
+#include "ui/hud/MainMenuPanel.h"
 
 using engine::GameObject;
 using engine::ui::Text;
@@ -124,6 +125,14 @@ void UnlockCustomerPanel::Update() {
         tap_Text->gameObject()->SetActive(true);
 }
 
+// The main menu's card button, where the album lives; the layout's own mark when there is no
+// main menu (a panel shown on its own).
+engine::Vector3 UnlockCustomerPanel::FlightEnd() const {
+    if (MainMenuPanel* menu = Vantor::UIMgr::Inst()->GetUIByAllUIDic<MainMenuPanel>())
+        if (engine::Transform* button = menu->transform()->Find("Card_Btn")) return button->position();
+    return target_obj ? target_obj->transform()->position() : engine::Vector3::Zero();
+}
+
 void UnlockCustomerPanel::OnTap() {
     if (animator || checkShowUI || engine::Time::time() - _time < kTapDelay) return;
     if (!Queue().empty()) Queue().erase(Queue().begin());
@@ -137,7 +146,7 @@ void UnlockCustomerPanel::OnTap() {
     animator = true;
     effect_obj->SetActive(true);
     effect_obj->transform()->setLocalPosition(engine::Vector3::Zero());
-    const engine::Vector3 end = target_obj ? target_obj->transform()->position() : engine::Vector3::Zero();
+    const engine::Vector3 end = FlightEnd();
     engine::Handle<UnlockCustomerPanel> self(this);
     engine::tween::DOJump(effect_obj->transform(), end, 3.f, 1, kFlyTime)->OnComplete([self] {
         if (!self) return;

@@ -4,6 +4,8 @@
 // card button and shows the next one.
 #include <vector>
 
+#include "engine/core/Math.h"
+
 #include "framework/ui/PanelLayout.h"
 #include "framework/ui/UIBase.h"
 
@@ -27,6 +29,8 @@ public:
 
     void Update() override;
     void OnTap();
+    // Where a tapped card flies: the main menu's card button.
+    engine::Vector3 FlightEnd() const;
 
     float _time = -1000.f;
     float curtime = -1000.f;
