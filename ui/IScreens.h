@@ -34,6 +34,8 @@ struct IScreens {
 struct IMainMenuPanel {
     virtual ~IMainMenuPanel() = default;
     virtual void CheckRanking() = 0;
+    // The ranking-reward marker shows exactly while the reward is due.
+    virtual void ComputeReceiveAward_rankingList() = 0;
     virtual void CheckCombatUnlock() = 0;
     // The gift-pack button shows exactly when a gift pack is on offer.
     virtual void CheckGiftBagBtn() = 0;

@@ -68,13 +68,15 @@ TEST_F(RewardScreens, TheRankingRewardListShowsEveryBandAndTheRewardOnceDueIsCla
     Press("RewardListPanel", "close_btn");
     ASSERT_FALSE(IsShown("RewardListPanel")) << Panels();
 
-    // Days later the reward is due: the same button opens the reward of the player's place.
+    // Days later the reward is due: the HUD marks it, and the same button opens the reward of
+    // the player's place.
     Press("RankingListPanel", "close_btn");
-    Background(3 * 86400.0);
+    Restart(3 * 86400.0);
     if (IsShown("OfflineEarningsPanel")) Press("OfflineEarningsPanel", "Continue_btn");
     Wait(2);
     if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
     TapAwayCards();
+    EXPECT_EQ(WidgetText(Show("MainMenuPanel"), "TowerRankingTips_obj"), "!") << "the HUD marks the reward due";
     Press("MainMenuPanel", "Ranking_btn");
     ASSERT_TRUE(IsShown("RankingListPanel")) << Panels();
     Press("RankingListPanel", "rankinglist_btn");
@@ -85,6 +87,7 @@ TEST_F(RewardScreens, TheRankingRewardListShowsEveryBandAndTheRewardOnceDueIsCla
     Press("RankingReceivePanel", "Receive_Btn");
     Wait(2);
     EXPECT_EQ(Gems(), gems + award) << receive;
+    EXPECT_FALSE(Has(Show("MainMenuPanel"), "TowerRankingTips_obj")) << "claimed: the HUD's marker goes\n" << Show("MainMenuPanel");
     // Claimed: the countdown starts again, so the button lists the bands once more.
     Press("RankingListPanel", "rankinglist_btn");
     EXPECT_TRUE(IsShown("RewardListPanel")) << Panels();

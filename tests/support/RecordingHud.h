@@ -15,6 +15,7 @@ namespace test_support {
 class RecordingMainMenuPanel : public IMainMenuPanel {
 public:
     void CheckRanking() override { Menu("CheckRanking"); }
+    void ComputeReceiveAward_rankingList() override { Menu("ComputeReceiveAward_rankingList"); }
     void CheckCombatUnlock() override { Menu("CheckCombatUnlock"); }
     void CheckGiftBagBtn() override { Menu("CheckGiftBagBtn"); }
     void BeginSpecialEvent(bool isGameBegin) override { Menu("BeginSpecialEvent", Bool(isGameBegin)); }

@@ -38,6 +38,9 @@ void HudAccess::Install() {
 void HudAccess::CheckRanking() {
     if (MainMenuPanel* m = Menu()) m->CheckRanking();
 }
+void HudAccess::ComputeReceiveAward_rankingList() {
+    if (MainMenuPanel* m = Menu()) m->ComputeReceiveAward_rankingList();
+}
 void HudAccess::CheckCombatUnlock() {
     if (MainMenuPanel* m = Menu()) m->CheckCombatUnlock();
 }

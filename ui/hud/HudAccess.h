@@ -15,6 +15,7 @@ public:
 
     // IMainMenuPanel
     void CheckRanking() override;
+    void ComputeReceiveAward_rankingList() override;
     void CheckCombatUnlock() override;
     void CheckGiftBagBtn() override;
     void BeginSpecialEvent(bool isGameBegin) override;

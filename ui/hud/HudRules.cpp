@@ -126,7 +126,8 @@ bool StoreTips(engine::DateTime now) {
 
 bool RankingRewardReady(engine::DateTime now) {
     auto rank = Mgr()->GetRankingSave();
-    if (!rank || rank->robotList.empty()) return false;
+    // The rivals live in the player's record (the ranking record's own list stays empty).
+    if (!rank || !Mgr()->data || Mgr()->data->robotList.empty()) return false;
     Vantor::RobotMgr::RenovateRankingLing();
     if (rank->isCanReceive) return true;
     const int64_t days = now.Ticks() / engine::TimeSpan::TicksPerDay - rank->getRewardTime.Ticks() / engine::TimeSpan::TicksPerDay;

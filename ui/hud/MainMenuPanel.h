@@ -43,7 +43,7 @@ public:
     void RefresFreeADSButton();
     void RefresDoubleIncomeButton();
     void CheckParkLotNum(bool active);
-    void ComputeReceiveAward_rankingList();
+    void ComputeReceiveAward_rankingList() override;
     void OpenSchoolCelebrationUI(bool open);
     void SetUpRevenueFilled(float seconds);
     void CheckWorker();

@@ -78,7 +78,7 @@ void RankingReceivePanel::Claim() {
     paid = true;
     auto save = PlayerDataMgr::Inst()->GetRankingSave();
     if (save && hasRow) save->ReceiveReward(Tower_RankingAward);
-    Vantor::Served<IMainMenuPanel>::Get().CheckRanking();
+    Vantor::Served<IMainMenuPanel>::Get().ComputeReceiveAward_rankingList();
     ClosePanel();
 }
 
