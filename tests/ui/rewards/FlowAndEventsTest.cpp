@@ -183,6 +183,29 @@ TEST_F(EventsTest, TheThiefPaysPlainOnCloseMoreAfterAnAdvertAndNothingLate) {
     EXPECT_EQ(Gold(), before + plain);
 }
 
+// The background closes the panel during the handcuffs too (it pays the plain reward): the
+// catch ends with it, the thief back in its pool once.
+TEST_F(EventsTest, AThiefPanelClosedDuringTheHandcuffsStillReturnsTheThief) {
+    struct Thief : ICaughtThief {
+        engine::GameObject* go = engine::GameObject::Create("AI_Thief", nullptr, true);
+        int despawned = 0;
+        engine::Transform* ThiefTransform() override { return go->transform(); }
+        float camSize() override { return 20; }
+        void Despawn() override { ++despawned; }
+    } thief;
+    const BigInteger stolen(10000);
+    Ui()->ShowUI<AiThiefPanel>(std::make_shared<AiThiefPanelData>(stolen, &thief));
+    Run(0.5);
+    ASSERT_FALSE(Visible("AiThiefPanel", "uiPanel_obj")) << "still in the handcuffs";
+    const BigInteger before = Gold();
+    EXPECT_TRUE(Press("AiThiefPanel", "bg_btn"));
+    EXPECT_EQ(Gold(), before + GlobalMethod::Multiplication(stolen, Vantor::ConstMgr::Get().thiefAwardRatio));
+    EXPECT_FALSE(Ui()->CheckUIisShow<AiThiefPanel>());
+    EXPECT_EQ(thief.despawned, 1);
+    Run(3);
+    EXPECT_EQ(thief.despawned, 1) << "once";
+}
+
 TEST_F(EventsTest, ASuperCustomerIsServedWhenTheStaffValueEqualsTheNeed) {
     auto* events = Mgr()->GetScenEventSave(-1);
     ASSERT_NE(events, nullptr);

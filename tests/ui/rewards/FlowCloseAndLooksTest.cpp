@@ -100,12 +100,13 @@ TEST(OrangeLooksTest, EveryButtonThatTakesTheOrangeLookHasItsSpriteInItsLayout) 
     struct Case {
         const char* panel;
         const char* widget;
-        size_t count;  // buttons of that name in the layout
+        size_t count;  // buttons of that name in the layout (a list's template row counts once:
+                       // its copies take its sprites)
     };
     const Case cases[] = {
         {"MallSkillPanel", "GreenBtn_Btn", 12},       {"MallManagtPanel", "data1_Nbtn", 1},
-        {"MallManagtPanel", "emoji1_Nbtn", 1},        {"RewardListPanel", "Ranking_Nbtn", 7},
-        {"RewardListPanel", "box_Nbtn", 7},           {"RankingReceivePanel", "box_Nbtn", 1},
+        {"MallManagtPanel", "emoji1_Nbtn", 1},        {"RewardListPanel", "Ranking_Nbtn", 1},
+        {"RewardListPanel", "box_Nbtn", 1},           {"RankingReceivePanel", "box_Nbtn", 1},
         {"CardCollectionPanel", "box1", 1},           {"OpenBoxPanel", "open_btn", 1},
         {"StoreManagerInfoPanel", "ClipIcon_Nbtn", 1}, {"StoreManagerInfoPanel", "Up_NBtn", 1},
         {"VendingMPanel", "GreenButton_Nbtn", 1},     {"WorkerPanel", "carnumBtn", 20},

@@ -117,6 +117,16 @@ void AiThiefPanel::OnShow(UIDataPtr data) {
 void AiThiefPanel::OnHide() {
     if (adRequest_) RewardedAdMgr::Inst()->CancelRewardedAd(adRequest_);
     adRequest_ = 0;
+    // Closed by the background during the handcuffs: the catch ends now, or the thief would
+    // stand in the mall for good (the frame update that ends it stops with the panel).
+    if (catchTimer >= 0) {
+        catchTimer = -10;
+        if (thief_) {
+            Vantor::Served<IRewardScene>::Get().SetCamSize(thief_->camSize());
+            thief_->Despawn();
+        }
+    }
+    thief_ = nullptr;
 }
 
 void AiThiefPanel::Update() {
