@@ -16,18 +16,6 @@ namespace Vantor {
 
 namespace {
 
-const char* RestName(RestId id) {
-    switch (id) {
-        case RestId::gold: return "gold";
-        case RestId::jewel: return "jewel";
-        case RestId::star: return "star";
-        case RestId::book: return "book";
-        case RestId::advance: return "advance";
-        case RestId::balloon: return "balloon";
-    }
-    return "";
-}
-
 // The floating resource effect of a change made with the effect flag.
 void ResourceEffect(RestId id, const engine::BigInteger& amount) {
     TipsMgr::Inst()->SetResEff(id, amount);

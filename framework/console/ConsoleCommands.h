@@ -26,7 +26,7 @@ struct ConsoleCommand {
     bool playerAction = false;
     // A usage with several forms checks a script's words itself: "" when they fit, else what is
     // wrong. Without it the words are checked against `usage`.
-    std::function<std::string(const std::vector<std::string>& args)> check;
+    std::function<std::string(const std::vector<std::string>& args)> check = nullptr;
 };
 
 class ConsoleCommands {

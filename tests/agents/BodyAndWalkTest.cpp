@@ -108,8 +108,9 @@ TEST_F(Body, EveryPieceGoesBackToItsPoolOnceThroughChangesRecoversAndTheCustomer
     // The returned pieces hang under the pool, not under a body.
     engine::Transform* pool = Vantor::PoolMgr::Inst()->transform();
     for (size_t i = 0; i < pool->childCount(); ++i)
-        if (engine::GameObject* o = pool->GetChild(i)->gameObject(); o->name().rfind("1_men_", 0) == 0)
+        if (engine::GameObject* o = pool->GetChild(i)->gameObject(); o->name().rfind("1_men_", 0) == 0) {
             EXPECT_FALSE(o->activeSelf()) << o->name();
+        }
 }
 
 // A man who wears a top from shop 1 or 4 tries shop 10's on over it (the clothes-change error
@@ -229,8 +230,8 @@ TEST_P(Walk, AWalkerFromTheStreetReachesTheDoorRidesUpstairsAndBackAndLeaves) {
     EXPECT_TRUE(left) << ai->Describe();
     EXPECT_FALSE(shops.empty()) << "it shopped";
     // Whether its tour goes upstairs is the routing's draw; when it does, it rides up.
-    if (ch == 1) EXPECT_TRUE(wentUp) << "the upstairs shops are on its tour";
-    if (wentUp) EXPECT_TRUE(rides.count(0)) << "up by the up escalator";
+    if (ch == 1) { EXPECT_TRUE(wentUp) << "the upstairs shops are on its tour"; }
+    if (wentUp) { EXPECT_TRUE(rides.count(0)) << "up by the up escalator"; }
     EXPECT_EQ(g->CustomerCount(), 0u);
     EXPECT_FALSE(Logged("stuck agent"));
 }

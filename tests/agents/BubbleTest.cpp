@@ -165,7 +165,7 @@ TEST_F(Bubbles, ACommentBubbleNeedsItsChanceAndTheSwitchAndShowsTextOnlyAfterThe
     const float cd = Const_DataGetter::Data().bubbleCD;
     engine::Clock::Set(mall_test::FixedNow().AddSeconds(cd > 1 ? cd - 1 : 0));
     ASSERT_TRUE(show());
-    if (cd > 1) EXPECT_FLOAT_EQ(b->Wait5s, 8) << "still within the cool-down";
+    if (cd > 1) { EXPECT_FLOAT_EQ(b->Wait5s, 8) << "still within the cool-down"; }
     engine::Clock::Set(mall_test::FixedNow().AddSeconds(cd + 1));
     ASSERT_TRUE(show());
     EXPECT_FLOAT_EQ(b->Wait5s, 5) << "a text after the cool-down";
@@ -181,10 +181,10 @@ TEST_F(Bubbles, AnEmoteUsesItsOwnChanceAndTime) {
         if (Bubble()->ShowEmo(ai, 1)) ++shown1, wait1 = Bubble()->Wait5s;
         if (Bubble()->ShowEmo(ai, 2)) ++shown2, wait2 = Bubble()->Wait5s;
     }
-    if (shown1 > 0) EXPECT_FLOAT_EQ(wait1, c.emojeRate.size() > 1 ? c.emojeRate[1] : 0);
+    if (shown1 > 0) { EXPECT_FLOAT_EQ(wait1, c.emojeRate.size() > 1 ? c.emojeRate[1] : 0); }
     EXPECT_NEAR(shown1 / 400.0, (c.emojeRate.empty() ? 0 : c.emojeRate[0]) / 100.0, 0.08);
     EXPECT_NEAR(shown2 / 400.0, c.queueAngerEmo / 100.0, 0.08);
-    if (shown2 > 0) EXPECT_FLOAT_EQ(wait2, 8);
+    if (shown2 > 0) { EXPECT_FLOAT_EQ(wait2, 8); }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Cars, RouteFormsStartWhereTheySayAndShortRoutesFinishInTheFirstFrame) {
         EXPECT_EQ(car->direction, c.form == 2 ? -1 : 1) << c.what;
         for (int f = 0; f < c.framesToArrive && !arrived; ++f) engine::World::Get().Step(1.0f / 60);
         EXPECT_EQ(arrived, 1) << c.what;
-        if (!c.route.empty()) EXPECT_LT(engine::Vector3::Distance(car->transform()->position(), c.route.back()), 0.1f) << c.what;
+        if (!c.route.empty()) { EXPECT_LT(engine::Vector3::Distance(car->transform()->position(), c.route.back()), 0.1f) << c.what; }
     }
 }
 

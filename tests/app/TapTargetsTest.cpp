@@ -103,8 +103,10 @@ void ExpectEveryTargetReached(int chapter, const fs::path& dir) {
         const std::string hit = out.count(n) ? out.at(n) : "";
         EXPECT_EQ(hit, std::string("tap ") + t.object + ": hit " + t.object + " (" + t.tag + ")") << "chapter " << chapter << "\n"
                                                                                                   << (getenv("TAP_DUMP") ? all : "");
-        if (*t.panel) EXPECT_NE(out.count(n + 1) ? out.at(n + 1).find(t.panel) : std::string::npos, std::string::npos)
-            << "chapter " << chapter << ": tap " << t.object << " opens " << t.panel;
+        if (*t.panel) {
+            EXPECT_NE(out.count(n + 1) ? out.at(n + 1).find(t.panel) : std::string::npos, std::string::npos)
+                << "chapter " << chapter << ": tap " << t.object << " opens " << t.panel;
+        }
     }
 }
 

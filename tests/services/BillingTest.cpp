@@ -123,7 +123,7 @@ TEST_F(BillingTest, EachPurchaseOutcome) {
         Run(c.wait);
         EXPECT_EQ(r.granted, c.granted);
         EXPECT_EQ(r.failed, c.failed);
-        if (c.failed) EXPECT_EQ(r.reason, c.reason);
+        if (c.failed) { EXPECT_EQ(r.reason, c.reason); }
         EXPECT_EQ(Store().confirmed == std::vector<std::string>{Id(c.type)}, c.confirmed);
         EXPECT_EQ(CountEvent("SDK_IAP_PurchaseStart"), 1u);
         EXPECT_EQ(CountEvent(c.event), 1u);

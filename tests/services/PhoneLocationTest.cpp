@@ -126,7 +126,7 @@ TEST_F(PhoneLocationTest, FailuresStoreNothingAndTheLanguageStillAnswers) {
         EXPECT_FALSE(PhoneLocation::Inst()->isInit);
         // Before a look-up succeeds in this run the saved answer is not used.
         EXPECT_EQ(PhoneLocation::Inst()->GetMainLand(), 2);
-        if (*c.log) EXPECT_TRUE(log.Contains(c.log)) << c.log;
+        if (*c.log) { EXPECT_TRUE(log.Contains(c.log)) << c.log; }
         EXPECT_FALSE(log.Contains("Country: "));
     }
 }

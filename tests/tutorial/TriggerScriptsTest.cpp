@@ -61,7 +61,7 @@ TEST_F(TriggerScripts, APointlessLessonEndsAtOnceWithItsPointOnlyWhereItHasOne) 
         Guide()->CheckTriggerGuide(c.step);
         EXPECT_TRUE(Ended(c.step)) << c.what;
         EXPECT_EQ(log.Count("新手引导打点-1-"), *c.point ? 1u : 0u) << c.what;
-        if (*c.point) EXPECT_EQ(log.Count(std::string("新手引导打点-1-") + c.point), 1u) << c.what;
+        if (*c.point) { EXPECT_EQ(log.Count(std::string("新手引导打点-1-") + c.point), 1u) << c.what; }
     }
 }
 

@@ -1,7 +1,5 @@
 #include "ui/store/StoreRows.h"
 
-#include <cmath>
-
 #include "engine/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
@@ -46,11 +44,6 @@ namespace {
 std::string Big(const engine::BigInteger& v) { return GlobalMethod::Inst()->NumberExtension(v); }
 std::string White(int price) { return engine::Format("<color=#FFFFFF>{0}</color>", price); }
 double SecondsSince(const engine::DateTime& t) { return StoreTime::SecondsSince(t); }
-// Rounded half to even, as the fruit packs' amounts are.
-engine::BigInteger RoundEven(double v) {
-    if (!std::isfinite(v) || v <= 0) return engine::BigInteger(0);
-    return engine::BigInteger(static_cast<int64_t>(std::nearbyint(v)));
-}
 
 }  // namespace
 

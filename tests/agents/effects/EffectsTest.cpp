@@ -139,7 +139,7 @@ TEST_F(SceneMovesTest, UpdateChangeCamPosTargetsByKind) {
         EXPECT_FLOAT_EQ(Cam()->GetCamSize(), 35) << name;
         EXPECT_EQ(called, 0) << name << ": never inside the call";
         Step(0.3f);
-        if (c.target) EXPECT_FALSE(Near(CamPos(), want)) << name;
+        if (c.target) { EXPECT_FALSE(Near(CamPos(), want)) << name; }
         Step(0.3f);
         EXPECT_TRUE(Near(CamPos(), want)) << name;
         EXPECT_EQ(called, c.callsBack ? 1 : 0) << name;

@@ -184,7 +184,7 @@ TEST_F(StaffTest, ARandomWalkEndsElsewhereUnlessAtTheLastPoint) {
             m->g_curIndex = from;
             m->RandWalk();
             EXPECT_EQ(m->workerState, WorkerState::Ws_Walk);
-            if (from != n - 1) EXPECT_NE(m->randEndInde, from);
+            if (from != n - 1) { EXPECT_NE(m->randEndInde, from); }
             EXPECT_EQ(m->isToEnd, from < m->randEndInde);
         }
 }

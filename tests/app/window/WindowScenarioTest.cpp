@@ -103,7 +103,7 @@ TEST_F(WindowScenario, F1HidesTheDebugConsoleAndBringsItBack) {
         Key(SDLK_F1, false);
         Seconds(0.2);
         EXPECT_EQ(log->m_HideAll, hidden);
-        if (auto* small = log->SmallPanel.get()) EXPECT_EQ(small->activeSelf(), !hidden);
+        if (auto* small = log->SmallPanel.get()) { EXPECT_EQ(small->activeSelf(), !hidden); }
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(WindowScenario, TheLoadingBarFillsWithItsProgress) {
     EXPECT_EQ(at(half, shown * 0.2f), filled);
     EXPECT_EQ(at(half, 0.98f), empty);
     for (int i = 0; i < 600 && value() >= 0 && value() < 96; ++i) ASSERT_TRUE(session->StepFrames(1));
-    if (value() >= 0) EXPECT_EQ(at(Look(), 0.9f), filled) << "nearly loaded, the bar is nearly full";
+    if (value() >= 0) { EXPECT_EQ(at(Look(), 0.9f), filled) << "nearly loaded, the bar is nearly full"; }
 }
 
 // Where the ray through a screen point meets the ground.

@@ -48,7 +48,7 @@ TEST_F(Scheduling, RepeatingInvokeFiresOnScaledTime) {
         job->InvokeRepeating("Tick", 2, 1);
         Frames(c.frames);
         EXPECT_EQ(job->fired.size(), c.expected) << "scale " << c.scale;
-        if (!job->fired.empty()) EXPECT_NEAR(job->fired[0], 2.0f, 0.02f);
+        if (!job->fired.empty()) { EXPECT_NEAR(job->fired[0], 2.0f, 0.02f); }
         Time::setTimeScale(1);
     }
 }

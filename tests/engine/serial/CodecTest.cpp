@@ -191,7 +191,7 @@ TEST(Codec, EveryTruncationAndEveryFlippedByteFailsCleanly) {
         auto garbled = bytes;
         garbled[i] ^= 0xff;
         auto r = Read<Root>(garbled);  // any status; it must only return
-        if (r.Ok()) ASSERT_TRUE(r.value);
+        if (r.Ok()) { ASSERT_TRUE(r.value); }
     }
 }
 

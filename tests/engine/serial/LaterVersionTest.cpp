@@ -90,6 +90,6 @@ TEST(LaterVersion, UnknownMembersOfEveryKindAreSkippedAndKnownOnesLoad) {
         auto garbled = bytes;
         garbled[i] ^= 0x5a;
         auto g = Deserialize<Later>(garbled);
-        if (g.Ok()) ASSERT_TRUE(g.value);
+        if (g.Ok()) { ASSERT_TRUE(g.value); }
     }
 }

@@ -96,7 +96,7 @@ TEST_F(ServiceParams, BadParametersGiveNoneAndNeverLogThePassPhrase) {
         Ship(c.phrase, c.record);
         LogCapture log;
         EXPECT_EQ(SdkParamLoader::GetSdkParam(), nullptr) << c.what;
-        if (c.logs) EXPECT_GE(log.CountLevel(LogLevel::Error), 1u) << c.what;
+        if (c.logs) { EXPECT_GE(log.CountLevel(LogLevel::Error), 1u) << c.what; }
         for (auto& t : log.Texts()) EXPECT_EQ(t.find(pass), std::string::npos) << c.what;
     }
     SdkParamLoader::ResetForTests();

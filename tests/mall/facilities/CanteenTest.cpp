@@ -108,8 +108,8 @@ TEST_F(Canteen, SeatsAndLitterFollowTheChaptersTablesAndANewCourtShowsFourSeats)
         }
         // Four seats: chapter 1 seat objects 0..3, chapter 2 tables 0 and 1.
         for (size_t k = 0; k < seats; ++k) EXPECT_EQ(lv->SitList[k]->activeSelf(), k < 4) << ch << " seat " << k;
-        if (ch == 1) EXPECT_EQ(lv->SitList[8]->name(), "seat5");
-        if (ch == 2) EXPECT_EQ(lv->SitList[5].get(), lv->SitList[4].get()) << "seats 4 and 5 share table 2";
+        if (ch == 1) { EXPECT_EQ(lv->SitList[8]->name(), "seat5"); }
+        if (ch == 2) { EXPECT_EQ(lv->SitList[5].get(), lv->SitList[4].get()) << "seats 4 and 5 share table 2"; }
         EXPECT_EQ(lv->rubbish[ch == 1 ? 13 : 9]->name(), ch == 1 ? "litter4" : "litter8");
     }
 }

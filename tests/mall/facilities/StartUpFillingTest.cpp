@@ -39,7 +39,7 @@ TEST_F(StartUpFilling, EachPassFillsTheShopsThenTheToiletsSidesThenTheFoodCourt)
         EXPECT_EQ(RoomsOf(lot->fakeAi), c.rooms);
         // The facilities' customers stand on their first line's check spot.
         for (Ai_Move* ai : lot->fakeAi)
-            if (ai->classRoomIndex != 0) EXPECT_FALSE(Walk().LastOrder(ai).form.empty()) << ai->gameObject()->name();
+            if (ai->classRoomIndex != 0) { EXPECT_FALSE(Walk().LastOrder(ai).form.empty()) << ai->gameObject()->name(); }
         lot->fakeAi.clear();
     }
 }

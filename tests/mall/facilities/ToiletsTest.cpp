@@ -219,7 +219,7 @@ TEST_F(Toilets_, SuperTouristsPayDoubleAndMonstersAtLeastOnce) {
         const engine::BigInteger before = Mgr()->GetGold(-1);
         Side(0)->EndofCD_shop(ai);
         EXPECT_EQ(Mgr()->GetGold(-1) - before, income * engine::BigInteger(c.times)) << c.super << c.monster << c.addRevenue;
-        if (c.monster) EXPECT_GE(Cust().Shop(ai).addRevenue, 1.0f);
+        if (c.monster) { EXPECT_GE(Cust().Shop(ai).addRevenue, 1.0f); }
         Side(0)->roomPath()->CurAiCount = 0;
     }
 }

@@ -79,7 +79,7 @@ TEST_P(CarParkBoth, ACarParksBelowAndItsDriverTakesTheLiftBothWays) {
     Ai_Move* driver = Customers()[0];
     EXPECT_EQ(driver->sourceType, SourceType::parking_down);
     ASSERT_TRUE(Until([&] { return driver->transform()->position().y > -99; }, 12)) << "the driver never came up";
-    if (ch == 2) EXPECT_GE(driver->elevatorIndex_door, 0);
+    if (ch == 2) { EXPECT_GE(driver->elevatorIndex_door, 0); }
     Frames(1);
     RoadPathMgr::Existing()->AiGoOut(driver);
     ASSERT_TRUE(Until([&] { return Lot()->carCount == 0; }, 120)) << "no car came up for the departing driver";

@@ -77,7 +77,7 @@ TEST_F(Walls, TheToiletsAndTheFoodCourtBecomeBuildableAfterTheirShop) {
         EXPECT_EQ(looks[10], c.toilets) << "chapter " << c.chapter << ", " << c.shops << " shops";
         EXPECT_EQ(looks[11], c.canteen) << "chapter " << c.chapter << ", " << c.shops << " shops";
         for (int k = 0; k < c.shops; ++k) EXPECT_EQ(looks[static_cast<size_t>(k)], "open") << k;
-        if (c.shops < 10) EXPECT_EQ(looks[static_cast<size_t>(c.shops)], "buildable");
+        if (c.shops < 10) { EXPECT_EQ(looks[static_cast<size_t>(c.shops)], "buildable"); }
     }
 }
 

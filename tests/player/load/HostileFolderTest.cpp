@@ -141,7 +141,7 @@ TEST_F(LoadTest, TheKeyValueStoreIsWrittenWhateverStandsAtItsTemporaryName) {
         SCOPED_TRACE(kind);
         std::error_code ec;
         fs::remove_all(tmp, ec);
-        if (kind == 0) ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0);
+        if (kind == 0) { ASSERT_EQ(::mkfifo(tmp.c_str(), 0644), 0); }
         if (kind == 1) fs::create_symlink(outside / "absent.json", tmp);
         if (kind == 2) fs::create_symlink(outside / "x.json", tmp);
         if (kind == 3) fs::create_directories(fs::path(tmp) / "inside");

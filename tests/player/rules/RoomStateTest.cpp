@@ -32,7 +32,7 @@ TEST_F(RulesTest, RoomLevelEconomy) {
         Mgr()->ComputUpRoomGold(room);
         EXPECT_EQ(room.curRoomEarning, engine::BigInteger(c.earning)) << c.why;
         EXPECT_EQ(room.upRoomGold, engine::BigInteger(c.cost)) << c.why;
-        if (c.rate >= 0) EXPECT_EQ(room.successRate, c.rate) << c.why;
+        if (c.rate >= 0) { EXPECT_EQ(room.successRate, c.rate) << c.why; }
         EXPECT_EQ(room.storllTime, c.stroll) << c.why;
     }
 }

@@ -49,9 +49,9 @@ TEST_F(Choice3PackTest, OneChosenGiftOrAllThreeAfterAnAdvertAndTheCooldownStarts
     EXPECT_TRUE(Press("Choice3PackPanel", "card2"));
     EXPECT_EQ(p->chosen, 1);
     EXPECT_TRUE(Press("Choice3PackPanel", "Collect_btn"));
-    if (g.kind == 1) EXPECT_EQ(Gold(), before.gold + g.amount);
-    if (g.kind == 2) EXPECT_EQ(Mgr()->GetJewel(), before.gems + g.count);
-    if (g.kind == 3) EXPECT_EQ(Mgr()->GetBook(), before.books + engine::BigInteger(g.count));
+    if (g.kind == 1) { EXPECT_EQ(Gold(), before.gold + g.amount); }
+    if (g.kind == 2) { EXPECT_EQ(Mgr()->GetJewel(), before.gems + g.count); }
+    if (g.kind == 3) { EXPECT_EQ(Mgr()->GetBook(), before.books + engine::BigInteger(g.count)); }
 
     // The advert pays all three.
     p = Open<Choice3PackPanel>();

@@ -168,7 +168,7 @@ TEST_F(EventsTest, TheThiefPaysPlainOnCloseMoreAfterAnAdvertAndNothingLate) {
         AdMediationSdk::Get().SetNextOutcome(c.outcome);
         EXPECT_TRUE(Press("AiThiefPanel", "award_btn"));
         Run(3);
-        if (Ui()->CheckUIisShow<AiThiefPanel>()) EXPECT_TRUE(Press("AiThiefPanel", "CloseBtn_Btn"));
+        if (Ui()->CheckUIisShow<AiThiefPanel>()) { EXPECT_TRUE(Press("AiThiefPanel", "CloseBtn_Btn")); }
         EXPECT_EQ(Gold(), before + plain + (c.advert ? bonus : BigInteger(0)));
         Run(1.5);
     }

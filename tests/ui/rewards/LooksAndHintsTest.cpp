@@ -68,8 +68,8 @@ TEST_F(LooksTest, TheQuestButtonIsOrangeToClaimAndGivesWayToItsMarkerWhenAllAreD
         EXPECT_EQ(go->imgState, c.look);
         EXPECT_EQ(go->gameObject()->activeSelf(), c.buttonShown);
         EXPECT_EQ(Obj(p, "GoMax_obj")->activeSelf(), !c.buttonShown) << "the marker stands in the button's place";
-        if (c.look == ImgState::ornge) EXPECT_EQ(go->image()->sprite.name, "btn_orange");
-        if (c.look == ImgState::green) EXPECT_EQ(go->image()->sprite.name, "btn_green");
+        if (c.look == ImgState::ornge) { EXPECT_EQ(go->image()->sprite.name, "btn_orange"); }
+        if (c.look == ImgState::green) { EXPECT_EQ(go->image()->sprite.name, "btn_green"); }
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(QuestPanelTest, EveryCategoryHasItsTextAndIcon) {
         const QuestPanel::Description d = QuestPanel::Describe(Row(c.category));
         EXPECT_FALSE(d.text.empty());
         EXPECT_EQ(d.text.find('{'), std::string::npos) << d.text << ": every argument filled";
-        if (c.showsValue) EXPECT_NE(d.text.find('7'), std::string::npos) << d.text;
+        if (c.showsValue) { EXPECT_NE(d.text.find('7'), std::string::npos) << d.text; }
         EXPECT_EQ(d.atlas, c.atlas);
         if (c.sprite) EXPECT_EQ(d.sprite, c.sprite);
         else EXPECT_FALSE(d.sprite.empty()) << "the room's badge";

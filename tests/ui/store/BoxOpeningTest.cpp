@@ -116,7 +116,7 @@ TEST_F(BoxPanelTest, RevealOneByOneAndCloseMidwayGrantsEverythingOnce) {
     Run(0.1);
     EXPECT_EQ(panel->curShowCarNum, 1) << "within 1 s of the reveal: nothing";
     Run(1.5);  // the first card's fragments are added now (1.3 s after its reveal)
-    if (box[0].id > 0) EXPECT_EQ(Clips(box[0].id), clipsBefore[box[0].id] + box[0].num);
+    if (box[0].id > 0) { EXPECT_EQ(Clips(box[0].id), clipsBefore[box[0].id] + box[0].num); }
     Press("OpenBoxPanel", "next_btn");
     EXPECT_EQ(panel->curShowCarNum, 1) << "the fragment step counts as a reveal step";
     Run(1);

@@ -61,7 +61,6 @@ namespace TessoraOPS {
 
 namespace {
 const char* kWheel = "Wheel/wheel_obj";
-std::string W(const std::string& s) { return std::string(kWheel) + "/" + s; }
 bool Eligible(const Turntable_PropertyBase& r, const std::vector<int32_t>& excluded) {
     return r.AwardType >= 0 && std::find(excluded.begin(), excluded.end(), r.OrderID) == excluded.end();
 }
