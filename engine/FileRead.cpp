@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -39,6 +41,14 @@ bool ReadRegularFile(const std::string& path, size_t maxBytes, std::vector<uint8
     ::close(fd);
     out.resize(done);
     return true;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 }  // namespace engine

@@ -1,10 +1,9 @@
 #include "engine/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Application.h"
+#include "engine/FileRead.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -28,11 +27,7 @@ std::string Resources::Resolve(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     std::string file = Resolve(path);
     if (file.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return ReadFile(file);
 }
 
 }  // namespace engine

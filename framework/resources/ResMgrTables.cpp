@@ -1,10 +1,9 @@
 #include "framework/resources/ResMgrTables.h"
 
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/BundleArchive.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "framework/helpers/EncryptHelpTools.h"
@@ -25,14 +24,6 @@ struct LoaderState {
 LoaderState& S() {
     static LoaderState s;
     return s;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 }  // namespace
@@ -87,7 +78,7 @@ std::optional<std::string> ResMgrTables::LoadSheetText(const std::string& assetN
     }
     const std::string& root = TableLoadSettings::EditorGameDatasRoot();
     const std::string file = (root.empty() ? FrameworkFilePath::GetJsonGameDatasRoot() : root) + "/" + asset + ".txt";
-    auto text = ReadFile(file);
+    auto text = engine::ReadFile(file);
     if (!text) engine::Log::Error("table sheet \"" + assetName + "\": file " + file + " not found");
     return text;
 }

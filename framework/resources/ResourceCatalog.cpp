@@ -1,14 +1,13 @@
 #include "framework/resources/ResourceCatalog.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <memory>
 #include <tuple>
 
 #include "engine/Application.h"
 #include "engine/BundleArchive.h"
+#include "engine/FileRead.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneLoader.h"
 #include "framework/helpers/EncryptHelpTools.h"
@@ -69,14 +68,6 @@ struct State {
 State& S() {
     static State s;
     return s;
-}
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
 }
 
 // The entry of a named asset of a kind in an open bundle (as AssetBundle::LoadAsset looks it up).
@@ -147,7 +138,7 @@ std::vector<std::string> ResourceCatalog::ValidateDataFolder(const std::string& 
     for (const ResourceName& n : wanted) {
         if (n.kind == ResourceName::Kind::Agent) {
             const std::string rel = "Ai/" + n.bundle + "/" + n.asset;
-            auto text = ReadFile(dataDir + "/Resources/" + rel + ".json");
+            auto text = engine::ReadFile(dataDir + "/Resources/" + rel + ".json");
             if (!text) out.push_back("resources: " + n.Text() + " is not shipped (Resources/" + rel + ".json)");
             else CheckTemplate(n.Text(), n.asset, *text, out);
             continue;

@@ -5,14 +5,13 @@
 #include <functional>
 #include <map>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "agents/LiftThresholds.h"
 #include "engine/Application.h"
 #include "engine/BundleArchive.h"
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneLoader.h"
@@ -172,14 +171,6 @@ void CheckJoins(const Ctx& ctx, Mall& m) {
             Joins(ctx, side.children.back().path, *e, *door, "the mall door");
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::string BundleDir(const std::string& dataDir) { return dataDir + "/StreamingAssets/AllAssetBundles/Andriod"; }
 
 std::string Lower(std::string s) {
@@ -191,7 +182,7 @@ std::string Lower(std::string s) {
 
 LayoutValidator::Sources LayoutValidator::FromDataFolder(const std::string& dataDir) {
     Sources s;
-    s.scene = [dataDir](const std::string& name) { return ReadFile(dataDir + "/Scenes/" + name + ".json"); };
+    s.scene = [dataDir](const std::string& name) { return engine::ReadFile(dataDir + "/Scenes/" + name + ".json"); };
     s.templ = [dataDir](const std::string& name) -> std::optional<std::string> {
         auto archive = engine::BundleArchive::Open(BundleDir(dataDir) + "/" + Lower(name) + ".ab",
                                                    static_cast<uint64_t>(Vantor::EncryptHelpTools::GetKey()));
@@ -301,12 +292,12 @@ std::vector<LayoutIssue> LayoutValidator::ValidateChapter(int chapter, const Sou
 std::vector<LayoutIssue> LayoutValidator::ValidateStartup(const std::string& dataDir) {
     std::vector<LayoutIssue> out;
     for (const char* scene : {"Loading", "Jump", "Chapter_1", "Chapter_2"}) {
-        auto text = ReadFile(dataDir + "/Scenes/" + scene + ".json");
+        auto text = engine::ReadFile(dataDir + "/Scenes/" + scene + ".json");
         if (!text) out.push_back({std::string("Scenes/") + scene, "scene file is missing"});
         else if (!engine::SceneLoader::Parse(*text, scene)) out.push_back({std::string("Scenes/") + scene, "scene does not parse"});
     }
     for (const char* res : {"ModulesAssets/GameSetting.json", "ModulesAssets/UIRoot.json", "ModulesAssets/LogPanel.json"}) {
-        auto text = ReadFile(dataDir + "/Resources/" + res);
+        auto text = engine::ReadFile(dataDir + "/Resources/" + res);
         if (!text) out.push_back({std::string("Resources/") + res, "built-in resource is missing"});
         else if (json::parse(*text, nullptr, false).is_discarded()) out.push_back({std::string("Resources/") + res, "does not parse"});
     }
