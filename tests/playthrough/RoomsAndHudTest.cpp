@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiDriver.h"
 #include "tests/playthrough/PlayThrough.h"
 
 namespace {
@@ -70,6 +73,35 @@ TEST_F(PlayThrough, AManagerHiredOnTheSecondShopsPanelWorksInTheShopAndShowsOnTh
     EXPECT_EQ(WidgetText(panel, "mainUISkillName_Text"), skill) << panel;
     // The other shops keep what they had.
     EXPECT_EQ(StaffRows(Staff(), "ShopRoom 3 ", "manager"), 0) << Staff();
+}
+
+// The picture a shown widget of a shown panel shows ("atlas:sprite"), or "" when it shows none.
+std::string Picture(const std::string& panel, const std::string& widget) {
+    engine::GameObject* go = engine::ui::UiDriver::FindWidget(panel, widget);
+    auto* img = go && go->activeInHierarchy() ? go->GetComponent<engine::ui::Image>() : nullptr;
+    return img && img->enabled() && img->sprite ? img->sprite.texture + ":" + img->sprite.name : "";
+}
+
+TEST_F(PlayThrough, AManagersPricesShowTheirCurrencysPicturesForHireAndForALevel) {
+    LoadFixture("four_shops");
+    Tap("ShopRoom1");
+    Press("StoreRoomPanel", "ClickWorker_btn");
+    ASSERT_TRUE(IsShown("StoreManagerInfoPanel")) << Panels();
+    // Not hired: the gold price, with the gold coin beside it.
+    const std::string offer = Show("StoreManagerInfoPanel");
+    EXPECT_NE(WidgetText(offer, "unlockJewelNum_Text"), "") << offer;
+    EXPECT_EQ(Picture("StoreManagerInfoPanel", "pricePart/jewel_obj"), "GoldIcon:gold_s");
+    Run("ads complete");
+    Press("StoreManagerInfoPanel", "unlockWorker_Nbtn");
+    Wait(2);
+    ASSERT_FALSE(IsShown("StoreManagerInfoPanel")) << Panels();
+    // Hired: the next level's price in gold bricks, with the brick beside it and not the jewel.
+    Press("StoreRoomPanel", "ClickWorker_btn");
+    ASSERT_TRUE(IsShown("StoreManagerInfoPanel")) << Panels();
+    const std::string owned = Show("StoreManagerInfoPanel");
+    EXPECT_NE(WidgetText(owned, "UpJewelNum_Text"), "") << owned;
+    EXPECT_EQ(Picture("StoreManagerInfoPanel", "Up_NBtn/gold_obj"), "GoldIcon:book_s");
+    EXPECT_EQ(Picture("StoreManagerInfoPanel", "Up_NBtn/jewel1_obj"), "");
 }
 
 TEST_F(PlayThrough, TheVendingMachinesItemLevelledOnItsPanelIsSoldAtItsNewPriceInTheMall) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/IBattleMainPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiDriver.h"
 #include "ui/IScreens.h"
 #include "framework/ui/ComButton.h"
@@ -29,6 +31,16 @@ protected:
     static std::string UpLook() {
         engine::GameObject* go = engine::ui::UiDriver::FindWidget("StoreManagerInfoPanel", "Up_NBtn");
         return go ? ComButton::StateName(go->GetComponent<ComButton>()->imgState) : "none";
+    }
+    // The sprite of the price picture the level button shows: the brick's or the jewel's, never both.
+    static std::string UpPicture() {
+        std::string shown;
+        for (const char* icon : {"Up_NBtn/gold_obj", "Up_NBtn/jewel1_obj"}) {
+            engine::GameObject* go = engine::ui::UiDriver::FindWidget("StoreManagerInfoPanel", icon);
+            auto* img = go && go->activeInHierarchy() ? go->GetComponent<engine::ui::Image>() : nullptr;
+            if (img && img->sprite) shown += (shown.empty() ? "" : "+") + img->sprite.name;
+        }
+        return shown;
     }
 };
 
@@ -74,6 +86,7 @@ TEST_F(ManagerTest, LevelsCostBricksUpToTheCapThenAnAdvanceCostsJewelsAndTheTopB
     ASSERT_NE(p, nullptr);
     const BigInteger need = w->upNeedBook;
     EXPECT_EQ(UpLook(), "green");
+    EXPECT_EQ(UpPicture(), "book_s") << "a level costs bricks";
     p->UpdateWorker();
     EXPECT_EQ(w->lv, 2);
     EXPECT_EQ(Mgr().data->book, BigInteger(1000000) - need);
@@ -85,6 +98,7 @@ TEST_F(ManagerTest, LevelsCostBricksUpToTheCapThenAnAdvanceCostsJewelsAndTheTopB
     SetJewels(jewels - 1);
     p->ShowUI();
     EXPECT_EQ(UpLook(), "gray");
+    EXPECT_EQ(UpPicture(), "gem_s") << "an advance costs jewels";
     const BigInteger books = Mgr().data->book;
     p->UpdateWorker();
     EXPECT_EQ(w->stageLv, 1) << "one jewel short";
