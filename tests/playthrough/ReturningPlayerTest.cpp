@@ -1,5 +1,10 @@
 // A returning player's mall (the four-shop fixture): upgrades by tap, and the offline earnings of
-// an hour away collected on the welcome-back screen.
+// an hour away collected on the welcome-back screen, their coins flown to the gold without a trace
+// (the ten-shop fixture).
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiDriver.h"
 #include "tests/playthrough/PlayThrough.h"
 
 namespace {
@@ -35,6 +40,32 @@ TEST_F(PlayThrough, AfterAnHourAwayTheWelcomeBackScreenPaysWhatItShows) {
     const double paid = Gold().ToDouble() - before;
     // The screen rounds to three figures; the mall also earned for a second meanwhile.
     EXPECT_NEAR(paid, offered, offered * 0.02) << shown;
+}
+
+// The pieces of the resource-effect layer still shown (flying coins, the amount, the sparkle),
+// by name.
+std::string EffectsLeft() {
+    std::string left;
+    engine::GameObject* root = engine::ui::UiDriver::FindPanel("GetResEffPanel");
+    if (!root) return left;
+    for (auto& holder : root->children())
+        for (auto& piece : holder->children())
+            if (piece->activeInHierarchy()) left += " " + holder->name() + "/" + piece->name();
+    return left;
+}
+
+TEST_F(PlayThrough, TheCoinsOfTheCollectedEarningsFlyToTheGoldAndLeaveNothingOverTheMall) {
+    LoadFixture("ten_shops");
+    Background(3600);
+    ASSERT_TRUE(IsShown("OfflineEarningsPanel")) << Panels();
+    Press("OfflineEarningsPanel", "Continue_btn");
+    Wait(0.5);
+    ASSERT_TRUE(IsShown("GetResEffPanel")) << Panels();
+    EXPECT_NE(EffectsLeft(), "") << "the coins and the amount are on their way";
+    Wait(5);
+    EXPECT_EQ(EffectsLeft(), "") << Panels();
+    const std::string shown = Show("GetResEffPanel");
+    EXPECT_EQ(shown, "GetResEffPanel:") << "no amount stays on the screen";
 }
 
 TEST_F(PlayThrough, TheWelcomeBackScreenIsNotCoveredByALessonThatWasUpWhenThePlayerLeft) {
