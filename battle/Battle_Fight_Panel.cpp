@@ -138,9 +138,9 @@ void Battle_Fight_Panel::OnInit() {
         cards_.push_back(c);
     }
 
-    auto click = [this](engine::ui::Button* b, auto fn) {
+    auto click = [](engine::ui::Button* b, auto fn) {
         if (!b) return;
-        b->onClick().AddListener([this, fn] {
+        b->onClick().AddListener([fn] {
             battle::Sound(MusicEffType::M_Return);
             fn();
         });

@@ -8,7 +8,8 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     t->owner_ = this;
     t->awoken_ = t->started_ = true;
-    t->typeIndex_ = DenseTypeIndex(typeid(*t));
+    const Transform& made = *t;  // typeid of a plain reference: no call inside it
+    t->typeIndex_ = DenseTypeIndex(typeid(made));
     transform_ = t.get();
     if (rect) rect_ = static_cast<RectTransform*>(transform_);
     types_.push_back(t->typeIndex_);

@@ -11,7 +11,7 @@
 
 class Ai_Move;
 class ShopRoom;
-class ShelfUnlock_PropertyBase;
+struct ShelfUnlock_PropertyBase;
 namespace engine {
 class Animator;
 }

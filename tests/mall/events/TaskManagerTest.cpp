@@ -339,7 +339,7 @@ TEST_F(QuestTest, ShippedChainsArePlayableToTheEnd) {
         ASSERT_GT(rows, 0);
 
         auto raise = [](int32_t& field, int64_t target) { field = std::max<int32_t>(field, static_cast<int32_t>(target)); };
-        auto room = [this](int number) -> Vantor::ClassRoomSave& {
+        auto room = [](int number) -> Vantor::ClassRoomSave& {
             while (static_cast<int>(Mall()->classRoomSave.size()) < number)
                 Mall()->classRoomSave.push_back(
                     std::make_shared<Vantor::ClassRoomSave>(static_cast<int>(Mall()->classRoomSave.size()) + 1));
