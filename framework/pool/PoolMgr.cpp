@@ -55,19 +55,11 @@ Transform* PoolMgr::Spawn(const std::string& objName, Transform* parent, Vector3
         AddPool(objName, std::move(fresh));
         return t;
     }
-    if (!item->dispawnedQue.empty()) {
-        Handle<Transform> head = item->dispawnedQue.front();
-        item->dispawnedQue.pop_front();
-        if (Transform* t = head.get()) {
-            item->spwanedList.push_back(head);
-            ++uses_[t->InstanceId()];
-            t->gameObject()->SetActive(true);
-            if (parent) t->SetParent(parent, true);
-            t->setPosition(pos);
-            t->setRotation(rot);
-            return t;
-        }
-        // A waiting instance destroyed with its scene: dropped, a new one takes its place.
+    if (Transform* t = TakeWaiting(*item)) {
+        if (parent) t->SetParent(parent, true);
+        t->setPosition(pos);
+        t->setRotation(rot);
+        return t;
     }
     return InstantiateObj(*item, parent, pos, rot);
 }
@@ -89,17 +81,21 @@ Transform* PoolMgr::LoadAi(const std::string& pathName, const std::string& objNa
         AddPool(objName, std::move(fresh));
         return t;
     }
-    if (!item->dispawnedQue.empty()) {
-        Handle<Transform> head = item->dispawnedQue.front();
-        item->dispawnedQue.pop_front();
-        if (Transform* t = head.get()) {
-            item->spwanedList.push_back(head);
-            ++uses_[t->InstanceId()];
-            t->gameObject()->SetActive(true);
-            return t;
-        }
-    }
+    if (Transform* t = TakeWaiting(*item)) return t;
     return InstantiateObj(*item, nullptr, Vector3{}, Quaternion::Identity());
+}
+
+Transform* PoolMgr::TakeWaiting(PoolItem& item) {
+    if (item.dispawnedQue.empty()) return nullptr;
+    Handle<Transform> head = item.dispawnedQue.front();
+    item.dispawnedQue.pop_front();
+    Transform* t = head.get();
+    // A waiting instance destroyed with its scene: dropped, a new one takes its place.
+    if (!t) return nullptr;
+    item.spwanedList.push_back(head);
+    ++uses_[t->InstanceId()];
+    t->gameObject()->SetActive(true);
+    return t;
 }
 
 Transform* PoolMgr::InstantiateObj(PoolItem& poolItem, Transform* parent, Vector3 pos, Quaternion rot) {

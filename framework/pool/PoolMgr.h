@@ -66,6 +66,9 @@ private:
     engine::Transform* InstantiateObj(PoolItem& poolItem, engine::Transform* parent, engine::Vector3 pos,
                                       engine::Quaternion rot);
     PoolItem* Find(const std::string& name);
+    // The oldest instance waiting in the pool, shown and counted as spawned; null when none
+    // waits (or the one at the head was destroyed with its scene: it is dropped).
+    engine::Transform* TakeWaiting(PoolItem& item);
     void AddPool(const std::string& name, std::unique_ptr<PoolItem> item);
     void HandBack(PoolItem& item, size_t index);
     uint32_t UseCount(const engine::Transform* t) const;

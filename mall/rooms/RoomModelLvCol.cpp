@@ -170,18 +170,7 @@ void RoomModelLvCol::ShowWorkerModel_WC(const Vantor::ToiletSave& roomSave) {
     for (size_t i = 0; stalls && i < 8 && i < stalls->childCount(); ++i) {
         engine::Transform* stall = stalls->GetChild(i);
         SitList.emplace_back(stall->gameObject());
-        std::vector<std::vector<engine::Handle<engine::Transform>>> groups;
-        for (size_t j = 0; j < 3 && j < stall->childCount(); ++j) {
-            std::vector<engine::Handle<engine::Transform>> props;
-            engine::Transform* g = stall->GetChild(j);
-            for (size_t t = 0; t < g->childCount(); ++t) {
-                engine::Transform* p = g->GetChild(t);
-                // Shadows are not props: their places stay empty.
-                props.emplace_back(p->gameObject()->name().find("shadow") == std::string::npos ? p : nullptr);
-            }
-            groups.push_back(std::move(props));
-        }
-        sitProbArr.push_back(std::move(groups));
+        AddStall(stall);
     }
     men_bianChi.clear();
     if (PlayerSettingsSource::CurChapter() == 2 && stalls) {

@@ -4,6 +4,7 @@
 // variants, the urinal styles, and which upgrade item each group follows.
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,6 +19,23 @@ struct ToiletFittings {
     std::vector<std::vector<engine::Handle<engine::GameObject>>> men_bianChi;
     std::array<int, 10> probIndex{0, -1, 1, -1, -1, 2, -1, 3, 4, 5};
     std::array<int, 6> probIndex2{0, 2, 5, 7, 8, 9};
+
+    // Reads one stall's props: its first three children are the variants, each holding the
+    // props in order.
+    void AddStall(engine::Transform* stall) {
+        std::vector<std::vector<engine::Handle<engine::Transform>>> groups;
+        for (size_t j = 0; j < 3 && j < stall->childCount(); ++j) {
+            std::vector<engine::Handle<engine::Transform>> props;
+            engine::Transform* g = stall->GetChild(j);
+            for (size_t t = 0; t < g->childCount(); ++t) {
+                engine::Transform* p = g->GetChild(t);
+                // Shadows are not props: their places stay empty.
+                props.emplace_back(p->gameObject()->name().find("shadow") == std::string::npos ? p : nullptr);
+            }
+            groups.push_back(std::move(props));
+        }
+        sitProbArr.push_back(std::move(groups));
+    }
 
     // Upgrade item `index` at level `level(index)`: items 1, 3, 4 and 6 show the variant of their
     // level; any other refreshes every stall's own props.

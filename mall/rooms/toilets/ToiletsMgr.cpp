@@ -166,17 +166,7 @@ void ToiletsLevelCol::OnInit(int index) {
             engine::Transform* stall = stalls->GetChild(i);
             SitList.emplace_back(stall->gameObject());
             doorAnim.emplace_back(stall->gameObject()->GetComponent<engine::Animator>());
-            std::vector<std::vector<engine::Handle<engine::Transform>>> groups;
-            for (size_t j = 0; j < 3 && j < stall->childCount(); ++j) {
-                std::vector<engine::Handle<engine::Transform>> props;
-                engine::Transform* g = stall->GetChild(j);
-                for (size_t t = 0; t < g->childCount(); ++t) {
-                    engine::Transform* p = g->GetChild(t);
-                    props.emplace_back(p->gameObject()->name().find("shadow") == std::string::npos ? p : nullptr);
-                }
-                groups.push_back(std::move(props));
-            }
-            sitProbArr.push_back(std::move(groups));
+            AddStall(stall);
         }
         if (ch == 2 && index == 0 && stalls)
             if (engine::Transform* rows = LayoutMiss::ChildAt(stalls, 8))
