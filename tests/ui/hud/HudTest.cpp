@@ -24,9 +24,12 @@
 #include "ui/hud/TopmostPanel.h"
 #include "ui/hud/widgets/DialogBoxItem.h"
 #include "agents/staff/AiCashier.h"
+#include "engine/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiDriver.h"
 #include "mall/events/ConstMgr.h"
 #include "ui/hud/FollowArrowUI.h"
 
@@ -254,4 +257,61 @@ TEST_F(HudTest, TheOverlayClosesWhenItsTimeRunsOut) {
     Run("open OverlayPanel");
     Run("wait 0.3");
     EXPECT_NE(Run("panels").find("OverlayPanel"), std::string::npos) << "a show without a record never closes by itself";
+}
+
+// Every piece of both bars shown at once, as a busy mall may show them: each lies on the screen,
+// and none lies over another but those laid on it on purpose.
+TEST_F(HudTest, EveryPieceOfTheBarsLiesOnTheScreenAndClearOfTheOthers) {
+    struct Piece {
+        std::string name;
+        engine::ui::ScreenRect rect;
+    };
+    std::vector<Piece> pieces;
+    for (const char* panel : {"TopmostPanel", "MainMenuPanel"}) {
+        engine::GameObject* root = engine::ui::UiDriver::FindPanel(panel);
+        ASSERT_NE(root, nullptr) << panel;
+        for (auto& c : root->children()) c->SetActive(true);
+        for (auto& c : root->children()) {
+            auto r = engine::ui::EventSystem::GetScreenRect(c->rectTransform());
+            if (r && r->size().x >= 1 && r->size().y >= 1) pieces.push_back({c->name(), *r});
+        }
+    }
+    // What is laid over another on purpose: the red dots on their buttons, the twins that take
+    // turns in one place, the backdrops behind what they frame.
+    const std::vector<std::pair<std::string, std::string>> onPurpose = {
+        {"Jewel_text", "jewel_btn"},                 // the plus at the jewel count's end
+        {"goldBrick2_trans", "Revenue_obj"},         // the brick twin shows only while bricks fly
+        {"DoubleIncome_Btn", "DoubleIncome2_Btn"},   // one of the two shows
+        {"doubleTime_Text", "DoubleInCo_obj"},       // the boost's time or its gain
+        {"DoubleShadw_obj", "*"},                    // the store buttons' backdrop
+        {"AnimaBg_obj", "SpecialEvent_btn"},         // the event icon's halo
+        {"AnimaBg_obj", "SpecialEventTip_btn"},
+        {"SpecialEvent_btn", "SpecialEventTip_btn"},  // the tip on the icon's corner
+        {"Science_btn", "TechtreeUpIcon_obj"},
+    };
+    auto allowed = [&](const std::string& a, const std::string& b) {
+        // A red dot belongs to the button it sits on.
+        for (const std::string& n : {a, b})
+            if (n.ends_with("Tips_obj") || n.ends_with("Tips2_obj")) return true;
+        for (const auto& [x, y] : onPurpose)
+            if ((x == a && (y == b || y == "*")) || (x == b && (y == a || y == "*"))) return true;
+        return false;
+    };
+    auto text = [](const Piece& p) {
+        return p.name + " [" + std::to_string(static_cast<int>(p.rect.xMin)) + "," + std::to_string(static_cast<int>(p.rect.yMin)) +
+               " - " + std::to_string(static_cast<int>(p.rect.xMax)) + "," + std::to_string(static_cast<int>(p.rect.yMax)) + "]";
+    };
+    const float w = static_cast<float>(engine::Application::ScreenWidth()), h = static_cast<float>(engine::Application::ScreenHeight());
+    // The brick counter waits off the screen until it slides in.
+    for (const Piece& p : pieces) {
+        if (p.name == "goldBrick_trans") continue;
+        EXPECT_TRUE(p.rect.xMin >= 0 && p.rect.yMin >= 0 && p.rect.xMax <= w && p.rect.yMax <= h) << text(p) << " leaves the screen";
+    }
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = i + 1; j < pieces.size(); ++j) {
+            const auto &a = pieces[i].rect, &b = pieces[j].rect;
+            if (a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax) {
+                EXPECT_TRUE(allowed(pieces[i].name, pieces[j].name)) << text(pieces[i]) << " lies over " << text(pieces[j]);
+            }
+        }
 }
