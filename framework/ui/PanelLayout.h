@@ -57,8 +57,8 @@ struct WidgetDecl {
     std::string setField;
     // For a list the data sizes (one row per table row): how many items the data needs, read
     // when the template is checked; more than `minCount` (what the code binds) is a fault.
-    std::function<int()> dataCount;
-    std::string dataWhat;
+    std::function<int()> dataCount = nullptr;
+    std::string dataWhat = {};
 };
 
 template <class T>
