@@ -28,7 +28,8 @@ Reads data/tables/*.json and writes data/Bundles/<Atlas>/<sprite>.texture.json f
   CardCollection                   the card frames by grade (frame_<gradeType>)
   OpenBox                          the box's card backgrounds by grade (iconBg_0..3, clipBg_0..2)
   GoldIcon, StoreIcon              reward and quest coins (BattleReward.iconSmall/iconBig, money_3,
-                                   money_big_1) and the gem packs (jewel_1..5)
+                                   money_big_1), the reward flight's icons (money_<CurrentMoney.ID>,
+                                   CurrentMoney.icon, workerClip_<Worker.ID>) and the gem packs (jewel_1..5)
 RoomIcon1/2 also hold the quest panel's build icons (build<N>_icon11/12, build_icon13/14) and
 WorkerIcon the staff kinds the staff quests name (waiter_<kind>).
 Each atlas folder is rewritten whole, so a sprite the tables no longer name goes with it.
@@ -43,7 +44,6 @@ import sys
 ARGS = [a for a in sys.argv[1:] if a != "--check"]
 CHECK = "--check" in sys.argv[1:]
 ROOT = ARGS[0] if ARGS else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-# A name two atlases share (the box's and the managers' stage backgrounds) is the same picture.
 SIZE = {"RoomLevelIcon": (140, 140), "WorkerIcon": (128, 128), "WorkerSkill": (64, 64), "WorkerLock": (160, 160),
         "RoomIcon": (90, 90), "RoomSmallIcon": (40, 40), "wcIcon": (80, 80), "VendingMachine": (80, 80),
         "fruiticon": (96, 96), "specialevent": (90, 90), "touchad": (90, 90), "RoleIcon": (64, 64),
@@ -108,7 +108,12 @@ def atlases():
     out["OpenBox"] = sorted({"iconBg_0"} | {"iconBg_%d" % w["gradeType"] for w in workers} |
                             {"clipBg_%d" % (w["gradeType"] - 1) for w in workers})
     rewards = table("BattleReward")
-    out["GoldIcon"] = sorted({"money_3", "money_big_1"} | {r["iconSmall"] for r in rewards} | {r["iconBig"] for r in rewards})
+    # The reward flight's icons: money_<currency ID> and the currency's own icon, and each
+    # manager's card (workerClip_<ID>).
+    money = table("CurrentMoney")
+    out["GoldIcon"] = sorted({"money_3", "money_big_1"} | {r["iconSmall"] for r in rewards} | {r["iconBig"] for r in rewards} |
+                             {"money_%d" % r["ID"] for r in money} | {r["icon"] for r in money} |
+                             {"workerClip_%d" % w["ID"] for w in workers})
     out["StoreIcon"] = ["jewel_%d" % k for k in range(1, 6)]
     out["RoomSmallIcon"] = sorted(small)
     out["wcIcon"] = sorted(stalls)
@@ -119,11 +124,18 @@ def atlases():
 def main():
     bundles = os.path.join(ROOT, "data", "Bundles")
     stale = []
-    for atlas, names in atlases().items():
+    every = atlases()
+    size_of = lambda atlas: next(v for k, v in SIZE.items() if atlas.startswith(k))
+    # A name two atlases hold is one picture (the loader keys a sprite by its name alone): the
+    # larger atlas's size, e.g. a manager's card in the reward flight is its staff-screen picture.
+    shared = {}
+    for atlas, names in every.items():
+        for n in names:
+            shared[n] = max(shared.get(n, (0, 0)), size_of(atlas), key=lambda v: v[0] * v[1])
+    for atlas, names in every.items():
         folder = os.path.join(bundles, atlas)
-        w, h = next(v for k, v in SIZE.items() if atlas.startswith(k))
         if CHECK:
-            want = {n + ".texture.json": json.dumps({"width": w, "height": h}) + "\n" for n in names}
+            want = {n + ".texture.json": json.dumps({"width": shared[n][0], "height": shared[n][1]}) + "\n" for n in names}
             have = {}
             if os.path.isdir(folder):
                 for fn in os.listdir(folder):
@@ -136,7 +148,7 @@ def main():
         os.makedirs(folder)
         for n in names:
             with open(os.path.join(folder, n + ".texture.json"), "w", encoding="utf-8") as f:
-                f.write(json.dumps({"width": w, "height": h}) + "\n")
+                f.write(json.dumps({"width": shared[n][0], "height": shared[n][1]}) + "\n")
         print("gen_atlases: %s (%d sprites)" % (atlas, len(names)))
     if CHECK:
         if stale:

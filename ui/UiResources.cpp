@@ -6,6 +6,7 @@
 #include "tables/AdsEventLeft.h"
 #include "tables/AdsEventRight.h"
 #include "tables/BattleReward.h"
+#include "tables/CurrentMoney.h"
 #include "tables/Customer.h"
 #include "tables/MallSkill.h"
 #include "tables/PictorialBook.h"
@@ -58,6 +59,12 @@ void Sprites(ResourceCatalog::List& out) {
         out.push_back(R::Sprite("GoldIcon", r.iconSmall));
         out.push_back(R::Sprite("GoldIcon", r.iconBig));
     }
+    // The reward flight's icons and amount label: every currency the flight can show (the whole
+    // RestId range, by its own names and by the currency table's), and every manager's card.
+    for (int id = static_cast<int>(RestId::gold); id <= static_cast<int>(RestId::balloon); ++id)
+        out.push_back(R::Sprite(ResItem::kAtlas, ResItem::IconName(static_cast<RestId>(id))));
+    for (const auto& r : CurrentMoney_DataGetter::GetArray()) out.push_back(R::Sprite(ResItem::kAtlas, r.icon));
+    for (const auto& w : Worker_DataGetter::GetArray()) out.push_back(R::Sprite(ResItem::kAtlas, ResItem::ClipIconName(w.ID)));
     for (const auto& icon : StorePanel_GetGoods::kIcons) out.push_back(R::Sprite("StoreIcon", icon));
     // The box's cards: a manager's background by grade, its clip's background by grade - 1.
     out.push_back(R::Sprite("OpenBox", "iconBg_0"));

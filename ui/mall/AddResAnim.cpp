@@ -5,6 +5,8 @@
 #include "engine/tween/Shortcuts.h"
 #include "framework/globalmethod/GlobalMethod.h"
 #include "framework/pool/PoolMgr.h"
+#include "framework/resources/ResMgr.h"
+#include "ui/mall/ResItem.h"
 #include "tables/AllTables.h"
 
 std::vector<Vantor::WidgetDecl> AddResAnim::Widgets() {
@@ -25,14 +27,14 @@ void AddResAnim::Bind() {
 void AddResAnim::OnInit(RestId id, const engine::BigInteger& num) {
     Bind();
     if (auto* img = iocn_img.get())
-        img->sprite = engine::ui::Sprite(CurrentMoney_DataGetter::GetDataByID(static_cast<int>(id)).icon, "GoldIcon");
+        img->sprite = ResMgr::Inst()->LoadTexture(ResItem::kAtlas, CurrentMoney_DataGetter::GetDataByID(static_cast<int>(id)).icon);
     if (auto* t = num_Text.get()) t->text = GlobalMethod::Inst()->NumberExtension(num);
     Play();
 }
 
 void AddResAnim::OnInit_clip(int workerId, int count) {
     Bind();
-    if (auto* img = iocn_img.get()) img->sprite = engine::ui::Sprite("workerClip_" + std::to_string(workerId), "GoldIcon");
+    if (auto* img = iocn_img.get()) img->sprite = ResMgr::Inst()->LoadTexture(ResItem::kAtlas, ResItem::ClipIconName(workerId));
     if (auto* t = num_Text.get()) t->text = GlobalMethod::Inst()->NumberExtension(count);
     Play();
 }

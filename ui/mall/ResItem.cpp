@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Shortcuts.h"
 #include "framework/pool/PoolMgr.h"
+#include "framework/resources/ResMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "ui/hud/MainMenuPanel.h"
 #include "ui/hud/TopmostPanel.h"
@@ -17,7 +18,7 @@ using engine::Vector3;
 namespace {
 constexpr int kLastIcon = GetResEffPanel::kIconCount - 1;
 
-engine::ui::Sprite Icon(const std::string& name) { return engine::ui::Sprite(name, "GoldIcon"); }
+engine::ui::Sprite Icon(const std::string& name) { return ResMgr::Inst()->LoadTexture(ResItem::kAtlas, name); }
 
 // A random point inside the unit circle, made a direction; none when it is (nearly) the centre.
 Vector3 RandomDirection() {
@@ -29,6 +30,9 @@ Vector3 RandomDirection() {
     return Vector3{x / len, y / len, 0};
 }
 }  // namespace
+
+std::string ResItem::IconName(RestId id) { return "money_" + std::to_string(static_cast<int>(id)); }
+std::string ResItem::ClipIconName(int workerId) { return "workerClip_" + std::to_string(workerId); }
 
 std::vector<Vantor::WidgetDecl> ResItem::Widgets() { return {Vantor::Widget<engine::ui::Image>("Iocn_img")}; }
 
@@ -53,7 +57,7 @@ void ResItem::IsStart(RestId id, engine::Transform* target, int index) {
     index_ = index;
     flying_ = id;
     if (_id != static_cast<int>(id)) {
-        if (auto* img = Iocn_img.get()) img->sprite = Icon("money_" + std::to_string(static_cast<int>(id)));
+        if (auto* img = Iocn_img.get()) img->sprite = Icon(IconName(id));
         _id = static_cast<int>(id);
     }
     if (!target) {
@@ -73,7 +77,7 @@ void ResItem::IsStart(int workerId) {
     beginHide2 = false;
     index_ = -1;
     // The card's sprite is set every time, and the next currency use sets its own again.
-    if (auto* img = Iocn_img.get()) img->sprite = Icon("workerClip_" + std::to_string(workerId));
+    if (auto* img = Iocn_img.get()) img->sprite = Icon(ClipIconName(workerId));
     _id = 0;
     posCom = engine::Handle<engine::Transform>();
     Burst();

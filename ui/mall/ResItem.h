@@ -2,6 +2,7 @@
 // One flying reward icon: it bursts out from where it was spawned, then flies to the HUD's
 // display of its currency (or, for a manager card, fades where it is) and goes back to its pool.
 // The moves run on real time, so they keep their speed while the game is slowed.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,11 @@ public:
 
     static constexpr const char* kPoolName = "ResItem";
     static constexpr float kBurstTime = 0.8f;
+    // The icons' atlas and their names: a currency's by its RestId, a manager card's by the
+    // manager's ID (the catalog declares the same names).
+    static constexpr const char* kAtlas = "GoldIcon";
+    static std::string IconName(RestId id);
+    static std::string ClipIconName(int workerId);
 
     engine::Handle<engine::Transform> posCom;
     engine::Handle<engine::ui::Image> Iocn_img;

@@ -78,13 +78,16 @@ TEST_F(ResourceCatalogTest, ADataFolderMissingOneOfEachKindFailsWithEachName) {
     DropEntry(ab / "manager_3.ab", "manager_3_SkeletonData.asset.skeleton.json");     // a skeleton beside a figure
     fs::remove(ab / "women_1_1.ab");                                                  // a card's figure by model + chapter
     fs::remove(ab / "click1.ab");                                                     // a sound
+    DropEntry(ab / "goldicon.ab", "money_6.texture.json");                            // a reward flight's coin
+    DropEntry(ab / "goldicon.ab", "workerClip_20.texture.json");                      // and manager card
     fs::remove(data / "Resources" / "Ai" / "Student" / "Twoman003.json");           // a built-in agent
     const std::string text = Joined(ResourceCatalog::ValidateDataFolder(data.string()));
     for (const char* part : {"bundle fruiticon.ab is not shipped", "sprite RoleIcon/role_1003 is not in bundle roleicon.ab",
                              "bundle tasktips.ab is not shipped (template TaskTips)",
                              "skeleton manager_3/manager_3_SkeletonData.asset is not in bundle manager_3.ab",
                              "bundle women_1_1.ab is not shipped (template Women_1_1)", "bundle click1.ab is not shipped",
-                             "agent Student/Twoman003 is not shipped"})
+                             "agent Student/Twoman003 is not shipped", "sprite GoldIcon/money_6 is not in bundle goldicon.ab",
+                             "sprite GoldIcon/workerClip_20 is not in bundle goldicon.ab"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     int status = 0;
     const std::string out = test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --validate --data-dir " + data.string(), status);

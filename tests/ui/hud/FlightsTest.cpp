@@ -11,11 +11,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "framework/language/LanguageMgr.h"
+#include "framework/resources/ResourceCatalog.h"
 #include "framework/startup/GameConfig.h"
 #include "framework/ui/UIMgr.h"
 #include "player/PlayerDataMgr.h"
 #include "player/TipsMgr.h"
 #include "services/DeviceMgrs.h"
+#include "tables/AllTables.h"
 #include "ui/hud/MainMenuPanel.h"
 #include "ui/hud/TopmostPanel.h"
 #include "ui/mall/GetResEffPanel.h"
@@ -149,6 +151,40 @@ TEST_F(FlightsTest, AnIconAfterAManagerCardShowsItsCurrency) {
     for (ResItem* r : Flying()) {
         EXPECT_EQ(r->Iocn_img->sprite.name, "money_1");
         EXPECT_EQ(r->alpha->alpha, 1.0f) << "no fade left over from the card";
+    }
+}
+
+// Every currency a grant can fly and every manager's card load a real picture of the coin
+// atlas, each a name the catalog declares, so `--validate` refuses data without one.
+TEST_F(FlightsTest, EveryCurrencyAndManagerCardFliesAShippedDeclaredIcon) {
+    ResourceCatalog::Record(true);
+    std::vector<std::string> names;
+    auto flies = [&](const std::string& name, const std::string& what) {
+        names.push_back(name);
+        const auto items = Flying();
+        ASSERT_EQ(items.size(), 15u) << what;
+        for (ResItem* r : items) {
+            EXPECT_EQ(r->Iocn_img->sprite.name, name) << what;
+            EXPECT_GT(r->Iocn_img->sprite.size.x, 0) << what << ": " << name << " is not in the shipped GoldIcon atlas";
+        }
+        Run("wait 2");
+    };
+    for (int id = static_cast<int>(RestId::gold); id <= static_cast<int>(RestId::balloon); ++id) {
+        Vantor::TipsMgr::Inst()->SetResEff(static_cast<RestId>(id), engine::BigInteger(1));
+        flies("money_" + std::to_string(id), "currency " + std::to_string(id));
+        names.push_back(CurrentMoney_DataGetter::GetDataByID(id).icon);  // the amount label's icon
+    }
+    for (const auto& w : Worker_DataGetter::GetArray()) {
+        Vantor::TipsMgr::Inst()->SetClipEff(w.ID, 1);
+        flies("workerClip_" + std::to_string(w.ID), "manager " + std::to_string(w.ID));
+    }
+    const auto loaded = ResourceCatalog::Loaded();
+    ResourceCatalog::Record(false);
+    const auto declared = ResourceCatalog::Read();
+    for (const auto& name : names) {
+        const ResourceName n = ResourceName::Sprite("GoldIcon", name);
+        EXPECT_TRUE(loaded.count(n)) << n.Text() << " is shown without being loaded";
+        EXPECT_NE(std::find(declared.begin(), declared.end(), n), declared.end()) << n.Text() << " is not declared";
     }
 }
 
