@@ -55,6 +55,7 @@ void Describe(engine::GameObject* go, std::ostringstream& os, bool labelled, eng
         ui::WidgetLook look = ui::UiDriver::Look(w);
         std::string s = look.interactable ? "interactable" : "not interactable";
         if (look.grey) s += ", greyed";
+        if (look.outOfView) s += ", out of view";
         if (!look.state.empty()) s += ", " + look.state;
         return s;
     };

@@ -61,23 +61,7 @@ ui::ScrollRect* PointerInput::ScrollUnder(GameObject* go) {
     return nullptr;
 }
 
-void PointerInput::ScrollBy(ui::ScrollRect* s, Vector2 screenDelta) {
-    RectTransform* content = s->content.get();
-    if (!content) return;
-    float scale = 1;
-    if (auto* canvas = s->gameObject()->GetComponentInParent<ui::Canvas>()) scale = canvas->scaleFactor();
-    if (scale <= 0) scale = 1;
-    Vector2 p = content->anchoredPosition();
-    if (s->horizontal) p.x += screenDelta.x / scale;
-    if (s->vertical) p.y += screenDelta.y / scale;
-    content->setAnchoredPosition(p);
-    // The scroll view's own clamp and value event follow from its normalized position.
-    if (s->movementType != ui::MovementType::Unrestricted) {
-        const Vector2 n = s->normalizedPosition();
-        s->setNormalizedPosition({Clamp01(n.x), Clamp01(n.y)});
-    }
-    s->onValueChanged.Invoke(s->normalizedPosition());
-}
+void PointerInput::ScrollBy(ui::ScrollRect* s, Vector2 screenDelta) { s->DragBy(screenDelta); }
 
 void PointerInput::Down(Vector2 pos) {
     if (down_) Up(last_);

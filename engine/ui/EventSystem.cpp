@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine::ui {
 
@@ -145,6 +146,18 @@ std::optional<Vector3> EventSystem::PositionForCentreAt(const RectTransform* rec
     return up ? up->TransformPoint(lp) : lp;
 }
 
+bool EventSystem::ShowsThrough(GameObject* go, Vector2 pos) {
+    for (Transform* t = go ? go->transform()->parent() : nullptr; t; t = t->parent()) {
+        auto* s = t->gameObject()->GetComponent<ScrollRect>();
+        if (!s || !s->enabled()) continue;
+        RectTransform* view = s->viewport.get();
+        if (!view) view = t->gameObject()->rectTransform();
+        auto r = view ? GetScreenRect(view) : std::nullopt;
+        if (r && !r->Contains(pos)) return false;
+    }
+    return true;
+}
+
 bool EventSystem::IsRaycastTarget(const Graphic* g) {
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) return false;
     Canvas* c = g->canvas();
@@ -165,7 +178,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vector2 pos) {
         if (!IsRaycastTarget(g)) continue;
         auto* rt = g->gameObject()->rectTransform();
         auto r = rt ? GetScreenRect(rt) : std::nullopt;
-        if (!r || !r->Contains(pos)) continue;
+        if (!r || !r->Contains(pos) || !ShowsThrough(g->gameObject(), pos)) continue;
         hits.push_back({g->gameObject(), g->canvas()->effectiveSortingOrder(), i});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {

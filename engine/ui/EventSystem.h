@@ -48,6 +48,10 @@ public:
     // it is not under a screen-space canvas or its parent is scaled to nothing.
     static std::optional<Vector3> PositionForCentreAt(const RectTransform* rect, Vector2 screenPosition);
     // Active, enabled, raycastTarget set, and every canvas group above lets raycasts through.
+    // Whether a screen point shows through the viewport of every scroll view above `go` (a
+    // scroll view's content is drawn clipped to its viewport, or to its own rectangle without
+    // one): outside, the content is neither seen nor hit.
+    static bool ShowsThrough(GameObject* go, Vector2 pos);
     static bool IsRaycastTarget(const Graphic* g);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
@@ -49,6 +50,23 @@ void ScrollRect::setHorizontalNormalizedPosition(float v) {
     float x = -Clamp01(v) * hidden;
     if (x == p.x) return;
     c->setAnchoredPosition({x, p.y});
+    onValueChanged.Invoke(normalizedPosition());
+}
+
+void ScrollRect::DragBy(Vector2 screenDelta) {
+    RectTransform* c = content.get();
+    if (!c) return;
+    float scale = 1;
+    if (auto* canvas = gameObject()->GetComponentInParent<Canvas>()) scale = canvas->scaleFactor();
+    if (scale <= 0) scale = 1;
+    Vector2 p = c->anchoredPosition();
+    if (horizontal) p.x += screenDelta.x / scale;
+    if (vertical) p.y += screenDelta.y / scale;
+    c->setAnchoredPosition(p);
+    if (movementType != MovementType::Unrestricted) {
+        const Vector2 n = normalizedPosition();
+        setNormalizedPosition({Clamp01(n.x), Clamp01(n.y)});
+    }
     onValueChanged.Invoke(normalizedPosition());
 }
 

@@ -30,6 +30,9 @@ public:
     Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void setNormalizedPosition(Vector2 v);
     void StopMovement() { velocity = {0, 0}; }
+    // A finger's drag of `screenDelta` pixels: the content follows it (in canvas units), held
+    // inside its range unless unrestricted, and the value event fires.
+    void DragBy(Vector2 screenDelta);
     Vector2 velocity{0, 0};
 
 private:

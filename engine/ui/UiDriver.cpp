@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine::ui {
@@ -60,6 +61,7 @@ PressResult Begin(GameObject* w, PointerEventData& e, Handle<GameObject>& downTa
     if (!w) return PressResult::NoWidget;
     if (!w->activeInHierarchy()) return PressResult::Inactive;
     if (!Hittable(w)) return PressResult::NotHittable;
+    if (!UiDriver::InView(w)) return PressResult::OutOfView;
     if (UiDriver::CoveredBy(w)) return PressResult::Covered;
     if (!HandlerObject<IPointerClickHandler>(w) && !HandlerObject<IPointerDownHandler>(w))
         return PressResult::NotPressable;
@@ -99,6 +101,7 @@ const char* PressResultText(PressResult r) {
         case PressResult::NotPressable: return "the widget takes no press";
         case PressResult::Ambiguous: return "several shown widgets have that name (show PANEL gives each one's path)";
         case PressResult::Covered: return "something else of the panel covers the widget";
+        case PressResult::OutOfView: return "the widget is scrolled out of its scroll view";
     }
     return "";
 }
@@ -315,6 +318,8 @@ GameObject* CoverAt(GameObject* w, GameObject* panel, Vector2 at) {
     return top;
 }
 
+bool ShowsThrough(GameObject* w, Vector2 at) { return EventSystem::ShowsThrough(w, at); }
+
 GameObject* ShownPanelOf(GameObject* w) {
     GameObject* panel = nullptr;
     for (GameObject* g : AllShown())
@@ -328,11 +333,23 @@ std::optional<Vector2> UiDriver::TouchPoint(GameObject* w) {
     auto rect = rt ? EventSystem::GetScreenRect(rt) : std::nullopt;
     if (!rect) return std::nullopt;
     GameObject* panel = ShownPanelOf(w);
-    const auto spots = TouchSpots(*rect);
+    std::vector<Vector2> spots;
+    for (Vector2 at : TouchSpots(*rect))
+        if (ShowsThrough(w, at)) spots.push_back(at);
+    if (spots.empty()) return std::nullopt;
     if (!panel) return spots.front();
     for (Vector2 at : spots)
         if (!CoverAt(w, panel, at)) return at;
     return std::nullopt;
+}
+
+bool UiDriver::InView(GameObject* w) {
+    auto* rt = w ? w->rectTransform() : nullptr;
+    auto rect = rt ? EventSystem::GetScreenRect(rt) : std::nullopt;
+    if (!rect) return true;  // nothing on the screen to clip
+    for (Vector2 at : TouchSpots(*rect))
+        if (ShowsThrough(w, at)) return true;
+    return false;
 }
 
 GameObject* UiDriver::CoveredBy(GameObject* w) {
@@ -342,6 +359,7 @@ GameObject* UiDriver::CoveredBy(GameObject* w) {
     if (!panel || !rect) return nullptr;
     GameObject* first = nullptr;
     for (Vector2 at : TouchSpots(*rect)) {
+        if (!ShowsThrough(w, at)) continue;
         GameObject* cover = CoverAt(w, panel, at);
         if (!cover) return nullptr;
         if (!first) first = cover;
@@ -393,8 +411,29 @@ PressResult UiDriver::Drag(GameObject* w, Vector2 to, int steps) {
     if (!w->activeInHierarchy()) return PressResult::Inactive;
     if (!Hittable(w)) return PressResult::NotHittable;
     GameObject* dragTarget = HandlerObject<IDragHandler>(w);
-    if (!dragTarget) return PressResult::NotPressable;
+    ScrollRect* scroll = nullptr;
+    if (!dragTarget)
+        for (GameObject* g = w; g && !scroll; g = g->parentObject())
+            if (auto* s = g->GetComponent<ScrollRect>(); s && s->enabled()) scroll = s;
+    if (!dragTarget && !scroll) return PressResult::NotPressable;
+    if (!InView(w)) return PressResult::OutOfView;
     if (steps < 1) steps = 1;
+    if (!dragTarget) {
+        // The scroll view follows the finger; what it was put down on gets no click.
+        PointerAt(w);
+        const Vector2 from = EventSystem::PointerPosition(kDriverPointer).value_or(Vector2{});
+        Handle<ScrollRect> keep(scroll);
+        Vector2 last = from;
+        for (int i = 1; i <= steps && keep; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            const Vector2 p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+            EventSystem::SetPointer(kDriverPointer, p);
+            keep->DragBy({p.x - last.x, p.y - last.y});
+            last = p;
+        }
+        EventSystem::ReleasePointer(kDriverPointer);
+        return PressResult::Pressed;
+    }
     PointerAt(w);
     const Vector2 from = EventSystem::PointerPosition(kDriverPointer).value_or(Vector2{});
     PointerEventData e;
@@ -499,6 +538,7 @@ WidgetLook UiDriver::Look(GameObject* w) {
         auto m = img->material();
         look.grey = img->hasOwnMaterial() && m && m->shaderName() == D().greyShader && m->GetInt("_IsGray") == -1;
     }
+    look.outOfView = look.activeInHierarchy && !InView(w);
     if (auto* t = w->GetComponent<Text>()) look.text = t->text;
     else if (auto texts = w->GetComponentsInChildren<Text>(true); !texts.empty()) look.text = texts.front()->text;
     for (auto& [name, r] : D().readers)

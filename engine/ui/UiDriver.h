@@ -18,7 +18,7 @@ class GameObject;
 
 namespace engine::ui {
 
-enum class PressResult { Pressed, NoPanel, NoWidget, Inactive, NotHittable, NotInteractable, NotPressable, Ambiguous, Covered };
+enum class PressResult { Pressed, NoPanel, NoWidget, Inactive, NotHittable, NotInteractable, NotPressable, Ambiguous, Covered, OutOfView };
 const char* PressResultText(PressResult r);
 
 struct WidgetLook {
@@ -32,6 +32,7 @@ struct WidgetLook {
     Color color;
     std::string text;           // a text on the widget or below
     std::string state;          // filled by look readers (a game button's look name)
+    bool outOfView = false;     // scrolled out of a scroll view above it: nothing of it shows
 };
 
 class UiDriver {
@@ -72,8 +73,12 @@ public:
     // no other pressable of its panel covers; none when it is covered everywhere or has no rect.
     static std::optional<Vector2> TouchPoint(GameObject* widget);
 
+    // Whether some spot of the widget shows through the viewports of the scroll views above it.
+    static bool InView(GameObject* widget);
+
     // By panel and name: a bare name shared by several active widgets is Ambiguous (the panel's
-    // `PathOf` names each); a widget covered within its panel is Covered.
+    // `PathOf` names each); a widget covered within its panel is Covered; one scrolled out of
+    // its scroll view is OutOfView (the player scrolls to it first).
     static PressResult Press(const std::string& panel, const std::string& widget);
     static PressResult Press(GameObject* widget);
     // Pointer down, then frames of game time pass (World::Step, 1/60 s each), then pointer up.
@@ -82,7 +87,8 @@ public:
     // A finger's drag: pointer down on the widget, the pointer moves in `steps` even steps to the
     // screen point `to` (begin drag on the first, a drag event on each), then pointer up and end
     // drag. The drag goes to the first object from the widget upward that takes drag events; a
-    // drag is no click.
+    // drag is no click. With no such object, a scroll view above the widget takes the drag: its
+    // content follows the finger, as in the window.
     static PressResult Drag(GameObject* widget, Vector2 to, int steps = 5);
     // To the centre of another widget of the same panel, or to a screen point written "X,Y".
     static PressResult Drag(const std::string& panel, const std::string& widget, const std::string& to);

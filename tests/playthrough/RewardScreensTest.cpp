@@ -1,7 +1,7 @@
 // The reward screens as a player reaches them: the ranking's reward list and the reward claimed
-// from the ranking list, the card album's pages and a card's gems, the thief caught in the mall
-// and paid, the wish house's three gifts with one chosen and collected, the battle team
-// reordered by dragging.
+// from the ranking list, its marker on the HUD after days in the background, the card album's
+// pages scrolled and a card's gems, the thief caught in the mall and paid, the wish house's three
+// gifts with one chosen and collected, the battle team reordered by dragging.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +30,13 @@ protected:
             name = Tappable(tag);
         }
         return name;
+    }
+    // The line of `shown` that holds `part` ("" when none does).
+    static std::string Line(const std::string& shown, const std::string& part) {
+        const size_t at = shown.find(part);
+        if (at == std::string::npos) return "";
+        const size_t begin = shown.rfind('\n', at), end = shown.find('\n', at);
+        return shown.substr(begin == std::string::npos ? 0 : begin + 1, end == std::string::npos ? std::string::npos : end - begin - 1);
     }
     long long Gems() { return std::stoll(WidgetText(Show("TopmostPanel"), "Jewel_text")); }
     // The lines of `shown` that hold `part`.
@@ -94,6 +101,22 @@ TEST_F(RewardScreens, TheRankingRewardListShowsEveryBandAndTheRewardOnceDueIsCla
     EXPECT_FALSE(IsShown("RankingReceivePanel")) << Panels();
 }
 
+TEST_F(RewardScreens, ThePlayerBackFromDaysInTheBackgroundSeesTheRankingRewardMarkedAtOnce) {
+    LoadFixture("chapter2_six_shops");
+    Press("MainMenuPanel", "Ranking_btn");
+    Run("type RenamePanel ReanmeInput_inputField Star Mall");
+    Press("RenamePanel", "Rename_Btn");
+    ASSERT_TRUE(IsShown("RankingListPanel")) << Panels();
+    Press("RankingListPanel", "close_btn");
+    EXPECT_FALSE(Has(Show("MainMenuPanel"), "TowerRankingTips_obj")) << "not due yet\n" << Show("MainMenuPanel");
+    // Days away: the reward falls due meanwhile, and nothing is reopened to see it.
+    Background(3 * 86400.0);
+    Wait(1);
+    ASSERT_TRUE(IsShown("MainMenuPanel")) << Panels();
+    EXPECT_EQ(WidgetText(Show("MainMenuPanel"), "TowerRankingTips_obj"), "!") << "back from the background, the reward is marked\n"
+                                                                             << Panels();
+}
+
 TEST_F(RewardScreens, TheThiefTappedInTheMallIsCaughtAndClosingItsPanelPaysThePlainReward) {
     LoadFixture("four_shops");  // shops 2 to 4 have no manager to keep a thief out
     const std::string thief = WaitForTappable("Thief", 700);
@@ -155,6 +178,22 @@ TEST_F(RewardScreens, ACardWonInTheMallShowsFirstInTheAlbumAndPaysItsGemsOnce) {
     EXPECT_FALSE(Has(Show("CardCollectionPanel"), "[button] card1")) << Show("CardCollectionPanel");
     Press("CardCollectionPanel", "head1");
     EXPECT_TRUE(Has(Show("CardCollectionPanel"), "[button] card1")) << Show("CardCollectionPanel");
+    // The page and the heads overflow the album's column: the last head lies out of view until
+    // the player drags the list up from the last card; the last card is tapped there.
+    album = Show("CardCollectionPanel");
+    EXPECT_TRUE(Has(Line(album, "[button] head4"), "out of view")) << album;
+    std::string answer;
+    EXPECT_FALSE(TryRun("press CardCollectionPanel head4", answer)) << answer;
+    Run("drag CardCollectionPanel card20 head1");
+    album = Show("CardCollectionPanel");
+    EXPECT_FALSE(Has(Line(album, "[button] head4"), "out of view")) << album;
+    EXPECT_FALSE(Has(Line(album, "[button] card20"), "out of view")) << album;
+    Press("CardCollectionPanel", "card20");
+    EXPECT_FALSE(Has(Show("CardCollectionPanel"), "award_Text")) << "a card not won has no detail";
+    // Opened again, the album starts at its top.
+    Press("CardCollectionPanel", "staff_btn");
+    Press("CardCollectionPanel", "album_btn");
+    EXPECT_TRUE(Has(Line(Show("CardCollectionPanel"), "[button] head4"), "out of view")) << Show("CardCollectionPanel");
     Press("CardCollectionPanel", "close_btn");
     EXPECT_FALSE(IsShown("CardCollectionPanel")) << Panels();
 }

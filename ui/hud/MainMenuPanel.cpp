@@ -295,6 +295,11 @@ void MainMenuPanel::CheckGiftBagBtn() { SetActive("GiftBag_btn", HudRules::GiftB
 void MainMenuPanel::ComputeReceiveAward_rankingList() {
     SetActive("TowerRankingTips_obj", HudRules::RankingRewardReady(DataTimeHelp::Now()));
 }
+// The reward falls due on a calendar day, so a player back from days away sees it at once, not
+// only once something hides and shows the menu again.
+void MainMenuPanel::OnApplicationFocus(bool focus) {
+    if (focus) ComputeReceiveAward_rankingList();
+}
 bool MainMenuPanel::SetBattleRedPoint(bool show) {
     SetActive("CombatTips_obj", show);
     return true;

@@ -74,6 +74,7 @@ public:
 protected:
     void OnInit() override;
     void OnShow(UIDataPtr uiDataBase) override;
+    void OnApplicationFocus(bool focus) override;
 
 private:
     engine::ui::Button* Btn(const std::string& name) const;

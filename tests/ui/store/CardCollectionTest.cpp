@@ -1,6 +1,9 @@
 // The card album: locked and owned cards, a card's one-time gem reward, the progress boxes and
 // the heads that open and close a mall's page.
 #include "StoreFixture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "tables/PictorialBook.h"
 #include "tables/VIPCustomer.h"
 #include "ui/store/cards/CardCollectionPanel.h"
@@ -8,7 +11,8 @@
 namespace store_test {
 namespace {
 
-const std::string kCards = "album_obj/heads/container_obj/cards/";
+const std::string kList = "album_obj/heads/Viewport/Content/";
+const std::string kCards = kList + "container_obj/cards/";
 
 class CardCollectionTest : public StoreTest {
 protected:
@@ -47,9 +51,9 @@ TEST_F(CardCollectionTest, NoOwnedCardListsAllLockedAndTheBoxesStayClosed) {
     EXPECT_EQ(Mgr()->GetJewel(), gems);
     EXPECT_EQ(Mgr()->GetCurGold(-1), gold);
     // The open mall's head closes its page.
-    Press("CardCollectionPanel", "album_obj/heads/head1");
+    Press("CardCollectionPanel", kList + "head1");
     EXPECT_EQ(p->openChapter, 0);
-    EXPECT_FALSE(Shown("CardCollectionPanel", "album_obj/heads/container_obj"));
+    EXPECT_FALSE(Shown("CardCollectionPanel", kList + "container_obj"));
 }
 
 TEST_F(CardCollectionTest, ProgressBoxesPayOnceWhenReached) {
@@ -99,9 +103,61 @@ TEST_F(CardCollectionTest, EachPageHasACardViewPerCardOfItsMall) {
         EXPECT_EQ(p->cards[static_cast<size_t>(i)]->cardId, PictorialBook_DataGetter::GetArray(1)[static_cast<size_t>(i)].ID)
             << "none owned: table order";
     }
-    Press("CardCollectionPanel", "album_obj/heads/head1");
-    Press("CardCollectionPanel", "album_obj/heads/head1");
+    Press("CardCollectionPanel", kList + "head1");
+    Press("CardCollectionPanel", kList + "head1");
     EXPECT_EQ(static_cast<int>(p->cards.size()), n) << "the views are reused when the page opens again";
+}
+
+// The heads and the open page stack taller than the album's column: they scroll inside it, the
+// content as tall as what it holds, and the album shows from the top each time it opens.
+TEST_F(CardCollectionTest, TheListScrollsInItsColumnAndOpensAtTheTop) {
+    using engine::ui::EventSystem;
+    using engine::ui::UiDriver;
+    CardCollectionPanel* p = Open();
+    ASSERT_NE(p, nullptr);
+    Run(0.05);
+    engine::GameObject* go = UiDriver::FindWidget("CardCollectionPanel", "album_obj/heads");
+    auto* scroll = go ? go->GetComponent<engine::ui::ScrollRect>() : nullptr;
+    ASSERT_TRUE(scroll && scroll->content.get() && scroll->viewport.get());
+    engine::RectTransform* content = scroll->content.get();
+    const auto box = EventSystem::GetScreenRect(content);
+    const auto view = EventSystem::GetScreenRect(scroll->viewport.get());
+    ASSERT_TRUE(box && view);
+    EXPECT_GT(box->size().y, view->size().y + 1) << "the open page and the heads overflow the column";
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f);
+    auto rectOf = [](engine::GameObject* g) { return EventSystem::GetScreenRect(g->rectTransform()); };
+    // Within the content's height (the test screen is narrower than the album's column).
+    auto inside = [&](engine::GameObject* g) {
+        const auto r = rectOf(g);
+        constexpr float e = 0.5f;
+        return r && r->yMin >= box->yMin - e && r->yMax <= box->yMax + e;
+    };
+    ASSERT_EQ(static_cast<int>(p->cards.size()), PictorialBook_DataGetter::GetArrayLenth(1));
+    for (Card_Tab* c : p->cards) EXPECT_TRUE(inside(c->gameObject())) << c->name() << " lies in the scroll content";
+    engine::GameObject* head4 = UiDriver::FindWidget("CardCollectionPanel", kList + "head4");
+    ASSERT_NE(head4, nullptr);
+    EXPECT_TRUE(inside(head4));
+    EXPECT_FALSE(UiDriver::InView(head4)) << "the last head lies below the column";
+    EXPECT_EQ(Press("CardCollectionPanel", kList + "head4"), engine::ui::PressResult::OutOfView);
+    // A finger drags the list up from a card: the last head comes into view, the list held at
+    // its end however far the finger goes.
+    engine::GameObject* first = p->cards.front()->gameObject();
+    const auto from = UiDriver::ScreenCenter(first);
+    ASSERT_TRUE(from);
+    EXPECT_EQ(UiDriver::Drag(first, {from->x, from->y + 2 * view->size().y}), engine::ui::PressResult::Pressed);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.f);
+    EXPECT_TRUE(UiDriver::InView(head4));
+    EXPECT_FALSE(Shown("CardCollectionPanel", "detail_obj")) << "a drag is no tap";
+    // Shown again, the album is back at its top.
+    Press("CardCollectionPanel", "staff_btn");
+    Press("CardCollectionPanel", "album_btn");
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.f);
+    EXPECT_FALSE(UiDriver::InView(head4));
+    // A closed page leaves only the heads: the content shrinks to them and fits the column.
+    Press("CardCollectionPanel", kList + "head1");
+    Run(0.05);
+    EXPECT_LE(EventSystem::GetScreenRect(content)->size().y, view->size().y);
+    EXPECT_TRUE(UiDriver::InView(head4));
 }
 
 TEST_F(CardCollectionTest, OwnedCardsComeFirstAndPayTheirGemsOnce) {

@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "framework/audio/AudioMgr.h"
@@ -50,7 +52,10 @@ const VIPCustomer_PropertyBase* Progress(int chapter) {
     }
     return &row;
 }
-constexpr const char* kCards = "album_obj/heads/container_obj/cards";
+// The heads and the open page scroll inside the album's column.
+constexpr const char* kScroll = "album_obj/heads";
+const std::string kList = "album_obj/heads/Viewport/Content";
+const std::string kCards = kList + "/container_obj/cards";
 float PortraitScale(int id) { return id < 1100 ? 0.8f : id <= 1105 ? 0.32f : 0.6f; }
 }  // namespace
 
@@ -115,8 +120,8 @@ std::vector<Vantor::WidgetDecl> CardCollectionPanel::Widgets() {
     using engine::ui::SkeletonGraphic;
     std::vector<WidgetDecl> w = {
         Widget<Text>("title1_Text"), Widget<Text>("title2_Text"), Widget<Button>("close_btn"), Widget<Button>("album_btn"),
-        Widget<Button>("staff_btn"), Node("album_obj"), Nodes("album_obj/heads", 4), Node("album_obj/heads/container_obj"),
-        Node("album_obj/heads/container_obj/bg_obj"), List<Card_Tab>(kCards, 1),
+        Widget<Button>("staff_btn"), Node("album_obj"), Widget<engine::ui::ScrollRect>(kScroll), Nodes(kList, 5),
+        Node(kList + "/container_obj"), Node(kList + "/container_obj/bg_obj"), List<Card_Tab>(kCards, 1),
         Widget<Image>("album_obj/progress/bar_img"), Widget<Text>("album_obj/progress/prog_Text"),
         Widget<Button>("album_obj/progress/claimAll_btn"), Widget<Text>("album_obj/progress/claimAll_btn/claimAll_Text"),
         Node("album_obj/progress/tip_obj"), Widget<Text>("album_obj/progress/tip_obj/tip_Text"),
@@ -133,11 +138,11 @@ std::vector<Vantor::WidgetDecl> CardCollectionPanel::Widgets() {
         w.push_back(Node(b + "/anim_obj"));
     }
     for (int i = 1; i <= 4; ++i) {
-        w.push_back(Widget<Button>(engine::Format("album_obj/heads/head{0}", i)));
-        w.push_back(Widget<Text>(engine::Format("album_obj/heads/head{0}/name_Text", i)));
-        w.push_back(Node(engine::Format("album_obj/heads/head{0}/lock_obj", i)));
+        w.push_back(Widget<Button>(engine::Format(kList + "/head{0}", i)));
+        w.push_back(Widget<Text>(engine::Format(kList + "/head{0}/name_Text", i)));
+        w.push_back(Node(engine::Format(kList + "/head{0}/lock_obj", i)));
     }
-    for (auto& d : Under("album_obj/heads/container_obj/cards/card1", Card_Tab::Widgets())) w.push_back(d);
+    for (auto& d : Under(kList + "/container_obj/cards/card1", Card_Tab::Widgets())) w.push_back(d);
     return w;
 }
 
@@ -145,22 +150,23 @@ void CardCollectionPanel::OnInit() {
     Vantor::PanelBinder bind(*this, Widgets());
     album_obj = bind.Object("album_obj");
     for (int i = 1; i <= 4; ++i) {
-        GameObject* h = bind.Object(engine::Format("album_obj/heads/head{0}", i));
+        GameObject* h = bind.Object(engine::Format(kList + "/head{0}", i));
         heads.push_back(h);
         if (i - 1 < ChapterMap_DataGetter::GetArrayLenth()) {
             const auto& row = ChapterMap_DataGetter::GetDataByIndex(i - 1);
-            if (Text* t = bind.Get<Text>(engine::Format("album_obj/heads/head{0}/name_Text", i)); t && row.MapDisplayName.size() >= 2)
+            if (Text* t = bind.Get<Text>(engine::Format(kList + "/head{0}/name_Text", i)); t && row.MapDisplayName.size() >= 2)
                 LanguageMgr::SetTranstionStr(t, row.MapDisplayName[0], row.MapDisplayName[1]);
         }
-        if (auto* b = bind.Get<Button>(engine::Format("album_obj/heads/head{0}", i)))
+        if (auto* b = bind.Get<Button>(engine::Format(kList + "/head{0}", i)))
             b->onClick().AddListener([this, i] {
                 Sound(MusicEffType::M_Click);
                 if (i - 1 >= ChapterCount()) return;  // a mall not reached yet
                 OpenChapter(openChapter == i ? 0 : i);
             });
     }
-    container_obj = bind.Object("album_obj/heads/container_obj");
-    containerBg_obj = bind.Object("album_obj/heads/container_obj/bg_obj");
+    scroll = bind.Get<engine::ui::ScrollRect>(kScroll);
+    container_obj = bind.Object(kList + "/container_obj");
+    containerBg_obj = bind.Object(kList + "/container_obj/bg_obj");
     cards = bind.Children<Card_Tab>(kCards);
     for (Card_Tab* c : cards) c->Bind(this);
     bar_img = bind.Get<Image>("album_obj/progress/bar_img");
@@ -244,8 +250,33 @@ void CardCollectionPanel::ShowStudent() {
     Active(tip_obj, false);
     Vantor::Served<IScreens>::Get().HideUI("WorkerPanel");
     Active(album_obj, true);
+    if (scroll) {
+        scroll->StopMovement();
+        scroll->setVerticalNormalizedPosition(1);
+    }
     openChapter = 0;
     OpenChapter(Mgr()->GetGameChaperId());
+}
+
+void CardCollectionPanel::FitList() {
+    engine::RectTransform* content = scroll ? scroll->content.get() : nullptr;
+    if (!content) return;
+    // As tall as the heads and the open page its vertical layout stacks.
+    float h = 0, gap = 0;
+    int shown = 0;
+    if (auto* v = content->gameObject()->GetComponent<engine::ui::VerticalLayoutGroup>()) {
+        gap = v->spacing;
+        h = static_cast<float>(v->padding.top + v->padding.bottom);
+    }
+    for (auto& ch : content->gameObject()->children())
+        if (ch->activeSelf() && !ch->PendingDestroy())
+            if (engine::RectTransform* rt = ch->rectTransform()) {
+                h += rt->sizeDelta.y + (shown++ > 0 ? gap : 0.f);
+            }
+    content->sizeDelta.y = h;
+    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    // A shorter list than before keeps its position within range.
+    scroll->setVerticalNormalizedPosition(scroll->verticalNormalizedPosition());
 }
 
 int CardCollectionPanel::OwnedCards() const {
@@ -264,6 +295,7 @@ void CardCollectionPanel::OpenChapter(int c) {
     if (c == 0) {
         Active(container_obj, false);
         Active(containerBg_obj, false);
+        FitList();
         return;
     }
     Active(container_obj, true);
@@ -298,6 +330,7 @@ void CardCollectionPanel::OpenChapter(int c) {
         height(containerBg_obj, c == 1 ? 940.f : c == 2 ? 1010.f : 1080.f);
         height(container_obj, 800.f);
     }
+    FitList();
     RefreshProgress();
 }
 

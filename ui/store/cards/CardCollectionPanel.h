@@ -13,6 +13,7 @@ class Text;
 class Button;
 class Image;
 class SkeletonGraphic;
+class ScrollRect;
 }  // namespace engine::ui
 class CardCollectionPanel;
 struct PictorialBook_PropertyBase;
@@ -68,8 +69,11 @@ private:
     bool PayBox(int i, bool burst);
     void ShowStaff();
     int ChapterCount() const;
+    // Sizes the scroll content to what it stacks (the heads and the open page).
+    void FitList();
 
     engine::GameObject* album_obj = nullptr;
+    engine::ui::ScrollRect* scroll = nullptr;
     std::vector<engine::GameObject*> heads;
     engine::GameObject* container_obj = nullptr;
     engine::GameObject* containerBg_obj = nullptr;
