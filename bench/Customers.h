@@ -31,8 +31,10 @@ inline void Populate(AIGenerator* gen, int count) {
     for (int i = 0; i < count; ++i) AddCustomer(gen, i % 2 == 0);
 }
 
+// Counts once: the count walks every customer, so counting after each one added would make the
+// top-up (not the game) cost the square of the population.
 inline void TopUp(AIGenerator* gen, int count) {
-    while (gen->CustomerCount() < static_cast<size_t>(count)) AddCustomer(gen, true);
+    for (size_t have = gen->CustomerCount(); have < static_cast<size_t>(count); ++have) AddCustomer(gen, true);
 }
 
 }  // namespace bench_support

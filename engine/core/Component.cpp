@@ -1,11 +1,11 @@
 #include "engine/core/Component.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
-
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
 const std::string& Component::name() const {
     static const std::string empty;
@@ -29,6 +29,27 @@ void Component::setEnabled(bool e) {
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
+namespace {
+// By dense type number: the hooks the class declares, or all of them while unknown.
+std::vector<uint8_t>& DeclaredHooksTable() {
+    static std::vector<uint8_t> table;
+    return table;
+}
+constexpr uint8_t kAllHooks = Component::kUpdateHook | Component::kLateHook | Component::kFixedHook;
+}  // namespace
+
+uint8_t Component::NoteDeclaredHooks(uint32_t type, uint8_t mask) {
+    auto& table = DeclaredHooksTable();
+    if (type >= table.size()) table.resize(type + 1, kAllHooks);
+    table[type] = mask;
+    return mask;
+}
+
+uint8_t Component::KnownDeclaredHooks(uint32_t type) {
+    const auto& table = DeclaredHooksTable();
+    return type < table.size() ? table[type] : kAllHooks;
+}
 
 void Component::SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate) {
     frameHooks_ = static_cast<uint8_t>((update ? kUpdateHook : 0) | (lateUpdate ? kLateHook : 0) |

@@ -24,7 +24,7 @@ public:
     ~Component() override = default;
 
     GameObject* gameObject() const { return owner_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -64,12 +64,17 @@ public:
 
     // Marks which per-frame hooks the component wants; the frame skips the others. Read when
     // the component is attached (set it in the constructor). A component added by its type
-    // (AddComponent<T>, a registered type) is walked only for the hooks its class declares.
+    // (AddComponent<T>, a registered type) or handed over built (AddComponent of a unique_ptr) is
+    // walked only for the hooks its class declares.
     void SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate);
     static constexpr uint8_t kUpdateHook = 1, kLateHook = 2, kFixedHook = 4;
     uint8_t frameHooks() const { return frameHooks_; }
     // Keeps only the hooks in `mask` (the ones a class declares: DeclaredFrameHooks<T>()).
     void LimitFrameHooks(uint8_t mask) { frameHooks_ &= mask; }
+    // The hooks each class declares, by its dense type number, as learnt where the class was
+    // known (NoteDeclaredHooks returns `mask`); every hook for a class not met yet.
+    static uint8_t NoteDeclaredHooks(uint32_t type, uint8_t mask);
+    static uint8_t KnownDeclaredHooks(uint32_t type);
 
     // The dense number of this component's dynamic type (set when it is attached).
     uint32_t typeIndex() const { return typeIndex_; }
@@ -84,6 +89,7 @@ private:
     friend class Scheduler;
 
     GameObject* owner_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept here: reaching it reads no other object
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -62,7 +62,7 @@ public:
         t.name = name;
         t.create = [] {
             std::unique_ptr<Component> c(new T());
-            c->LimitFrameHooks(DeclaredFrameHooks<T>());
+            c->LimitFrameHooks(Component::NoteDeclaredHooks(DenseTypeIndexOf<T>(), DeclaredFrameHooks<T>()));
             return c;
         };
         return Builder<T>(t);

@@ -7,6 +7,7 @@ namespace engine {
 GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
     std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     t->owner_ = this;
+    t->transform_ = t.get();
     t->awoken_ = t->started_ = true;
     const Transform& made = *t;  // typeid of a plain reference: no call inside it
     t->typeIndex_ = DenseTypeIndex(typeid(made));
@@ -31,6 +32,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     if (parent) {
         GameObject* p = parent->gameObject();
         raw->parent_ = p;
+        raw->transform_->parent_ = parent;
         raw->activeInHierarchy_ = p->activeInHierarchy_ && raw->activeSelf_;
         raw->building_ = p->building_;
         p->children_.push_back(std::move(go));
@@ -52,6 +54,7 @@ Scene* GameObject::scene() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->transform_ = transform_;
     raw->typeIndex_ = DenseTypeIndex(typeid(*raw));
     types_.push_back(raw->typeIndex_);
     components_.push_back(std::move(c));

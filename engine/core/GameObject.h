@@ -43,15 +43,25 @@ public:
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
-        c->LimitFrameHooks(DeclaredFrameHooks<T>());
+        c->LimitFrameHooks(Component::NoteDeclaredHooks(DenseTypeIndexOf<T>(), DeclaredFrameHooks<T>()));
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
     }
-    // Walked for every hook it wants unless its maker limited them (the registry does).
-    Component* AddComponent(std::unique_ptr<Component> c) {
-        Component* raw = c.get();
-        Attach(std::move(c));
+    // One built elsewhere is walked for the hooks its class declares as well: known from the
+    // pointer's type when that is the object's own class, else from an earlier component of
+    // that class added by its type (or made by the registry).
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T* AddComponent(std::unique_ptr<T> c) {
+        if (!c) return nullptr;
+        const uint32_t type = DenseTypeIndex(typeid(*c));
+        if constexpr (!std::is_same_v<T, Component>) {
+            if (typeid(*c) == typeid(T)) Component::NoteDeclaredHooks(type, DeclaredFrameHooks<T>());
+        }
+        c->LimitFrameHooks(Component::KnownDeclaredHooks(type));
+        T* raw = c.get();
+        Attach(std::unique_ptr<Component>(std::move(c)));
         return raw;
     }
 

@@ -20,11 +20,6 @@ Vector3 SafeDiv(Vector3 a, Vector3 b) {
 
 }  // namespace
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject() ? gameObject()->parentObject() : nullptr;
-    return p ? p->transform() : nullptr;
-}
-
 void Transform::Place() const {
     // The same products, in the same order, as composing the chain on every read.
     if (const Transform* p = parent()) {
@@ -94,10 +89,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     if (np) {
         self->parent_ = np;
+        parent_ = newParent;
         self->scene_ = nullptr;
         np->children_.push_back(std::move(owned));
     } else {
         self->parent_ = nullptr;
+        parent_ = nullptr;
         self->scene_ = oldScene ? oldScene : World::Get().ActiveScene();
         self->scene_->roots_.push_back(std::move(owned));
     }

@@ -55,7 +55,7 @@ public:
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
 
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
     // Re-parents the object. With worldPositionStays the world placement is kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     size_t childCount() const;
@@ -67,6 +67,7 @@ public:
     void SetAsFirstSibling();
 
 private:
+    friend class GameObject;
     // A placed transform's parent is placed too, so a transform already marked has its whole
     // subtree marked: marking stops there.
     void Changed() {
@@ -82,6 +83,7 @@ private:
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_ = Vector3::One();
     mutable bool dirty_ = true;
+    Transform* parent_ = nullptr;  // the parent object's transform, kept with the object's parent
 };
 
 // A canvas element's rectangle, relative to its parent's rectangle.

@@ -14,6 +14,12 @@ inline constexpr uint32_t kNoTypeIndex = UINT32_MAX;
 
 // The dense number of a dynamic type (assigned in order of first sight).
 uint32_t DenseTypeIndex(const std::type_info& info);
+// The dense number of T itself, looked up once.
+template <class T>
+uint32_t DenseTypeIndexOf() {
+    static const uint32_t index = DenseTypeIndex(typeid(T));
+    return index;
+}
 
 template <class T>
 class TypeTest {

@@ -5,19 +5,12 @@
 
 namespace engine::serial {
 
-namespace {
-// By type code: Boolean, Byte, Char, -, Decimal, Double, Int16, Int32, Int64, SByte, Single,
-// TimeSpan, DateTime, UInt16, UInt32, UInt64, Null, String.
-constexpr uint8_t kPrimitiveSizes[256] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
-}  // namespace
-
-size_t PrimitiveSize(PrimType t) { return kPrimitiveSizes[static_cast<uint8_t>(t)]; }
-
 void Document::Clear() {
     bytes = {};
     metas.clear();
     memberNames.clear();
     memberTypes.clear();
+    memberPrims.clear();
     values.clear();
     nodes.clear();
     std::fill(positiveIds.begin(), positiveIds.end(), -1);
@@ -420,14 +413,19 @@ private:
             for (uint32_t i = 0; i < meta.count; ++i)
                 if (!String(doc_.memberNames[meta.first + i])) return false;
             meta.typed = rt == RecordType::SystemClassWithMembersAndTypes || rt == RecordType::ClassWithMembersAndTypes;
+            doc_.memberPrims.resize(meta.first + meta.count, 0);
             if (meta.typed) {
                 // Member types share the names' numbering.
                 doc_.memberTypes.resize(meta.first + meta.count);
                 MemberType* types = doc_.memberTypes.data() + meta.first;
                 for (uint32_t i = 0; i < meta.count; ++i)
                     if (!BinaryTypeByte(types[i].binary)) return false;
-                for (uint32_t i = 0; i < meta.count; ++i)
+                uint8_t* prims = doc_.memberPrims.data() + meta.first;
+                for (uint32_t i = 0; i < meta.count; ++i) {
                     if (!TypeInfo(types[i])) return false;
+                    if (types[i].binary == BinaryType::Primitive && PrimitiveSize(types[i].prim) != 0)
+                        prims[i] = static_cast<uint8_t>(types[i].prim);
+                }
             }
             if (rt == RecordType::ClassWithMembersAndTypes || rt == RecordType::ClassWithMembers) {
                 if (!I32(meta.libraryId)) return false;
@@ -452,23 +450,24 @@ private:
         }
         doc_.values.resize(first + meta.count);
         for (uint32_t i = 0; i < meta.count; ++i) {
+            // Most members are fixed-size primitives: read straight into their slot.
+            if (const auto prim = static_cast<PrimType>(doc_.memberPrims[meta.first + i]); prim != PrimType::None) {
+                const size_t size = PrimitiveSize(prim);
+                if (size > Left()) return Need(size);
+                uint64_t bits = LoadLE(data_ + pos_, size);
+                if (IsSigned(prim)) bits = SignExtend(bits, size);
+                pos_ += size;
+                Value& slot = doc_.values[first + i];
+                slot.kind = Value::Kind::Primitive;
+                slot.prim = prim;
+                slot.bits = bits;
+                continue;
+            }
             if (meta.typed) {
+                // A primitive of variable size (a char or a decimal).
                 const MemberType& type = doc_.memberTypes[meta.first + i];
                 if (type.binary == BinaryType::Primitive) {
-                    // Most members are fixed-size primitives: read straight into their slot.
-                    const PrimType prim = type.prim;
-                    const size_t size = PrimitiveSize(prim);
-                    Value& slot = doc_.values[first + i];
-                    if (size != 0 && size <= Left()) {
-                        uint64_t bits = LoadLE(data_ + pos_, size);
-                        if (IsSigned(prim)) bits = SignExtend(bits, size);
-                        pos_ += size;
-                        slot.kind = Value::Kind::Primitive;
-                        slot.prim = prim;
-                        slot.bits = bits;
-                    } else if (!Primitive(prim, slot)) {
-                        return false;
-                    }
+                    if (!Primitive(type.prim, doc_.values[first + i])) return false;
                     continue;
                 }
             }

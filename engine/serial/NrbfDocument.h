@@ -78,8 +78,14 @@ enum class ArrayShape : uint8_t {
     RectangularOffset = 5,
 };
 
+namespace detail {
+// By type code: Boolean, Byte, Char, -, Decimal, Double, Int16, Int32, Int64, SByte, Single,
+// TimeSpan, DateTime, UInt16, UInt32, UInt64, Null, String.
+inline constexpr uint8_t kPrimitiveSizes[256] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8, 0, 0};
+}  // namespace detail
+
 // Byte size of a primitive in its fixed-size form; 0 for variable-size (char, decimal) or invalid types.
-size_t PrimitiveSize(PrimType t);
+inline size_t PrimitiveSize(PrimType t) { return detail::kPrimitiveSizes[static_cast<uint8_t>(t)]; }
 
 struct MemberType {
     BinaryType binary = BinaryType::Object;
@@ -130,6 +136,9 @@ struct Document {
     std::vector<ClassMeta> metas;
     std::vector<std::string_view> memberNames;  // of all metas, in one pool
     std::vector<MemberType> memberTypes;        // the same (typed metas only)
+    // The same: the primitive type of a member read in place (a fixed-size primitive of a
+    // typed meta), 0 for the others, so that reading a record's members looks at one byte each.
+    std::vector<uint8_t> memberPrims;
     std::vector<Value> values;  // the member and element values of all nodes, in one pool
     std::vector<Node> nodes;
     // Object id -> node index: small ids (all that writers use, positive or negative) in two

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,24 @@ TEST_F(FrameOrder, WalksHoldOnlyLiveComponentsWithThatHook) {
     sizes = world().WalkListSizes();
     EXPECT_EQ(sizes.updates, 1u);
     EXPECT_EQ(sizes.lateUpdates + sizes.fixedUpdates, 0u);
+}
+
+// One handed over built is walked only for its class's hooks too: by the pointer's type, or as
+// learnt from the class's earlier components when the pointer is a plain component's.
+TEST_F(FrameOrder, ComponentsHandedOverBuiltAreWalkedOnlyForTheirClassHooks) {
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent(std::make_unique<UpdateOnly>());
+    Frame();
+    auto sizes = world().WalkListSizes();
+    EXPECT_EQ(sizes.updates, 1u);
+    EXPECT_EQ(sizes.lateUpdates + sizes.fixedUpdates, 0u);
+    go->AddComponent(std::unique_ptr<Component>(new UpdateOnly()));
+    go->AddComponent(std::unique_ptr<Component>(new SwitchedOff()));
+    Frame();
+    sizes = world().WalkListSizes();
+    EXPECT_EQ(sizes.updates, 2u);
+    EXPECT_EQ(sizes.lateUpdates + sizes.fixedUpdates, 0u);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "u.Update"), 2);
 }
 
 // Components switched on and off, alone and with their parents, from inside the Update walk,
