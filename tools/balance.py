@@ -9,6 +9,9 @@ court with their items, seats and time levels) it takes the one that has paid fo
 counting the wait for the gold at the income it has reached (wait + price / gain per minute), and
 goes on to mall 2 once mall 1 has all its rooms and the stars and gold that mall 2 asks. No
 adverts, gems, mall skills, books, events or offline time: a free player who only taps upgrades.
+The one boost such a player gets is the new player's free double income, which the tutorial
+switches on right after the first upgrade: for `doubleIncomeTime` minutes the gold comes in at
+1 + `doubleIncomeCoe` / 100 times the income (once, in mall 1).
 Car park and customer-flow levels are left out: they add stars and real customers but nothing
 to the revenue estimate.
 
@@ -452,22 +455,67 @@ class Quests:
                 self.log.append((t, "mall %d quest %d done" % (self.m.ch, self.id - 1), self.m.income(), self.m.stars))
 
 
+class Boost:
+    """The new player's free double income: runs doubleIncomeTime minutes from its start."""
+
+    def __init__(self, const):
+        self.factor = 1.0 + float(const["doubleIncomeCoe"]) / 100.0
+        self.length = 60.0 * int(const["doubleIncomeTime"])
+        self.begin = self.end = None
+
+    def start(self, t):
+        if self.begin is None:
+            self.begin, self.end = t, t + self.length
+
+
+def gold_until(boost, t, inc, need):
+    """(seconds, gold): the wait from t until `need` more gold is in, at `inc` a minute (doubled
+    while the boost runs), and the gold that came in meanwhile."""
+    if need <= 0:
+        return 0.0, 0.0
+    rate = inc / 60.0
+    if boost is None or boost.end is None or t >= boost.end:
+        return need / rate, need
+    fast = rate * boost.factor
+    left = boost.end - t
+    if fast * left >= need:
+        return need / fast, need
+    return left + (need - fast * left) / rate, need
+
+
+def gold_over(boost, t, inc, span):
+    """The gold that comes in over `span` seconds from t."""
+    rate = inc / 60.0
+    if boost is None or boost.end is None or t >= boost.end:
+        return rate * span
+    fast = min(span, boost.end - t)
+    return rate * boost.factor * fast + rate * (span - fast)
+
+
 def play(s, ch, const, log, t0=0.0, goal=None, limit_h=200):
     """Plays mall ch until it has every room (and, for mall 1, can pay mall 2's price)."""
     m = Mall(s, ch, const)
     m.earned = 0.0
+    boost = Boost(const) if ch == 1 else None
     quests = Quests(m, log)
     t = t0
     first_buy = None
     while True:
         quests.check(t)
         inc = m.income()
+        if boost and first_buy is not None and t < t0 + TUTORIAL_MINUTES * 60:
+            # the first lesson's texts and taps: the gold comes in, nothing else is bought
+            got = gold_over(boost, t, inc, t0 + TUTORIAL_MINUTES * 60 - t)
+            m.gold += got
+            m.earned += got
+            t = t0 + TUTORIAL_MINUTES * 60
+            continue
         done_rooms = len(m.rooms) == m.n_rooms
         if goal and done_rooms and m.stars >= goal[1]:
-            wait = max(0.0, (goal[0] - m.gold) * 60.0 / inc)
+            wait, got = gold_until(boost, t, inc, goal[0] - m.gold)
             t += wait
-            m.gold += inc * wait / 60.0 - goal[0]
-            m.earned += inc * wait / 60.0
+            m.gold += got - goal[0]
+            m.earned += got
             log.append((t, "mall %d opened" % (ch + 1), inc, m.stars))
             log.append((t, "mall %d quests: %d of %d done, %d gems and %d books earned" % (
                 ch, quests.id - 1, len(quests.rows) - 1, quests.gems, quests.books), inc, m.stars))
@@ -493,16 +541,16 @@ def play(s, ch, const, log, t0=0.0, goal=None, limit_h=200):
             elif quests.wants(name) and cost <= QUEST_MINUTES * inc:
                 score = 0.0   # the quest hint: follow it while it costs a few minutes of income
             else:
-                score = max(0.0, (cost - m.gold) / inc) + cost / gain
+                score = gold_until(boost, t, inc, cost - m.gold)[0] / 60.0 + cost / gain
             if best is None or score < best[0]:
                 best = (score, name, cost, obj, action)
         if best is None:
             raise SystemExit("mall %d stalls at %.1f min: nothing to buy (stars %d)" % (ch, (t - t0) / 60, m.stars))
         _, name, cost, obj, action = best
-        wait = max(0.0, (cost - m.gold) * 60.0 / inc)
+        wait, got = gold_until(boost, t, inc, cost - m.gold)
         t += wait
-        m.gold += inc * wait / 60.0 - cost
-        m.earned += inc * wait / 60.0
+        m.gold += got - cost
+        m.earned += got
         m.apply(obj, action)
         if TRACE:
             print("%8.1f min  %-36s cost %-14d income %d/min  stars %d" % (t / 60, name, cost, m.income(), m.stars))
@@ -510,6 +558,8 @@ def play(s, ch, const, log, t0=0.0, goal=None, limit_h=200):
             m.hired.add(int(name.split()[1]))
         if first_buy is None and cost > 0:
             first_buy = t
+            if boost:
+                boost.start(t)
             log.append((t, "mall %d first upgrade" % ch, inc, m.stars))
         if (name.endswith(" built") or name.startswith("manager") or
                 re.search(r"level (10|25|50|100)$", name)):
@@ -550,6 +600,9 @@ def fmt(minutes):
 TRACE = False
 VERBOSE = False
 QUEST_MINUTES = 3.0
+# The first lesson (first upgrade, the quest list, the double income) takes the new player about
+# two minutes before the mall is theirs to play.
+TUTORIAL_MINUTES = 2.0
 
 
 def main():

@@ -3,7 +3,7 @@
 
 Usage: python3 tools/balance_play.py [--check] [--check-ratio] [--hours H] [--binary PATH]
                                      [--plot] [--write] [--trace] [--save PlayerData.data]
-                                     [--table FILE] [--csv FILE]
+                                     [--table FILE] [--csv FILE] [--keep-save FILE]
 
 tools/balance.py plays a model of the tables; this plays the game itself: build/release/idlemall
 --headless with its play console on stdin, from a new save, as the curve's player of
@@ -46,6 +46,7 @@ do), whatever the curve.
 --csv FILE writes the samples (minute, gold, shown income, gold earned so far, stars, mall, double
 income on) for a closer look.
 --table FILE reads the intended table from FILE (same columns) instead of data/BALANCE.md.
+--keep-save FILE copies the save where the play stopped to FILE.
 --trace prints every purchase; --save starts from that save file instead of a new save (to look
 at a later stage; the milestones then count from there).
 """
@@ -836,6 +837,9 @@ def main():
         broken = str(e)
     finally:
         game.close()
+        if "--keep-save" in args:
+            # the save where the play stopped, to look at that stage with `map` or `--save`
+            shutil.copy(os.path.join(save, "PlayerData.data"), opt("--keep-save", ""))
         shutil.rmtree(save, ignore_errors=True)
     if broken:
         print("the player could not go on at %s: %s" % (fmt(player.samples[-1][0] if player.samples else 0), broken))

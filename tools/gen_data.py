@@ -56,11 +56,11 @@ def big(v):
 ROOMS = 10
 ECON = {
     1: dict(p0=10, ge=8.0, gc=1.3, th=1.25, tc=2.0, fund=60,
-            build=[0, 5, 10, 15, 20, 25, 30, 35, 40, 45],
+            build=[0, 5, 45, 70, 40, 25, 30, 35, 30, 20],
             open_stars=[0, 3, 10, 20, 32, 46, 62, 80, 100, 122],
             adv_star=[0, 2, 4, 7, 10, 14, 18, 23, 28, 0]),
     2: dict(p0=2000, ge=8.0, gc=1.32, th=1.25, tc=2.0, fund=20000,
-            build=[0, 5, 10, 15, 20, 25, 30, 35, 40, 45],
+            build=[0, 5, 10, 15, 20, 25, 30, 30, 25, 20],
             open_stars=[0, 3, 10, 20, 32, 46, 62, 80, 100, 122],
             adv_star=[0, 2, 4, 7, 10, 14, 18, 23, 28, 0]),
 }
@@ -706,7 +706,7 @@ def chapter_tables():
     return rows
 
 
-CH2_PRICE = 2000000000000   # about half an hour of the finished first mall
+CH2_PRICE = 600000000000   # about half an hour of the finished first mall
 CH2_STARS = 150
 
 # Mall skills: (name, effect text, first-level value, per-level step)
