@@ -56,11 +56,11 @@ def big(v):
 ROOMS = 10
 ECON = {
     1: dict(p0=10, ge=8.0, gc=1.3, th=1.25, tc=2.0, fund=60,
-            build=[0, 5, 45, 70, 40, 25, 30, 35, 30, 20],
+            build=[0, 5, 45, 70, 40, 25, 30, 28, 30, 20],
             open_stars=[0, 3, 10, 20, 32, 46, 62, 80, 100, 122],
             adv_star=[0, 2, 4, 7, 10, 14, 18, 23, 28, 0]),
     2: dict(p0=2000, ge=8.0, gc=1.32, th=1.25, tc=2.0, fund=20000,
-            build=[0, 5, 10, 15, 20, 25, 30, 30, 25, 20],
+            build=[0, 5, 10, 15, 20, 25, 30, 24, 25, 20],
             open_stars=[0, 3, 10, 20, 32, 46, 62, 80, 100, 122],
             adv_star=[0, 2, 4, 7, 10, 14, 18, 23, 28, 0]),
 }
@@ -81,8 +81,14 @@ TIME_STEP = 0.15
 # the first shop's door (data/BALANCE.md has the measured table). The estimate is scaled by it
 # and the sale prices by its inverse, so the figure shown is the one the curve was tuned on and
 # what the mall earns meets it.
-MALL_INCOME_COE = 0.43
+MALL_INCOME_COE = 0.47
 SALE = 1.0 / MALL_INCOME_COE
+# The food court's and the restrooms' terms count every seat and stall in use all the time; the
+# customers who detour there fill the food court about a third of that and the restrooms far less
+# (their stalls and shorter use times outrun the customers who need them). Their weights scale the
+# terms to what they really take, so that the figure shown is what they earn.
+FOOD_USE_SHARE = 0.28
+WC_USE_SHARE = 0.04
 
 
 def room_price(ch, r):
@@ -923,7 +929,7 @@ APPCONST = {
     "doubleIncomeTime": 30, "doubleIncomeCoe": 100.0, "offlineDoubleIncomeCoe": 50.0, "vendingIncomeTime": 60,
     "FreeAdReveneCoe": 1.5, "touchAdsCustomerCount": [5, 30], "addSpeedTime": 120.0, "ParkingLotCD": [5.0, 10.0],
     "vipCD": 300.0, "vipReveneCoe": 2.0, "queueTime": 10.0, "VipSuccCoe": 1.0, "DailyGiftPack": [20.0, 30.0],
-    "canteenIncomeCoe": [round(SALE, 3), round(SALE, 3)], "shoproomIncomeCoe": 1.0, "MallIncomeCoe": MALL_INCOME_COE, "GoParkinglotCD": [2.0, 4.0],
+    "canteenIncomeCoe": [round(SALE * FOOD_USE_SHARE, 3), round(SALE * WC_USE_SHARE, 3)], "shoproomIncomeCoe": 1.0, "MallIncomeCoe": MALL_INCOME_COE, "GoParkinglotCD": [2.0, 4.0],
     "getOffCarCD": 1.0, "getOnCarCD": 1.0, "CustomerFlowRatio": 1.0, "TravelTime": 10.0, "queueTimeCashCheck": 15.0,
     "bubbleCD": 20.0, "liveGoToWcRito": 20, "classGoToWcRito": 20, "GoToVendingRito": 15,
     "unlockMonsterEventRoomId": 3, "unlockArenaID": 0, "maxChallengesNum": 5, "arenaRab": 1.0,

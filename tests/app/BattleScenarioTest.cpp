@@ -26,6 +26,7 @@ press LogPanel 加金币
 press LogPanel 加金币
 press LogPanel 加金币
 press LogPanel 加金币
+press LogPanel 加金币
 press LogPanel CloseBtn
 build 2
 wait 5
@@ -82,7 +83,7 @@ TEST(BattleScenario, TeamFightWinDoubleRewardLoseAndOfflineReward) {
     int status = 0;
     const std::string out = "\n" + test_support::RunScript(dir, kScript, "--debug --awake --seed 3", status);
     ASSERT_EQ(status, 0) << out;
-    const int kSetUp = 11;  // the script's lines that build the shops
+    const int kSetUp = 12;  // the script's lines that build the shops
     // The team of three, the drag swapped the first two slots; enough power for the level's 90.
     const std::string team = test_support::AnswerBlock(out, 14 + kSetUp);
     EXPECT_NE(team.find("FirePower_Text: 120"), std::string::npos) << team;

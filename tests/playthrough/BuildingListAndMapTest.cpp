@@ -17,7 +17,7 @@ std::string LineOf(const std::string& shown, const std::string& widget) {
     return shown.substr(b, shown.find('\n', at) - b);
 }
 
-constexpr double kFifthShopPrice = 2339720;
+constexpr double kFifthShopPrice = 4679440;
 
 TEST_F(PlayThrough, AShopBoughtInTheBuildingListIsBuiltWhenTheListClosesAndIsPaidOnce) {
     LoadFixture("fifth_shop_affordable");
@@ -68,8 +68,8 @@ TEST_F(PlayThrough, WithItsStarsAndGoldMetTheSecondMallIsOpenedFromTheMapAndTheP
     Press("ChapterMapPanel", "mapItem0/green_Btn");
     Wait(12);
     ASSERT_TRUE(Has(Status(), "scene Chapter_1")) << Status();
-    // The first mall earned meanwhile, far less than the 2.00T it paid.
-    EXPECT_LT(Gold().ToDouble(), gold - 1e12) << Status();
+    // The first mall earned meanwhile, far less than the 600B it paid.
+    EXPECT_LT(Gold().ToDouble(), gold - 3e11) << Status();
     EXPECT_GT(ShopLevel(10), 0) << "the first mall as it was left\n" << Map();
     // And into the second mall again, free now that it is open.
     Press("MainMenuPanel", "Map_btn");

@@ -83,10 +83,10 @@ TEST_F(MallScreens, TheBuildingListShowsTheNextShopsPriceOnItsGreyButtonAndAPres
     const std::string list = Show("MallManagtPanel");
     const std::string row = LinesOf(list, "item4/UnlockBtn");
     EXPECT_TRUE(Has(row, "greyed")) << list;
-    EXPECT_TRUE(Has(row, "UnlockGoldText: 2.33M")) << "the price, under the grey button\n" << list;
+    EXPECT_TRUE(Has(row, "UnlockGoldText: 4.67M")) << "the price, under the grey button\n" << list;
     EXPECT_TRUE(Has(list, "lock_text: Build Bookstore first")) << list;
     const double gold = Gold().ToDouble();
-    ASSERT_LT(gold, 2339720) << Status();
+    ASSERT_LT(gold, 4679440) << Status();
     Press("MallManagtPanel", "item4/UnlockBtn");
     EXPECT_NEAR(Gold().ToDouble(), gold, gold * 0.01) << "nothing taken";
     EXPECT_TRUE(Has(LinesOf(Show("MallManagtPanel"), "item4/UnlockBtn"), "greyed")) << "and nothing bought";

@@ -67,7 +67,7 @@ TEST_F(ManageTest, BuyingQueuesRoomsAndClosingBuildsOneEveryThreeSeconds) {
     panel->buildingPanel.itemList.at(1).Buy();
     EXPECT_TRUE(Mgr()->GetBackupUnlockID().empty());
     EXPECT_EQ(Mgr()->GetCurGold(-1), engine::BigInteger(400));
-    Give(520 + 10820, 10);
+    Give(520 + 48690, 10);
     panel->buildingPanel.RefreshItem();
     EXPECT_TRUE(panel->buildingPanel.itemList.at(1).Buy());
     EXPECT_FALSE(panel->buildingPanel.itemList.at(1).Buy()) << "a queued room is not sold twice";

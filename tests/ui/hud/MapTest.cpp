@@ -38,7 +38,7 @@ protected:
     }
 };
 
-const engine::BigInteger kPrice(2000000000000LL);
+const engine::BigInteger kPrice(600000000000LL);
 
 }  // namespace
 
