@@ -695,7 +695,9 @@ def stages(samples, milestones, minimum=5.0):
     out = []
     start = cuts[0]
     for c in cuts[1:]:
-        if c - start < minimum and c != cuts[-1]:
+        if c - start < minimum:
+            # too short to measure; a sliver after the last milestone (the play stops there) is
+            # left out
             continue
         part = [s for s in samples if start <= s[0] <= c]
         # A change of mall resets the purse: each stage stays in one mall.
