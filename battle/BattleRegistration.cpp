@@ -1,5 +1,6 @@
 #include "battle/BattleRegistration.h"
 
+#include "battle/BattleArt.h"
 #include "battle/BattleOfflinePanels.h"
 #include "battle/BattleResultPanels.h"
 #include "battle/Battle_Fight_Panel.h"
@@ -26,6 +27,7 @@ void RegisterBattle() {
     RegisterPanelType<Battle_Notice_Panel>();
     // The one way to the battle main screen, whether or not it has been created yet.
     Served<IBattleMainPanel>::Install(&BattleMainAccess::Get());
+    DeclareBattleResources();
 }
 
 }  // namespace Vantor

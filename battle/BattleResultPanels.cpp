@@ -1,5 +1,6 @@
 #include "battle/BattleResultPanels.h"
 
+#include "battle/BattleArt.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTables.h"
 #include "battle/Battle_Fight_Panel.h"
@@ -21,7 +22,7 @@ namespace {
 using engine::ui::Button;
 using engine::ui::Text;
 constexpr int kLevelsPerMap = 50;
-constexpr int kLastMap = 5;
+using BattleArt::kLastMap;
 }  // namespace
 
 // ---- victory ----------------------------------------------------------------------------------

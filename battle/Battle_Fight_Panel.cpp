@@ -1,5 +1,6 @@
 #include "battle/Battle_Fight_Panel.h"
 
+#include "battle/BattleArt.h"
 #include "battle/BattleOfflinePanels.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTables.h"
@@ -21,7 +22,6 @@
 #include "ui/IScreens.h"
 #include "ui/PanelHelpers.h"
 
-// Sprites are named by atlas and name only: the battle art is not part of the headless data.
 using namespace PanelUi;
 
 namespace {
@@ -203,7 +203,7 @@ void Battle_Fight_Panel::OnShow(UIDataPtr) {
     BattleData* b = battle::Data();
     if (AudioMgr* a = AudioMgr::Existing()) a->PlayMusicBG("battle_bgm", true);
     if (Image* bg = GoodsBG_img.get())
-        bg->sprite = Sprite("BattleMgrTypeBG", "Battle_Level_BG_" + std::to_string(b ? b->battleMap : 1));
+        bg->sprite = BattleArt::Load(BattleArt::kBgAtlas, BattleArt::LevelBgName(b ? b->battleMap : 1));
     for (size_t i = 0; i < goods_.size() && i < fight.goods.size(); ++i) {
         GoodsItem& item = goods_[i];
         if (auto* p = item.money.get()) p->Stop();
@@ -219,8 +219,8 @@ void Battle_Fight_Panel::OnShow(UIDataPtr) {
             engine::Log::Error("配置错误2");
             continue;
         }
-        if (auto* im = item.icon.get()) im->sprite = Sprite("BattleGoodsIcon", g->icon);
-        if (auto* im = item.typeIcon.get()) im->sprite = Sprite("WorkerSkill", t->GoodTypeIcon);
+        if (auto* im = item.icon.get()) im->sprite = BattleArt::Load(BattleArt::kGoodsAtlas, g->icon);
+        if (auto* im = item.typeIcon.get()) im->sprite = BattleArt::Load(BattleArt::kSkillAtlas, t->GoodTypeIcon);
         if (auto* f = item.fill.get()) f->setFillAmount(1);
         battle::Active(item.backBG.get(), true);
         battle::Active(item.frontBG.get(), false);
@@ -237,7 +237,7 @@ void Battle_Fight_Panel::OnShow(UIDataPtr) {
         battle::Active(c.bgOff.get(), false);
         battle::Active(c.mask.get(), false);
         if (const Worker_PropertyBase* w = battle::FindRow<Worker_DataGetter>(m.mgrID))
-            if (auto* im = c.mgrImg.get()) im->sprite = Sprite("BattleMgrIcon", w->battleMgrFull);
+            if (auto* im = c.mgrImg.get()) im->sprite = BattleArt::Load(BattleArt::kMgrAtlas, w->battleMgrFull);
         battle::SetText(c.power.get(), std::to_string(m.power));
     }
     SetGoodsLeftText(static_cast<int>(fight.goods.size()));

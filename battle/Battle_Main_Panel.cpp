@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleArt.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTables.h"
 #include "battle/Battle_Fight_Panel.h"
@@ -22,7 +23,6 @@
 #include "ui/IScreens.h"
 #include "ui/PanelHelpers.h"
 
-// Sprites are named by atlas and name only: the battle art is not part of the headless data.
 using namespace PanelUi;
 
 namespace {
@@ -132,7 +132,7 @@ void Battle_Main_Panel::OnInit() {
         PropertyItem item{Child<Image>(g, "tyepIcon"), Child<Text>(g, "properyNameText"), Child<Text>(g, "propertyText")};
         if (k <= 4)
             if (const BossProperty_PropertyBase* row = battle::FindRow<BossProperty_DataGetter>(k)) {
-                if (auto* i = item.icon.get()) i->sprite = Sprite("BattleBossRequest", row->iconName);
+                if (auto* i = item.icon.get()) i->sprite = BattleArt::Load(BattleArt::kBossAtlas, row->iconName);
                 battle::SetText(item.name.get(), LanguageMgr::GetTranstionStr(row->LanguageID));
             }
         properties_.push_back(item);
@@ -255,7 +255,7 @@ void Battle_Main_Panel::FlashGoods() {
             continue;
         }
         if (auto img = Child<Image>(goods_[i].get(), "goodImg"); img) {
-            img->sprite = Sprite("BattleGoodsIcon", g->icon);
+            img->sprite = BattleArt::Load(BattleArt::kGoodsAtlas, g->icon);
             img->SetNativeSize();
         }
         const BattleGoodsType_PropertyBase* t = battle::FindRow<BattleGoodsType_DataGetter>(g->GoodTypeID);
@@ -263,7 +263,7 @@ void Battle_Main_Panel::FlashGoods() {
             engine::Log::Error("配置错误2");
             continue;
         }
-        if (auto img = Child<Image>(goods_[i].get(), "goodTypeIconImg"); img) img->sprite = Sprite("WorkerSkill", t->GoodTypeIcon);
+        if (auto img = Child<Image>(goods_[i].get(), "goodTypeIconImg"); img) img->sprite = BattleArt::Load(BattleArt::kSkillAtlas, t->GoodTypeIcon);
     }
 }
 
@@ -289,7 +289,7 @@ void Battle_Main_Panel::FlashLevelRequest() {
             const int id = row.BossPropertyID[k];
             BossView& v = boss_[k];
             if (const BossProperty_PropertyBase* p = battle::FindRow<BossProperty_DataGetter>(id)) {
-                if (auto* i = v.icon.get()) i->sprite = Sprite("BattleBossRequest", p->iconName);
+                if (auto* i = v.icon.get()) i->sprite = BattleArt::Load(BattleArt::kBossAtlas, p->iconName);
                 battle::SetText(v.name.get(), LanguageMgr::GetTranstionStr(p->LanguageID));
             }
             battle::SetText(v.amount.get(), std::to_string(amounts[k]));
@@ -320,7 +320,7 @@ bool Battle_Main_Panel::IsBossRequestUnmet() {
 
 void Battle_Main_Panel::FlashBackground() {
     BattleData* b = battle::Data();
-    if (auto* i = Level_BG_img.get()) i->sprite = Sprite("BattleMgrTypeBG", "Battle_Level_BG_" + std::to_string(b ? b->battleMap : 1));
+    if (auto* i = Level_BG_img.get()) i->sprite = BattleArt::Load(BattleArt::kBgAtlas, BattleArt::LevelBgName(b ? b->battleMap : 1));
 }
 
 void Battle_Main_Panel::FlashTeamCards() {

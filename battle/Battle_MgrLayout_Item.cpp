@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/BattleArt.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTables.h"
 #include "battle/Battle_Main_Panel.h"
@@ -20,7 +21,6 @@
 #include "ui/PanelHelpers.h"
 #include "ui/rooms/StoreManagerInfoPanel.h"
 
-// Sprites are named by atlas and name only: the battle art is not part of the headless data.
 using namespace PanelUi;
 
 namespace {
@@ -183,14 +183,14 @@ void Battle_MgrLayout_Item::SetMgrIcon(bool editorStyle) {
     battle::SetText(firePowerText.get(), std::to_string(orgFirePower));
     if (const Worker_PropertyBase* w = battle::FindRow<Worker_DataGetter>(mgrID)) {
         battle::SetText(mgrNameText.get(), LanguageMgr::GetTranstionStr(w->Name));
-        if (auto* i = mgrImg.get()) i->sprite = Sprite("BattleMgrIcon", w->battleMgrFull);
-        if (auto* i = skillImg.get()) i->sprite = Sprite("WorkerSkill", w->jobIcon);
+        if (auto* i = mgrImg.get()) i->sprite = BattleArt::Load(BattleArt::kMgrAtlas, w->battleMgrFull);
+        if (auto* i = skillImg.get()) i->sprite = BattleArt::Load(BattleArt::kSkillAtlas, w->jobIcon);
     }
     const auto save = mgr ? mgr->GetWorkerSave(mgrID) : nullptr;
-    const std::string stage = std::to_string(save ? save->stageLv : 1);
-    if (auto* i = typeBG.get()) i->sprite = Sprite("BattleMgrTypeBG", (editorStyle ? "BattleMgr_TeamUp_Main_" : "BattleMgr_Main_") + stage);
+    const int stage = save ? save->stageLv : 1;
+    if (auto* i = typeBG.get()) i->sprite = BattleArt::Load(BattleArt::kBgAtlas, BattleArt::CardMainName(editorStyle, stage));
     if (auto* i = typeSmallBG.get())
-        i->sprite = Sprite("BattleMgrTypeBG", (editorStyle ? "BattleMgr_TeamUp_Down_" : "BattleMgr_Down_") + stage);
+        i->sprite = BattleArt::Load(BattleArt::kBgAtlas, BattleArt::CardDownName(editorStyle, stage));
 }
 
 void Battle_MgrLayout_Item::FlashMgr_Type1() {

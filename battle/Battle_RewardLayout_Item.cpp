@@ -1,5 +1,6 @@
 #include "battle/Battle_RewardLayout_Item.h"
 
+#include "battle/BattleArt.h"
 #include "battle/SellingFight.h"
 #include "tables/BattleReward.h"
 #include "engine/core/Transform.h"
@@ -26,7 +27,7 @@ engine::BigInteger Battle_RewardLayout_Item::Value(int id, float amount) {
 
 engine::ui::Sprite Battle_RewardLayout_Item::Icon(int id, bool small) {
     for (const auto& row : BattleReward_DataGetter::GetArray())
-        if (row.ID == id) return engine::ui::Sprite(small ? row.iconSmall : row.iconBig, "GoldIcon");
+        if (row.ID == id) return BattleArt::Load(BattleArt::kRewardAtlas, small ? row.iconSmall : row.iconBig);
     return {};
 }
 

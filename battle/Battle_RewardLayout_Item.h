@@ -15,8 +15,7 @@ public:
 
     // The value of `amount` of reward `rewardID`.
     static engine::BigInteger Value(int rewardID, float amount);
-    // The reward's small or big icon ("GoldIcon" sprites of its BattleReward row), by name only:
-    // the headless data set ships no battle art, so nothing is loaded.
+    // The reward's small or big icon ("GoldIcon" sprites of its BattleReward row), loaded.
     static engine::ui::Sprite Icon(int rewardID, bool small);
 
     int rewardID = 0;

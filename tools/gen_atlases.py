@@ -10,7 +10,8 @@ Reads data/tables/*.json and writes data/Bundles/<Atlas>/<sprite>.texture.json f
                                    stage backgrounds (iconBg_1..max stage), staff slot pictures
                                    (staff_1, staff_3)
   WorkerSkill                      job icons (Worker.jobIcon), skill icons (WorkerSkill.icon),
-                                   grade backgrounds (workerBg_1..3)
+                                   grade backgrounds (workerBg_1..3), the battle goods' kinds
+                                   (BattleGoodsType.GoodTypeIcon)
   WorkerLock                       a manager's locked picture (workerGray<ID>)
   RoomIcon1, RoomIcon2             each mall's shop icons (roomIcon<N>_<shop>; _12 the food court) and
                                    badges (StoreAreaBasic_N.Badge); RoomIcon1 also the building
@@ -30,6 +31,10 @@ Reads data/tables/*.json and writes data/Bundles/<Atlas>/<sprite>.texture.json f
   GoldIcon, StoreIcon              reward and quest coins (BattleReward.iconSmall/iconBig, money_3,
                                    money_big_1), the reward flight's icons (money_<CurrentMoney.ID>,
                                    CurrentMoney.icon, workerClip_<Worker.ID>) and the gem packs (jewel_1..5)
+  BattleBossRequest, BattleGoodsIcon the battle's bosses and goods (BossProperty.iconName, BattleGoods.icon)
+  BattleMgrIcon                    the managers' battle figures (Worker.battleMgrFull)
+  BattleMgrTypeBG                  battle cards' backgrounds by stage (BattleMgr_[TeamUp_]Main_/Down_1..max
+                                   stage) and each map's level path (Battle_Level_BG_0..last map)
 RoomIcon1/2 also hold the quest panel's build icons (build<N>_icon11/12, build_icon13/14) and
 WorkerIcon the staff kinds the staff quests name (waiter_<kind>).
 Each atlas folder is rewritten whole, so a sprite the tables no longer name goes with it.
@@ -48,7 +53,10 @@ SIZE = {"RoomLevelIcon": (140, 140), "WorkerIcon": (128, 128), "WorkerSkill": (6
         "RoomIcon": (90, 90), "RoomSmallIcon": (40, 40), "wcIcon": (80, 80), "VendingMachine": (80, 80),
         "fruiticon": (96, 96), "specialevent": (90, 90), "touchad": (90, 90), "RoleIcon": (64, 64),
         "lotteryicon": (80, 80), "StudentIcon": (200, 200), "RoleImage": (160, 220), "CardCollection": (180, 240),
-        "OpenBox": (128, 128), "GoldIcon": (64, 64), "StoreIcon": (120, 120)}
+        "OpenBox": (128, 128), "GoldIcon": (64, 64), "StoreIcon": (120, 120), "BattleBossRequest": (80, 80),
+        "BattleGoodsIcon": (80, 80), "BattleMgrIcon": (180, 240), "BattleMgrTypeBG": (200, 260)}
+# The battle's last map (the save's map runs from 0 up to it).
+LAST_BATTLE_MAP = 5
 
 
 def table(name):
@@ -72,6 +80,7 @@ def atlases():
         icon.add("iconBg_%d" % s)
     icon.update({"staff_1", "staff_3"})
     skill.update(r["icon"] for r in table("WorkerSkill"))
+    skill.update(r["GoodTypeIcon"] for r in table("BattleGoodsType"))
     out["WorkerIcon"] = sorted(icon)
     out["WorkerSkill"] = sorted(skill)
     out["WorkerLock"] = sorted("workerGray%d" % w["ID"] for w in workers)
@@ -115,6 +124,14 @@ def atlases():
                              {"money_%d" % r["ID"] for r in money} | {r["icon"] for r in money} |
                              {"workerClip_%d" % w["ID"] for w in workers})
     out["StoreIcon"] = ["jewel_%d" % k for k in range(1, 6)]
+    # The battle screens: bosses, goods, the managers' battle figures, their cards' backgrounds
+    # by stage (main screen and team editor) and each map's level background.
+    out["BattleBossRequest"] = sorted({r["iconName"] for r in table("BossProperty")})
+    out["BattleGoodsIcon"] = sorted({r["icon"] for r in table("BattleGoods")})
+    out["BattleMgrIcon"] = sorted({w["battleMgrFull"] for w in workers})
+    stages = range(1, max(w["maxLevel"] for w in workers) + 1)
+    out["BattleMgrTypeBG"] = sorted({"BattleMgr_%s%s_%d" % (t, part, s) for t in ("", "TeamUp_") for part in ("Main", "Down")
+                                     for s in stages} | {"Battle_Level_BG_%d" % m for m in range(LAST_BATTLE_MAP + 1)})
     out["RoomSmallIcon"] = sorted(small)
     out["wcIcon"] = sorted(stalls)
     out["VendingMachine"] = sorted(goods)

@@ -1,12 +1,16 @@
 // The battle screens from their shipped layouts over the packed tables: chances and their
 // refill, the countdown's correction, the offline reward's caps, the victory's level and
-// rewards, the quit notice's pause, the level path and the drag-swap reach.
+// rewards, the quit notice's pause, the level path, the drag-swap reach and the screens' pictures.
 #include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "battle/BattleArt.h"
 #include "battle/BattleOfflinePanels.h"
 #include "battle/BattleResultPanels.h"
 #include "battle/BattleState.h"
+#include "battle/BattleTables.h"
 #include "battle/Battle_Fight_Panel.h"
 #include "battle/Battle_Main_Panel.h"
 #include "battle/Battle_MgrLayout_Item.h"
@@ -18,8 +22,10 @@
 #include "framework/ui/UIMgr.h"
 #include "framework/ui/UIMgrLoader.h"
 #include "framework/language/LanguageMgr.h"
+#include "framework/resources/ResourceCatalog.h"
 #include "player/BattleRecords.h"
 #include "player/PlayerRecords.h"
+#include "player/PlayerDataMgr.h"
 #include "tables/AppConst.h"
 #include "tables/BattleLevel.h"
 #include "tests/player/PlayerTestEnv.h"
@@ -328,3 +334,60 @@ TEST_F(BattleScreens, JoinNeedsAChanceAndAManager) {
 }
 
 }  // namespace
+
+// Every picture the battle screens show - main screen, team editor and fight, on the first map
+// (0 in a new save) and the last, with a manager at stage 1 and one at its top stage - is loaded
+// through the resource manager, declared in the catalog and shipped (it has a size).
+TEST_F(BattleScreens, EveryPictureShownIsLoadedDeclaredAndShipped) {
+    Team(3);
+    const Worker_PropertyBase* top = battle::FindRow<Worker_DataGetter>(2);
+    ASSERT_NE(top, nullptr);
+    Mgr()->GetWorkerSave(2)->stageLv = top->maxLevel;
+    ResourceCatalog::Record(true);
+    std::vector<std::pair<std::string, ui::Sprite>> shown;
+    auto look = [&](const std::string& where) {
+        for (engine::GameObject* panel : UIMgr::Inst()->ShownPanelObjects())
+            for (ui::Image* img : panel->GetComponentsInChildren<ui::Image>())
+                if (img->sprite) shown.emplace_back(where + " " + panel->name(), img->sprite);
+    };
+    std::set<std::string> levelBgs;
+    for (int map : {0, BattleArt::kLastMap}) {
+        B().battleMap = map;
+        B().battleLevel = 10;  // a boss level: the boss requests show too
+        const std::string where = "map " + std::to_string(map);
+        UIMgr::Inst()->ShowUI<Battle_Main_Panel>();
+        ASSERT_NE(Shown<Battle_Main_Panel>(), nullptr);
+        look(where);
+        UIMgr::Inst()->ShowUI<Battle_TeamUp_Panel>();
+        look(where);
+        UIMgr::Inst()->HideAllUI(true);
+        Frames(60);
+        UIMgr::Inst()->ShowUI<Battle_Fight_Panel>();
+        ASSERT_NE(Shown<Battle_Fight_Panel>(), nullptr);
+        Frames(30);
+        look(where);
+        UIMgr::Inst()->HideAllUI(true);
+        Frames(60);
+        levelBgs.insert(BattleArt::LevelBgName(map));
+    }
+    const auto loaded = ResourceCatalog::Loaded();
+    ResourceCatalog::Record(false);
+    const auto declared = ResourceCatalog::Read();
+    std::set<std::string> atlases;
+    for (const auto& [where, sprite] : shown) {
+        // A loaded sprite carries its name only: the loads of that name tell its atlas.
+        bool wasLoaded = false;
+        for (const ResourceName& n : loaded) {
+            if (n.kind != ResourceName::Kind::Sprite || n.asset != sprite.name) continue;
+            wasLoaded = true;
+            atlases.insert(n.bundle);
+            EXPECT_NE(std::find(declared.begin(), declared.end(), n), declared.end()) << where << ": " << n.Text() << " is not declared";
+        }
+        levelBgs.erase(sprite.name);
+        EXPECT_TRUE(wasLoaded) << where << ": " << sprite.name << " is shown without being loaded";
+        EXPECT_GT(sprite.size.x, 0) << where << ": " << sprite.name << " is not shipped";
+    }
+    for (const char* atlas : {BattleArt::kBossAtlas, BattleArt::kGoodsAtlas, BattleArt::kSkillAtlas, BattleArt::kMgrAtlas, BattleArt::kBgAtlas})
+        EXPECT_TRUE(atlases.count(atlas)) << "no picture of " << atlas << " was shown";
+    EXPECT_TRUE(levelBgs.empty()) << "a map's level background was not shown: " << *levelBgs.begin();
+}

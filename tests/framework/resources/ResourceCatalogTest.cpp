@@ -80,6 +80,7 @@ TEST_F(ResourceCatalogTest, ADataFolderMissingOneOfEachKindFailsWithEachName) {
     fs::remove(ab / "click1.ab");                                                     // a sound
     DropEntry(ab / "goldicon.ab", "money_6.texture.json");                            // a reward flight's coin
     DropEntry(ab / "goldicon.ab", "workerClip_20.texture.json");                      // and manager card
+    DropEntry(ab / "battlemgrtypebg.ab", "Battle_Level_BG_0.texture.json");            // a new save's battle map
     fs::remove(data / "Resources" / "Ai" / "Student" / "Twoman003.json");           // a built-in agent
     const std::string text = Joined(ResourceCatalog::ValidateDataFolder(data.string()));
     for (const char* part : {"bundle fruiticon.ab is not shipped", "sprite RoleIcon/role_1003 is not in bundle roleicon.ab",
@@ -87,7 +88,8 @@ TEST_F(ResourceCatalogTest, ADataFolderMissingOneOfEachKindFailsWithEachName) {
                              "skeleton manager_3/manager_3_SkeletonData.asset is not in bundle manager_3.ab",
                              "bundle women_1_1.ab is not shipped (template Women_1_1)", "bundle click1.ab is not shipped",
                              "agent Student/Twoman003 is not shipped", "sprite GoldIcon/money_6 is not in bundle goldicon.ab",
-                             "sprite GoldIcon/workerClip_20 is not in bundle goldicon.ab"})
+                             "sprite GoldIcon/workerClip_20 is not in bundle goldicon.ab",
+                             "sprite BattleMgrTypeBG/Battle_Level_BG_0 is not in bundle battlemgrtypebg.ab"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     int status = 0;
     const std::string out = test_support::Shell(std::string(IDLEMALL_BINARY_DIR) + "/idlemall --validate --data-dir " + data.string(), status);
