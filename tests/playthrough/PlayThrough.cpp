@@ -213,6 +213,21 @@ void PlayThrough::TapAwayCards() {
     EXPECT_FALSE(IsShown("UnlockCustomerPanel")) << Show("UnlockCustomerPanel");
 }
 
+std::string PlayThrough::Tappable(const std::string& tag) {
+    std::istringstream in(Run("objects"));
+    for (std::string line; std::getline(in, line);)
+        if (const auto at = line.find("  (" + tag + ")"); at != std::string::npos && at > 2) return line.substr(2, at - 2);
+    return "";
+}
+
+std::string PlayThrough::WaitForTappable(const std::string& tag, double seconds, const std::string& button) {
+    auto ready = [&] {
+        return !Tappable(tag).empty() && (button.empty() || Show("MainMenuPanel").find(button) != std::string::npos);
+    };
+    for (double t = 0; !ready() && t < seconds; t += 10) Wait(10);
+    return ready() ? Tappable(tag) : "";
+}
+
 void PlayThrough::FollowTutorial(int maxActions) { Follow("", maxActions); }
 
 bool PlayThrough::FollowTutorialUntil(const std::string& says, int maxActions) {

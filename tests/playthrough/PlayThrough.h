@@ -65,6 +65,11 @@ protected:
     // The new-card pop-up, tapped until it is gone (each card flies to the collection first; a
     // card waiting behind another panel is tapped once it shows).
     void TapAwayCards();
+    // The first object of `tag` a tap can reach now, by the console's `objects` ("" when none).
+    std::string Tappable(const std::string& tag);
+    // Plays on until an object of `tag` can be tapped and, when named, the HUD shows `button`;
+    // at most `seconds`. The object's name, or "" when it never came.
+    std::string WaitForTappable(const std::string& tag, double seconds, const std::string& button = "");
     // A lesson that came meanwhile (the second shop's, once its price is in the purse) followed
     // to its end, and what it leaves open closed: the quest list, the shop panel, the cards.
     void FollowLessonIfShown();

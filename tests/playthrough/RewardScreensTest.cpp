@@ -16,21 +16,6 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 class RewardScreens : public PlayThrough {
 protected:
-    // The first object of `tag` a tap can reach now ("" when there is none).
-    std::string Tappable(const std::string& tag) {
-        std::istringstream in(Run("objects"));
-        for (std::string line; std::getline(in, line);)
-            if (const auto at = line.find("  (" + tag + ")"); at != std::string::npos && at > 2) return line.substr(2, at - 2);
-        return "";
-    }
-    std::string WaitForTappable(const std::string& tag, double seconds) {
-        std::string name = Tappable(tag);
-        for (double t = 0; name.empty() && t < seconds; t += 10) {
-            Wait(10);
-            name = Tappable(tag);
-        }
-        return name;
-    }
     // The line of `shown` that holds `part` ("" when none does).
     static std::string Line(const std::string& shown, const std::string& part) {
         const size_t at = shown.find(part);

@@ -123,20 +123,6 @@ protected:
         errors.clear();
     }
 
-    // The first object of `tag` a tap can reach now ("" when there is none).
-    std::string Tappable(const std::string& tag) {
-        std::istringstream in(Run("objects"));
-        for (std::string line; std::getline(in, line);)
-            if (const auto at = line.find("  (" + tag + ")"); at != std::string::npos && at > 2) return line.substr(2, at - 2);
-        return "";
-    }
-    // Plays on until an object of `tag` can be tapped and, when named, the HUD shows `button`;
-    // at most `seconds`.
-    std::string WaitForTappable(const std::string& tag, double seconds, const std::string& button = "") {
-        auto ready = [&] { return !Tappable(tag).empty() && (button.empty() || Has(Show("MainMenuPanel"), button)); };
-        for (double t = 0; !ready() && t < seconds; t += 10) Wait(10);
-        return ready() ? Tappable(tag) : "";
-    }
     // The player clears what stands between them and the mall: the quest list, a new card.
     void ClearTheView() {
         for (const char* p : {"QuestPanel", "StorePanel", "AdsEventPanel_Left", "UnlockCustomerPanel"})

@@ -47,22 +47,6 @@ protected:
                 return std::string("list ") + s;
         return "list between sections";
     }
-    // The first object of `tag` a tap can reach now ("" when there is none).
-    std::string Tappable(const std::string& tag) {
-        std::istringstream in(Run("objects"));
-        for (std::string line; std::getline(in, line);)
-            if (const auto at = line.find("  (" + tag + ")"); at != std::string::npos && at > 2) return line.substr(2, at - 2);
-        return "";
-    }
-    // Plays on until an object of `tag` can be tapped, at most `seconds`.
-    std::string WaitForTappable(const std::string& tag, double seconds) {
-        std::string name = Tappable(tag);
-        for (double t = 0; name.empty() && t < seconds; t += 10) {
-            Wait(10);
-            name = Tappable(tag);
-        }
-        return name;
-    }
     // The player clears what stands between them and the mall: the quest list, a new card.
     void ClearTheView() {
         for (const char* p : {"QuestPanel", "StorePanel", "AdsEventPanel_Left"})
