@@ -204,7 +204,9 @@ void InstanNewBodyItem::SetBody(int clothId, int slot, engine::Transform* refere
         BodyPartsCol* up = ai->bodyPartsCol_up.get();
         const int cur = up ? up->bodyIndexArr[static_cast<size_t>(slot)] : -1;
         if (cur != -1) {
-            engine::Log::Error("衣服更换出错_id:" + std::to_string(clothId) + "_index" + std::to_string(slot) + "_cur" +
+            // The slot already wears a piece the customer keeps: the new one is refused and the
+            // figure stays as it is, so this is a warning, not a fault of the run.
+            engine::Log::Warning("衣服更换出错_id:" + std::to_string(clothId) + "_index" + std::to_string(slot) + "_cur" +
                                std::to_string(cur) + "_classRoomId" + std::to_string(ai->classRoomIndex + 1) + "错误错误错误错误错误");
             return;
         }

@@ -162,6 +162,21 @@ TEST_F(Body, ModelsReusedAfterTheMallIsEnteredAgainHandEachPieceBackOnce) {
     for (const std::string& e : errors) ADD_FAILURE() << e;
 }
 
+// A customer dressed by the fifth shop who is dressed by it again (the second mall's fifth shop
+// dresses by the first mall's rule) keeps the piece it wears; the refusal is a warning only.
+TEST_F(Body, DressingASlotStillWornKeepsItsPieceAndLogsNoError) {
+    AiCustomer_Move* c = Customer(true);
+    ASSERT_NE(c, nullptr);
+    TryOn(c, 5);
+    ASSERT_GE(c->bodyPartsCol_up->bodyIndexArr[3], 0);
+    const auto pieces = c->bodyPool.size();
+    ASSERT_GT(pieces, 0u);
+    errors.clear();
+    TryOn(c, 5);
+    EXPECT_EQ(c->bodyPool.size(), pieces) << "no second piece on the slot";
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+}
+
 TEST_F(Body, RoomSixDressesOnlyTheSlotsStillDefault) {
     AiCustomer_Move* c = Customer(false);
     ASSERT_TRUE(c->PutOn(2, 4, 3, false, false));
