@@ -115,7 +115,7 @@ RoadPathMgr::Route RoadPathMgr::Pick(const Route& route, std::initializer_list<i
 void RoadPathMgr::WalkToSchoolDoor(Ai_Move* ai) {
     Walk().State(ai).sourceType = SourceType::walk;
     if (engine::Transform* p = PointOf(in_otherPosTODoor_Path, 0, "in_otherPosTODoor_Path")) Walk().Place(ai, p->position());
-    Walk().WalkRoute(ai, in_otherPosTODoor_Path, [this](Ai_Move* a) { Door_To_CashCheck1(a); });
+    Walk().WalkRoute(ai, in_otherPosTODoor_Path, Then([](RoadPathMgr& r, Ai_Move* a) { r.Door_To_CashCheck1(a); }));
 }
 
 // 2
@@ -124,23 +124,23 @@ void RoadPathMgr::GoToSchoolDoor_parking(Ai_Move* aiLogic, int index) {
         engine::Transform* entry = PointOf(in_parkingTODoor_Path, index, "in_parkingTODoor_Path");
         if (!entry) return;
         if (engine::Transform* start = LayoutMiss::ChildAt(entry, 0)) Walk().Place(aiLogic, start->position());
-        Walk().WalkPoint(aiLogic, entry, false, [this](Ai_Move* a) { Door_To_CashCheck1(a); });
+        Walk().WalkPoint(aiLogic, entry, false, Then([](RoadPathMgr& r, Ai_Move* a) { r.Door_To_CashCheck1(a); }));
         return;
     }
     if (engine::Transform* p = PointOf(in_parkingTODoor_Path, 0, "in_parkingTODoor_Path")) Walk().Place(aiLogic, p->position());
-    Walk().WalkRoute(aiLogic, in_parkingTODoor_Path, [this](Ai_Move* a) { Door_To_CashCheck1(a); });
+    Walk().WalkRoute(aiLogic, in_parkingTODoor_Path, Then([](RoadPathMgr& r, Ai_Move* a) { r.Door_To_CashCheck1(a); }));
 }
 
 // 3
 void RoadPathMgr::GoToSchoolDoor_Fountion(Ai_Move* aiLogic) {
-    Walk().WalkRoute(aiLogic, in_fountTODoor_Path, [this](Ai_Move* a) { Door_To_CashCheck1(a); });
+    Walk().WalkRoute(aiLogic, in_fountTODoor_Path, Then([](RoadPathMgr& r, Ai_Move* a) { r.Door_To_CashCheck1(a); }));
 }
 
 // 4
 void RoadPathMgr::AdditionalCustomers(Ai_Move* aiLogic) {
     Walk().State(aiLogic).sourceType = SourceType::walk;
     if (engine::Transform* p = PointOf(in_BusToDoor, 0, "in_BusToDoor")) Walk().Place(aiLogic, p->position());
-    Walk().WalkRoute(aiLogic, in_BusToDoor, [this](Ai_Move* a) { Door_To_ShopRoom1(a); });
+    Walk().WalkRoute(aiLogic, in_BusToDoor, Then([](RoadPathMgr& r, Ai_Move* a) { r.Door_To_ShopRoom1(a); }));
 }
 
 // 5
@@ -176,11 +176,11 @@ void RoadPathMgr::Door_To_ShopRoom1(Ai_Move* aiLogic) {
 
 // 7
 void RoadPathMgr::Promote_To_CashCheck2(Ai_Move* aiLogic) {
-    Walk().WalkRoute(aiLogic, in_cashCheck2_path, [this](Ai_Move* a) {
+    Walk().WalkRoute(aiLogic, in_cashCheck2_path, Then([](RoadPathMgr& r, Ai_Move* a) {
         Walk().Face(a, Chapter() == 1 ? AiDir::Left : AiDir::Up);
         Walk().StandStill(a);
-        TakeElevator(0, a);
-    });
+        r.TakeElevator(0, a);
+    }));
 }
 
 // 8
@@ -212,14 +212,14 @@ void RoadPathMgr::TakeElevatorOver(int index, Ai_Move* ai) { Hub().TakeElevatorO
 // 10
 void RoadPathMgr::CashCheck2_To_Door(Ai_Move* aiLogic) {
     const Route& route = engine::Random::Range(0, 2) == 1 ? out_cashCheck3_path : out_cashCheck2_path;
-    Walk().WalkRoute(aiLogic, route, [this](Ai_Move* a) { AiGoOut(a); });
+    Walk().WalkRoute(aiLogic, route, Then([](RoadPathMgr& r, Ai_Move* a) { r.AiGoOut(a); }));
 }
 
 // 11
 void RoadPathMgr::ShopRoom4_To_Door(Ai_Move* aiLogic) {
     const int chapter = Chapter();
     const int i = Walk().State(aiLogic).classRoomIndex;
-    auto out = [this](Ai_Move* a) { AiGoOut(a); };
+    auto out = Then([](RoadPathMgr& r, Ai_Move* a) { r.AiGoOut(a); });
     if (chapter == 2 && (i == 1 || i == 2)) {
         if (engine::Transform* p = PointOf(out_cashCheck2_path, 2, "out_cashCheck2_path")) Walk().WalkPoint(aiLogic, p, true, out);
         return;
@@ -238,7 +238,7 @@ void RoadPathMgr::ShopRoom_To_Door(Ai_Move* aiLogic) {
     AiRouteState& st = Walk().State(aiLogic);
     const int i = st.classRoomIndex;
     const int n = ShopRoomCount();
-    auto escalator = [this](int k) { return [this, k](Ai_Move* a) { TakeElevator(k, a); }; };
+    auto escalator = [](int k) { return Then([k](RoadPathMgr& r, Ai_Move* a) { r.TakeElevator(k, a); }); };
     if (chapter == 1) {
         if (i < 3 || n > 7) {
             if (i <= 3) {
@@ -253,9 +253,9 @@ void RoadPathMgr::ShopRoom_To_Door(Ai_Move* aiLogic) {
             } else if (st.inRoomType == RoomType::ShopRoom && i == 7) {
                 engine::Transform* check = Hub().QueueCheckPoint2(RoomType::canteen, 0);
                 if (!check) return;
-                Walk().WalkPoints(aiLogic, {check}, [this, escalator](Ai_Move* a) {
-                    Walk().WalkRoute(a, classRoom5ToDoor3_Exit, escalator(2));
-                });
+                Walk().WalkPoints(aiLogic, {check}, Then([escalator](RoadPathMgr& r, Ai_Move* a) {
+                    Walk().WalkRoute(a, r.classRoom5ToDoor3_Exit, escalator(2));
+                }));
             } else if (st.inRoomType == RoomType::ShopRoom) {
                 Walk().WalkRoute(aiLogic, classRoom5ToDoor3_Exit, escalator(2));
             }
@@ -276,9 +276,9 @@ void RoadPathMgr::ShopRoom_To_Door(Ai_Move* aiLogic) {
         } else if (i == 8) {
             engine::Transform* check = Hub().QueueCheckPoint2(RoomType::ShopRoom, 8);
             if (!check) return;
-            Walk().WalkPoint(aiLogic, check, true, [this, escalator](Ai_Move* a) {
-                Walk().WalkRoute(a, classRoom5ToDoor2_Exit, escalator(1));
-            });
+            Walk().WalkPoint(aiLogic, check, true, Then([escalator](RoadPathMgr& r, Ai_Move* a) {
+                Walk().WalkRoute(a, r.classRoom5ToDoor2_Exit, escalator(1));
+            }));
         } else {
             Walk().WalkRoute(aiLogic, classRoom5ToDoor2_Exit, escalator(1));
         }
@@ -317,10 +317,10 @@ void RoadPathMgr::OutDespawn_parking(Ai_Move* aiLogic) {
         const int first = k == 0 ? 1 : (k == 3 ? 2 : k);
         AiAction then = wait;
         if (k == 0 || k == 3) {
-            then = [this, k, wait](Ai_Move* a) {
-                if (engine::Transform* p = PointOf(out_parkingDoor_Path, k, "out_parkingDoor_Path"))
+            then = Then([k, wait](RoadPathMgr& r, Ai_Move* a) {
+                if (engine::Transform* p = r.PointOf(r.out_parkingDoor_Path, k, "out_parkingDoor_Path"))
                     Walk().WalkPoint(a, p, false, wait);
-            };
+            });
         }
         if (engine::Transform* p = PointOf(out_parkingDoor_Path, first, "out_parkingDoor_Path")) Walk().WalkPoint(aiLogic, p, false, then);
         return;

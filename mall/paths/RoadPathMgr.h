@@ -4,6 +4,7 @@
 // ways out. One operation per leg hands the mover a list of points and the action that starts
 // the next leg or hands the customer to the routing hub.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "agents/IAiWalk.h"
@@ -85,6 +86,14 @@ public:
     static void Register();
 
 private:
+    // What a walk does on arrival runs on the mall's road manager of that moment, never on a
+    // captured one: a pooled customer can outlive the scene whose manager started its walk.
+    template <class F>
+    static std::function<void(Ai_Move*)> Then(F fn) {
+        return [fn](Ai_Move* a) {
+            if (RoadPathMgr* r = Existing()) fn(*r, a);
+        };
+    }
     engine::Transform* Child(int index) const;
     // The points of `route` at `indices`, in that order (missing ones reported and skipped).
     Route Pick(const Route& route, std::initializer_list<int> indices, const char* routeName) const;
