@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/world/Input.h"
 #include "framework/pool/PoolMgr.h"
 #include "mall/IMallManagers.h"
@@ -228,6 +229,9 @@ void AIGenerator::RunCountdowns() {
 
 void AIGenerator::Update() {
     if (engine::Input::GetKeyDown("v")) testBol = !testBol;
+    // This mall's scene ends with the frame (a switch of malls returned every pooled object
+    // already): a customer, car or thief made now would outlive it, walking its routes.
+    if (!engine::World::Get().PendingScene().empty()) return;
     auto* mgr = PlayerDataMgr::Existing();
     if (!mgr || !mgr->data) return;
     const GuideStep step = mgr->GetCurGuideRate();

@@ -52,6 +52,9 @@ const char* AiCustomer_Move::ClipOf(AiState state) {
 }
 
 void AiCustomer_Move::Init(WorkerType _aiType, engine::Transform* _model, CarAi* car) {
+    // A pooled figure starts its new life standing: a walk handed to it while it was put away
+    // (the frame a scene ends in) belonged to the scene it left.
+    ForgetRoute();
     bodyPool.clear();
     ai_Rest = engine::Handle<Ai_Rest>(gameObject()->GetComponent<Ai_Rest>());
     aiType = _aiType;

@@ -54,6 +54,7 @@ float Ai_Move::MoveSpeed() const {
 }
 
 void Ai_Move::Init(WorkerType _aiType, engine::Transform* _model, CarAi* car) {
+    ForgetRoute();
     ai_Rest = engine::Handle<Ai_Rest>(gameObject()->GetComponent<Ai_Rest>());
     _beginStorll = upstairs = toWc = isStorll = beSold = elevator = changeClothes = promoteSucc = false;
     ShoppingisSucc = isMonster = superTourist = false;
@@ -93,7 +94,9 @@ void Ai_Move::FindFacings(const char* up, const char* right, const char* down, c
     curAni = walkUpAnim;
 }
 
-void Ai_Move::OnDisable_Init() {
+void Ai_Move::OnDisable_Init() { ForgetRoute(); }
+
+void Ai_Move::ForgetRoute() {
     targetLineList_vect3.clear();
     targetLineList_trans.clear();
     arrivedAction = nullptr;

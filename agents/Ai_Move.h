@@ -135,6 +135,8 @@ protected:
     void SpreadTo(size_t index, engine::Transform* node);
     // Arrival at the last waypoint: the route is dropped and the callback runs.
     void Arrive();
+    // Drops the route and its arrival callback (put away, or taken up for a new life).
+    void ForgetRoute();
 
 private:
     bool pendingEmptyArrival_ = false;

@@ -205,7 +205,9 @@ void InstanNewBodyItem::SetBody(int clothId, int slot, engine::Transform* refere
         const int cur = up ? up->bodyIndexArr[static_cast<size_t>(slot)] : -1;
         if (cur != -1) {
             // The slot already wears a piece the customer keeps: the new one is refused and the
-            // figure stays as it is, so this is a warning, not a fault of the run.
+            // piece stays. Routine play meets it: the second mall's vending machine sends a
+            // customer turned away upstairs back to its fifth shop, which dresses slot 3 again.
+            // So it is a warning, not a fault of the run.
             engine::Log::Warning("衣服更换出错_id:" + std::to_string(clothId) + "_index" + std::to_string(slot) + "_cur" +
                                std::to_string(cur) + "_classRoomId" + std::to_string(ai->classRoomIndex + 1) + "错误错误错误错误错误");
             return;

@@ -20,6 +20,9 @@ using engine::Quaternion;
 using engine::Vector3;
 
 void CarAi::OnInit(int _id) {
+    // A pooled car starts its new use parked: a drive handed to it while it was put away (the
+    // frame a scene ends in) belonged to the scene it left.
+    Stop();
     arrivedCheckPos = false;
     bubbleShow = false;
     id = _id;

@@ -153,6 +153,9 @@ TEST_F(Body, ModelsReusedAfterTheMallIsEnteredAgainHandEachPieceBackOnce) {
         AiCustomer_Move* c = Customer(i % 2 == 0);
         ASSERT_NE(c, nullptr);
         reused += dressedModels.count(c->m_modelTrans.get()) ? 1 : 0;
+        // A figure of the last visit wears nothing of its last customer.
+        for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(c->bodyPartsCol_up->bodyIndexArr[static_cast<size_t>(slot)], -1) << slot;
+        for (auto& item : c->instanNewBody->BodyItem) EXPECT_TRUE(item->AttachedPieces().empty());
         TryOn(c, 3);
         ASSERT_TRUE(c->PutOn(1, 7, 4, false, false));
         c->RecoverBody(2);
@@ -163,7 +166,8 @@ TEST_F(Body, ModelsReusedAfterTheMallIsEnteredAgainHandEachPieceBackOnce) {
 }
 
 // A customer dressed by the fifth shop who is dressed by it again (the second mall's fifth shop
-// dresses by the first mall's rule) keeps the piece it wears; the refusal is a warning only.
+// dresses by the first mall's rule, and its vending machine sends customers turned away upstairs
+// back there: the routing's tests) keeps the piece it wears; the refusal is a warning only.
 TEST_F(Body, DressingASlotStillWornKeepsItsPieceAndLogsNoError) {
     AiCustomer_Move* c = Customer(true);
     ASSERT_NE(c, nullptr);

@@ -48,6 +48,19 @@ TEST_F(Cars, DriveAtSevenUnitsASecondAndCallBackOnArrival) {
     EXPECT_EQ(arrived, 1) << "the callback runs once";
 }
 
+// A drive handed to a car already put away is not driven when the pool hands it out again.
+TEST_F(Cars, ACarTakenUpAgainForgetsADriveGivenWhileItWasPutAway) {
+    CarAi* car = Car({0, 0, 0});
+    car->gameObject()->SetActive(false);
+    int arrived = 0;
+    car->SetAiTarget(Nodes({{0, 0, 0}, {3, 0, 0}}), [&](CarAi*) { ++arrived; });
+    car->gameObject()->SetActive(true);
+    car->OnInit(5);
+    Step(2);
+    EXPECT_EQ(arrived, 0);
+    EXPECT_FALSE(car->Driving());
+}
+
 // Where each form starts, and how short routes end.
 TEST_F(Cars, RouteFormsStartWhereTheySayAndShortRoutesFinishInTheFirstFrame) {
     struct Case {

@@ -1,6 +1,8 @@
 #include "AgentsEnv.h"
 #include "support/RecordingParkingLot.h"
 
+#include <set>
+
 #include "framework/pool/PoolMgr.h"
 #include "mall/events/StandInCalls.h"
 #include "player/MallEventRecords.h"
@@ -177,6 +179,61 @@ TEST_F(Spawner, ASuperCustomerLeavingReturnsItsFigureToItsOwnPoolAndItsShellCome
     EXPECT_FALSE(customer->isMonster);
     EXPECT_EQ(customer->aiStorll->aiBase_move, customer);
     EXPECT_EQ(customer->aiBaseCol->aiLogic(), customer);
+}
+
+// The customers handed out of the pool and walking or waiting now (they live under the pool,
+// which outlives the mall's scene).
+std::vector<Ai_Move*> ActiveCustomers() {
+    std::vector<Ai_Move*> out;
+    engine::Transform* pool = Vantor::PoolMgr::Inst()->transform();
+    for (size_t i = 0; i < pool->childCount(); ++i) {
+        engine::GameObject* g = pool->GetChild(i)->gameObject();
+        if (auto* ai = g->GetComponent<AiCustomer_Move>(); ai && g->activeInHierarchy()) out.push_back(ai);
+    }
+    return out;
+}
+
+// A switch of malls returns every pooled object and the mall's scene ends with that frame; the
+// spawner's timers running out in that frame make nobody, so no customer walks into the next
+// mall on the routes of the one left (its arrival would call that mall's road manager).
+TEST_F(Spawner, TheMallBeingLeftMakesNoCustomerInItsLastFrame) {
+    engine::World::Get().DontDestroyOnLoad(Vantor::PoolMgr::Inst()->gameObject());
+    ASSERT_TRUE(Enter(1));
+    Step(3);
+    ASSERT_FALSE(ActiveCustomers().empty()) << "the mall has its customers";
+    AIGenerator* g = Gen();
+    g->m_generaAI_Time_prepol = -1;
+    g->m_generaAI_Time_car = -1;
+    Vantor::PoolMgr::Inst()->DespawnAll();
+    MakeCurrent(2);
+    engine::World::Get().LoadScene("Chapter_2");
+    Step(1.0f / 60);
+    ASSERT_EQ(engine::World::Get().ActiveScene()->name(), "Chapter_2");
+    AIGenerator* next = Gen();
+    ASSERT_NE(next, g);
+    next->CreateAi = false;
+    std::set<Ai_Move*> ofTheNewMall;
+    for (auto& h : next->allAi) ofTheNewMall.insert(h.get());
+    for (Ai_Move* ai : ActiveCustomers())
+        EXPECT_TRUE(ofTheNewMall.count(ai)) << ai->Describe() << " is not a customer of the mall entered";
+}
+
+// A walk handed to a customer already put away (a queue or a room of the scene being left does
+// so in its last frame) is not walked when the pool hands the figure out to a new customer.
+TEST_F(Spawner, ACustomerTakenFromThePoolForgetsAWalkGivenWhileItWasPutAway) {
+    ASSERT_TRUE(Enter(1));
+    AIGenerator* g = Gen();
+    g->CreateAi = false;
+    Ai_Move* c = g->CreateAiModel(nullptr);
+    ASSERT_NE(c, nullptr);
+    g->DestroyAi(c);
+    bool arrived = false;
+    c->SetAiTarget(c->transform()->position() + engine::Vector3{1, 0, 0}, [&arrived](Ai_Move*) { arrived = true; });
+    Ai_Move* again = g->CreateAiModel(nullptr);
+    ASSERT_EQ(again, c) << "the pool hands the same shell out";
+    Step(2);
+    EXPECT_FALSE(arrived) << "the walk of the put-away figure ran in its new life";
+    EXPECT_TRUE(c->targetLineList_vect3.empty());
 }
 
 TEST_F(Spawner, TheThiefCheckNeedsAShopWithoutAManager) {

@@ -94,6 +94,28 @@ TEST_F(RoutingRules, AFullShopQueueSendsTheCustomerOutAndTheDebugSwitchSendsItOn
     EXPECT_EQ(Follow(b), "shop 2");
 }
 
+// The second mall's vending detour leads back to its fifth shop (index 4): a customer turned
+// away upstairs by a full line (shop 7 here) has shopped there already and comes in again, so
+// that shop's dressing meets a slot it wore there (kept, with a warning: the body's tests).
+TEST_F(RoutingRules, InTheSecondMallAFullLineUpstairsSendsTheCustomerBackToTheFifthShopByTheVendingMachine) {
+    ASSERT_TRUE(EnterWith(2, 8));
+    Mgr()->UnlocVendingMachineSave(-1);
+    const int keep = Consts().GoToVendingRito;
+    Consts().GoToVendingRito = 100;
+    Ai_Move* ai = NewCustomer();
+    St(ai).upstairs = true;
+    St(ai).classRoomIndex = 5;  // has left shop 6, after shops 5 and 6
+    StandInCalls::Reset();
+    Hub()->QuqueIsFull(RoomType::ShopRoom, 6, ai);
+    EXPECT_EQ(St(ai).classRoomIndex, 3);
+    EXPECT_EQ(Follow(ai), "vending");
+    St(ai).inRoomType = RoomType::vending;
+    StandInCalls::Reset();
+    Hub()->ExitDoorOverEvent(ai, true);
+    EXPECT_EQ(Follow(ai), "shop 4");
+    Consts().GoToVendingRito = keep;
+}
+
 TEST_F(RoutingRules, CashierPointsExistOnlyInShopsAndTheFoodCourt) {
     ASSERT_TRUE(EnterWith(1, 2));
     Ai_Move* ai = NewCustomer();
