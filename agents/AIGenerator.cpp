@@ -38,6 +38,12 @@ int Chapter() {
 
 InputTestMgr* Switches() { return InputTestMgr::Inst(); }
 
+// The mall's scene ends with this frame (a switch of malls has returned every pooled object
+// already): a customer, car or thief made now would outlive it under the pool, walking or driving
+// that scene's routes into the next mall. The spawner, the car park's routines and the events
+// all make them through here, so none is made.
+bool SceneEnding() { return !engine::World::Get().PendingScene().empty(); }
+
 // The catalogue entry list of a reference model's half `child` (0 up-and-right, 1 down-and-left).
 BodyPartsCol* HalfOf(engine::Transform* model, size_t child) {
     engine::Transform* t = model && model->childCount() > child ? model->GetChild(child) : nullptr;
@@ -108,6 +114,7 @@ int AIGenerator::DrawCarIndex() const {
 }
 
 CarAi* AIGenerator::SpawnCar(int index) {
+    if (SceneEnding()) return nullptr;
     const std::string name = "Car_" + std::to_string(carID[static_cast<size_t>(index)]);
     engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn(name);
     CarAi* car = t ? t->gameObject()->GetComponent<CarAi>() : nullptr;
@@ -132,6 +139,7 @@ Ai_Move* AIGenerator::GeneratorAI(bool parking, CarAi* car) {
 }
 
 AiCustomer_Move* AIGenerator::NewCustomer(CarAi* car, int forceSex) {
+    if (SceneEnding()) return nullptr;
     engine::Transform* shell = Vantor::PoolMgr::Inst()->LoadAi("Other", "AI_Basic");
     AiCustomer_Move* ai = shell ? AiCustomer_Move::MoverOf(shell->gameObject(), false) : nullptr;
     if (!ai) return nullptr;
@@ -229,9 +237,6 @@ void AIGenerator::RunCountdowns() {
 
 void AIGenerator::Update() {
     if (engine::Input::GetKeyDown("v")) testBol = !testBol;
-    // This mall's scene ends with the frame (a switch of malls returned every pooled object
-    // already): a customer, car or thief made now would outlive it, walking its routes.
-    if (!engine::World::Get().PendingScene().empty()) return;
     auto* mgr = PlayerDataMgr::Existing();
     if (!mgr || !mgr->data) return;
     const GuideStep step = mgr->GetCurGuideRate();
@@ -276,6 +281,7 @@ void AIGenerator::CheckThiefCD() {
 bool AIGenerator::HasThief() { return aiThief.get() != nullptr; }
 
 void AIGenerator::SpawnThief(engine::Transform* point, RoomBase* room) {
+    if (SceneEnding()) return;
     engine::Transform* t = Vantor::PoolMgr::Inst()->Spawn("AI_Thief", point);
     AiThief* thief = t ? t->gameObject()->GetComponent<AiThief>() : nullptr;
     if (!thief) return;

@@ -194,8 +194,8 @@ std::vector<Ai_Move*> ActiveCustomers() {
 }
 
 // A switch of malls returns every pooled object and the mall's scene ends with that frame; the
-// spawner's timers running out in that frame make nobody, so no customer walks into the next
-// mall on the routes of the one left (its arrival would call that mall's road manager).
+// spawner's timers running out in that frame make nobody, so no customer or car walks into the
+// next mall on the routes of the one left (its arrival would call that mall's road manager).
 TEST_F(Spawner, TheMallBeingLeftMakesNoCustomerInItsLastFrame) {
     engine::World::Get().DontDestroyOnLoad(Vantor::PoolMgr::Inst()->gameObject());
     ASSERT_TRUE(Enter(1));
@@ -207,6 +207,9 @@ TEST_F(Spawner, TheMallBeingLeftMakesNoCustomerInItsLastFrame) {
     Vantor::PoolMgr::Inst()->DespawnAll();
     MakeCurrent(2);
     engine::World::Get().LoadScene("Chapter_2");
+    // Nor does the car park's routine sending a car out, nor an event's customer.
+    EXPECT_EQ(g->CreateAiModel(nullptr), nullptr);
+    EXPECT_EQ(g->SpawnCar(0), nullptr);
     Step(1.0f / 60);
     ASSERT_EQ(engine::World::Get().ActiveScene()->name(), "Chapter_2");
     AIGenerator* next = Gen();
