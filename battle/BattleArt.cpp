@@ -4,6 +4,8 @@
 
 #include "framework/resources/ResMgr.h"
 #include "framework/resources/ResourceCatalog.h"
+#include "player/PlayerDataMgr.h"
+#include "player/PlayerRecords.h"
 #include "tables/BattleGoods.h"
 #include "tables/BattleGoodsType.h"
 #include "tables/BattleReward.h"
@@ -17,6 +19,11 @@ std::string CardMainName(bool teamUp, int stageLv) {
 }
 std::string CardDownName(bool teamUp, int stageLv) {
     return (teamUp ? "BattleMgr_TeamUp_Down_" : "BattleMgr_Down_") + std::to_string(stageLv);
+}
+int StageOf(int mgrID) {
+    Vantor::PlayerDataMgr* mgr = Vantor::PlayerDataMgr::Existing();
+    const auto save = mgr ? mgr->GetWorkerSave(mgrID) : nullptr;
+    return save ? save->stageLv : 1;
 }
 std::string LevelBgName(int battleMap) { return "Battle_Level_BG_" + std::to_string(battleMap); }
 

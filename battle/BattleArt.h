@@ -20,6 +20,8 @@ constexpr int kLastMap = 5;
 // A manager card's backgrounds by its stage, in the team editor's style or the main screen's.
 std::string CardMainName(bool teamUp, int stageLv);
 std::string CardDownName(bool teamUp, int stageLv);
+// A hired manager's stage (1 for one the save does not hold).
+int StageOf(int mgrID);
 // The level path's background of a map.
 std::string LevelBgName(int battleMap);
 

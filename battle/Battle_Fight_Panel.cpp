@@ -56,6 +56,7 @@ std::vector<Vantor::WidgetDecl> Battle_Fight_Panel::Widgets() {
             Widget<Text>("SelledAmount_Text"), Widget<Image>("ProgramFill_img"), Vantor::Nodes("MgrLayout_Trans", 5),
             Node("MgrLayout_Trans/Card0/bg_on"), Node("MgrLayout_Trans/Card0/bg_off"),
             Node("MgrLayout_Trans/Card0/fightSelectMaskObj"), Widget<Image>("MgrLayout_Trans/Card0/bg_on/mgrImg"),
+            Widget<Image>("MgrLayout_Trans/Card0/bg_on/typeBG"),
             Widget<Text>("MgrLayout_Trans/Card0/bg_on/firePowerText"), Widget<Button>("Pause_Btn"),
             Widget<Button>("Time2On_Btn"), Widget<Button>("Time2Off_Btn"), Widget<Button>("JumpOn_Btn"),
             Widget<Button>("JumpOff_Btn"), Widget<Text>("JumpOff_Btn/JumpOff_Text"), Node("JumpOff_img")};
@@ -134,6 +135,7 @@ void Battle_Fight_Panel::OnInit() {
         c.bgOff = find("bg_off");
         c.mask = find("fightSelectMaskObj");
         if (auto* o = find("bg_on/mgrImg")) c.mgrImg = o->GetComponent<Image>();
+        if (auto* o = find("bg_on/typeBG")) c.typeBG = o->GetComponent<Image>();
         if (auto* o = find("bg_on/firePowerText")) c.power = o->GetComponent<Text>();
         cards_.push_back(c);
     }
@@ -236,8 +238,11 @@ void Battle_Fight_Panel::OnShow(UIDataPtr) {
         battle::Active(c.bgOn.get(), true);
         battle::Active(c.bgOff.get(), false);
         battle::Active(c.mask.get(), false);
+        // The card as the battle screen draws it: the portrait and the stage's background.
         if (const Worker_PropertyBase* w = battle::FindRow<Worker_DataGetter>(m.mgrID))
             if (auto* im = c.mgrImg.get()) im->sprite = BattleArt::Load(BattleArt::kMgrAtlas, w->battleMgrFull);
+        if (auto* im = c.typeBG.get())
+            im->sprite = BattleArt::Load(BattleArt::kBgAtlas, BattleArt::CardMainName(false, BattleArt::StageOf(m.mgrID)));
         battle::SetText(c.power.get(), std::to_string(m.power));
     }
     SetGoodsLeftText(static_cast<int>(fight.goods.size()));

@@ -62,7 +62,7 @@ private:
     };
     struct Card {
         engine::Handle<engine::GameObject> root, bgOn, bgOff, mask;
-        engine::Handle<engine::ui::Image> mgrImg;
+        engine::Handle<engine::ui::Image> mgrImg, typeBG;
         engine::Handle<engine::ui::Text> power;
     };
 

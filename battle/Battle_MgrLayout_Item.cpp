@@ -186,8 +186,7 @@ void Battle_MgrLayout_Item::SetMgrIcon(bool editorStyle) {
         if (auto* i = mgrImg.get()) i->sprite = BattleArt::Load(BattleArt::kMgrAtlas, w->battleMgrFull);
         if (auto* i = skillImg.get()) i->sprite = BattleArt::Load(BattleArt::kSkillAtlas, w->jobIcon);
     }
-    const auto save = mgr ? mgr->GetWorkerSave(mgrID) : nullptr;
-    const int stage = save ? save->stageLv : 1;
+    const int stage = BattleArt::StageOf(mgrID);
     if (auto* i = typeBG.get()) i->sprite = BattleArt::Load(BattleArt::kBgAtlas, BattleArt::CardMainName(editorStyle, stage));
     if (auto* i = typeSmallBG.get())
         i->sprite = BattleArt::Load(BattleArt::kBgAtlas, BattleArt::CardDownName(editorStyle, stage));
