@@ -14,7 +14,8 @@ OUT/Andriod                    the manifest bundle: entry "AssetBundleManifest.m
                                {"bundles": {"<file>.ab": ["<dependency file>.ab", ...]}}
 
 Bundles written by other tools into OUT (gamedatas.ab) and the names given with --also are
-listed in the manifest with no dependencies. An unknown dependency, a dependency cycle, two
+listed in the manifest with no dependencies. OUT/.packed_bundles lists the bundles this tool
+wrote; one whose folder is gone from SRC is deleted on the next run (and leaves the manifest). An unknown dependency, a dependency cycle, two
 entries of one name in a bundle, a language bundle with dependencies, or one texture name in two
 bundles with different pictures stop the build.
 """
@@ -30,6 +31,7 @@ MANIFEST_ENTRY = "AssetBundleManifest.manifest.json"
 FIXED_TIME = (1980, 1, 1, 0, 0, 0)  # reproducible archives
 LANGUAGE_SUFFIX = "_language_jsondata.ab"
 TEXTURE_SUFFIX = ".texture.json"
+PACKED_LIST = ".packed_bundles"
 
 
 def bundle_file(name):
@@ -149,8 +151,22 @@ def main():
                     fail("texture %s is in both %s and %s with different pictures" % (name, texture_owner[name], b))
                 texture_owner.setdefault(name, b)
 
+    # A bundle packed last time whose folder is gone goes too (other tools' bundles stay).
+    list_path = os.path.join(args.out, PACKED_LIST)
+    try:
+        with open(list_path, encoding="utf-8") as f:
+            packed_before = set(f.read().split())
+    except OSError:
+        packed_before = set()
+    for b in sorted(packed_before - set(bundles) - set(args.also)):
+        path = os.path.join(args.out, b)
+        if os.path.basename(b) == b and b.endswith(".ab") and os.path.exists(path):
+            os.remove(path)
     for b, entries in bundles.items():
         write_bundle(os.path.join(args.out, b), args.offset, entries)
+    with open(list_path + ".tmp", "w", encoding="utf-8") as f:
+        f.write("".join(b + "\n" for b in sorted(bundles)))
+    os.replace(list_path + ".tmp", list_path)
 
     others = set(args.also)
     for fn in os.listdir(args.out):

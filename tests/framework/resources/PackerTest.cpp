@@ -1,5 +1,6 @@
 // tools/pack_bundles.py and the bundles built into the data folder.
 #include "tests/support/TestPaths.h"
+#include <algorithm>
 #include <cstdlib>
 
 #include "ResourcesFixture.h"
@@ -70,6 +71,58 @@ TEST_F(ResourcesTest, PackerRefusesBadDependencies) {
     WriteFile(src / "English_language_JsonData" / "English_Language_JsonData.txt", "{}");
     WriteFile(src / "dependencies.json", R"({"A": ["English_language_JsonData"]})");
     EXPECT_EQ(RunPacker(src, dir / "out", Key()), 0);
+}
+
+// The build's packing step (cmake/Bundles.cmake) on a scratch bundle folder, built with the
+// project's own generator: a file deleted from a bundle folder, or a whole folder deleted, is
+// gone from the packed bundles on the next build, and a build with nothing changed packs nothing.
+TEST_F(ResourcesTest, TheBuildRepacksWhenAFileOrAFolderIsDeletedFromTheBundles) {
+    const auto src = dir / "Bundles", project = dir / "project", bin = dir / "bin";
+    const auto out = bin / "data" / "StreamingAssets" / "AllAssetBundles" / "Andriod";
+    WriteFile(src / "A" / "x.txt", "x");
+    WriteFile(src / "A" / "y.txt", "y");
+    WriteFile(src / "B" / "z.txt", "z");
+    WriteFile(project / "CMakeLists.txt", "cmake_minimum_required(VERSION 3.20)\nproject(bundles NONE)\n"
+                                          "set(IDLEMALL_BUNDLE_SRC \"" + src.string() + "\")\n"
+                                          "include(\"" + std::string(IDLEMALL_SOURCE_DIR) + "/cmake/Bundles.cmake\")\n");
+    const std::string log = (dir / "build.log").string();
+    ASSERT_EQ(std::system(("cmake -S '" + project.string() + "' -B '" + bin.string() + "' -G Ninja > '" + log + "' 2>&1").c_str()), 0);
+    // True when the build packed the bundles.
+    auto build = [&] {
+        EXPECT_EQ(std::system(("cmake --build '" + bin.string() + "' --target bundles > '" + log + "' 2>&1").c_str()), 0);
+        std::ifstream in(log);
+        const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return said.find("Packing the asset bundles") != std::string::npos;
+    };
+    auto entries = [&](const std::string& bundle) {
+        auto a = engine::BundleArchive::Open((out / bundle).string(), static_cast<uint64_t>(Key()));
+        std::vector<std::string> names = a ? a->EntryNames() : std::vector<std::string>{"(no bundle)"};
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto listed = [&] {
+        auto a = engine::BundleArchive::Open((out / "Andriod").string(), static_cast<uint64_t>(Key()));
+        auto m = a ? a->Read("AssetBundleManifest.manifest.json") : std::nullopt;
+        std::vector<std::string> names;
+        const nlohmann::json doc = m ? nlohmann::json::parse(*m) : nlohmann::json::object();
+        if (doc.contains("bundles"))
+            for (const auto& [name, deps] : doc["bundles"].items()) names.push_back(name);
+        return names;
+    };
+    ASSERT_TRUE(build());
+    EXPECT_EQ(entries("a.ab"), (std::vector<std::string>{"x.txt", "y.txt"}));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"a.ab", "b.ab", "gamedatas.ab"}));
+    EXPECT_FALSE(build()) << "nothing changed, nothing packed";
+
+    std::filesystem::remove(src / "A" / "y.txt");
+    EXPECT_TRUE(build()) << "a deleted file repacks";
+    EXPECT_EQ(entries("a.ab"), (std::vector<std::string>{"x.txt"}));
+
+    std::filesystem::remove_all(src / "B");
+    EXPECT_TRUE(build()) << "a deleted folder repacks";
+    EXPECT_FALSE(std::filesystem::exists(out / "b.ab"));
+    EXPECT_EQ(listed(), (std::vector<std::string>{"a.ab", "gamedatas.ab"}));
+    EXPECT_FALSE(build());
 }
 
 TEST(BuiltBundles, ShippedBundlesOpenAtTheKeyOffset) {
