@@ -2,7 +2,6 @@
 // upgraded, cars arrive, queue, park above and below, their drivers walk in and are served, and
 // the cars leave; the tourist bus, once claimed, lets a passenger out each second and drives off.
 // No agent is ever left standing.
-#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include "player/MallEventRecords.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
+#include "support/BootGame.h"
 #include "support/ProcessState.h"
 
 namespace {
@@ -40,15 +40,11 @@ protected:
         logId = engine::Log::Subscribe([this](engine::LogLevel, const std::string& text) {
             if (text.find("stuck agent") != std::string::npos) stuck.push_back(text);
         });
-        CommandLine cl;
-        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
-        cl.saveDir = save.string();
+        CommandLine cl = test_support::StartOn(save);
         cl.debug = true;  // the tutorial is off: the mall runs at once
         cl.awake = true;  // a player who keeps touching: the idle watch never pauses the mall
         cl.seed = 11;
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        ASSERT_NO_FATAL_FAILURE(test_support::BootGame(app, cl));
     }
     void TearDown() override {
         app.reset();

@@ -1,13 +1,12 @@
 // The game's save reaches the disk: the start-up creates it, the console's `save` writes it
 // now, and quitting writes the last state.
-#include "tests/support/TestPaths.h"
+#include "support/BootGame.h"
 #include "support/ProcessState.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameApp.h"
 #include "engine/core/World.h"
@@ -26,12 +25,7 @@ protected:
         save = fs::temp_directory_path() / ("idlemall-savecmd-" + std::to_string(::getpid()));
         fs::remove_all(save);
         test_support::ResetProcessState();  // the save paths follow this test's folder
-        CommandLine cl;
-        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        ASSERT_NO_FATAL_FAILURE(test_support::BootGame(app, save));
         app->Frame();
     }
     void TearDown() override {

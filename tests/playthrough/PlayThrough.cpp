@@ -10,7 +10,9 @@
 #include "app/Console.h"
 #include "app/GameApp.h"
 #include "engine/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiDriver.h"
 #include "framework/helpers/StringNameMgr.h"
 #include "tests/playthrough/Constants.h"
 #include "tests/support/ProcessState.h"
@@ -201,6 +203,20 @@ void PlayThrough::FollowLessonIfShown() {
     if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
     if (IsShown("StoreRoomPanel")) Press("StoreRoomPanel", "Close_btn");
     TapAwayCards();
+}
+
+void PlayThrough::BuyTheOfflineManager() {
+    ASSERT_TRUE(IsShown("StorePanel")) << Panels();
+    Press("StorePanel", "Store2_obj/Group_rtrans/vip_obj/vip1/Click_btn");
+    Wait(1);  // the store settles on the offer
+    engine::GameObject* offer = engine::ui::UiDriver::FindWidget("StorePanel", "Store1_obj/offline_obj");
+    ASSERT_TRUE(offer && offer->activeInHierarchy()) << "the manager's own offer\n" << Show("StorePanel");
+    Run("billing complete");
+    Press("StorePanel", "Store1_obj/Buy2_Nbtn");
+    Wait(1);
+    ASSERT_TRUE(IsShown("StorePanel_GetGoods")) << Panels();
+    Press("StorePanel_GetGoods", "Buy_btn");
+    Wait(1);
 }
 
 void PlayThrough::TapAwayCards() {

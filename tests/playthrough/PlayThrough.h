@@ -70,6 +70,11 @@ protected:
     // Plays on until an object of `tag` can be tapped and, when named, the HUD shows `button`;
     // at most `seconds`. The object's name, or "" when it never came.
     std::string WaitForTappable(const std::string& tag, double seconds, const std::string& button = "");
+    // The offline manager bought in the open store as a player buys it: his row's button, the
+    // offer page it opens (checked), the offer paid with the billing completing, and the goods
+    // taken from the pop-up; the store is back on its list. Fatal failures: call it under
+    // ASSERT_NO_FATAL_FAILURE.
+    void BuyTheOfflineManager();
     // A lesson that came meanwhile (the second shop's, once its price is in the purse) followed
     // to its end, and what it leaves open closed: the quest list, the shop panel, the cards.
     void FollowLessonIfShown();

@@ -101,14 +101,7 @@ TEST_F(StoreAndEvents, TheOfflineManagerBoughtInTheStoreReadsOwnedEverywhereAndI
     // The manager's row: its name, then its button with the price on it.
     const std::string managerRow = LineAfter(Show("StorePanel"), "name_text: " + Lang(32, 5), "Click_btn");
     ASSERT_TRUE(Has(managerRow, "$") && Has(managerRow, "(interactable")) << Show("StorePanel");
-    Press("StorePanel", row + "Click_btn");
-    ASSERT_EQ(StorePage(), "offer manager");
-    Run("billing complete");
-    Press("StorePanel", "Store1_obj/Buy2_Nbtn");
-    Wait(1);
-    ASSERT_TRUE(IsShown("StorePanel_GetGoods")) << Panels();
-    Press("StorePanel_GetGoods", "Buy_btn");
-    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(BuyTheOfflineManager());
 
     const std::string owned = Lang(32, 43);
     auto ownedIn = [&](const std::string& panel, const std::string& mark, const std::string& button) {

@@ -126,13 +126,7 @@ TEST_F(StoreOffers, WithTheOfflineManagerTheWelcomeBackScreenOffersTheAdvertBesi
     LoadFixture("four_shops");
     ClearTheView();
     Press("MainMenuPanel", "JewelShop_Btn");
-    Press("StorePanel", "Store2_obj/Group_rtrans/vip_obj/vip1/Click_btn");
-    Run("billing complete");
-    Press("StorePanel", "Store1_obj/Buy2_Nbtn");
-    Wait(1);
-    ASSERT_TRUE(IsShown("StorePanel_GetGoods")) << Panels();
-    Press("StorePanel_GetGoods", "Buy_btn");
-    Wait(1);
+    ASSERT_NO_FATAL_FAILURE(BuyTheOfflineManager());
     Press("StorePanel", "Close_btn");
     Wait(1);
 

@@ -1,7 +1,6 @@
 #pragma once
 // A fixture holding the whole game booted on a fresh save folder, driven line by line through
 // the play console as a player would.
-#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameApp.h"
+#include "support/BootGame.h"
 #include "support/ProcessState.h"
 #include "support/TutorialDone.h"
 #include "debug/InputTestMgr.h"
@@ -24,12 +23,7 @@ protected:
         save = std::filesystem::temp_directory_path() / ("idlemall-game-" + std::to_string(::getpid()));
         std::filesystem::remove_all(save);
         test_support::ResetProcessState();
-        CommandLine cl;
-        cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
-        cl.saveDir = save.string();
-        app = std::make_unique<GameApp>(cl);
-        std::string error;
-        ASSERT_TRUE(app->Boot(error)) << error;
+        ASSERT_NO_FATAL_FAILURE(BootGame(app, save));
         if (!tutorial) {
             // Past the tutorial before the mall opens: these tests are about the other screens.
             for (int i = 0; i < 600; ++i) {

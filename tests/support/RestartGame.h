@@ -2,16 +2,14 @@
 // A player closing the booted game (it saves on the way out, as on quit) and starting it again
 // on the same save folder after `away` seconds of wall clock. The clock keeps that offset: the
 // caller puts it back with engine::Clock::UseSystem().
-#include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-#include <string>
 
-#include "app/CommandLine.h"
 #include "app/GameApp.h"
 #include "engine/Clock.h"
+#include "support/BootGame.h"
 #include "support/ProcessState.h"
 
 namespace test_support {
@@ -21,12 +19,7 @@ inline void RestartGame(std::unique_ptr<GameApp>& app, const std::filesystem::pa
     app.reset();
     ResetProcessState();
     engine::Clock::Shift(away);
-    CommandLine cl;
-    cl.dataDir = std::string(IDLEMALL_BINARY_DIR) + "/data";
-    cl.saveDir = save.string();
-    app = std::make_unique<GameApp>(cl);
-    std::string error;
-    ASSERT_TRUE(app->Boot(error)) << error;
+    BootGame(app, save);
 }
 
 }  // namespace test_support
