@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiDriver.h"
 #include "tests/playthrough/PlayThrough.h"
 
 namespace {
@@ -181,6 +186,97 @@ TEST_F(RewardScreens, ACardWonInTheMallShowsFirstInTheAlbumAndPaysItsGemsOnce) {
     EXPECT_TRUE(Has(Line(Show("CardCollectionPanel"), "[button] head4"), "out of view")) << Show("CardCollectionPanel");
     Press("CardCollectionPanel", "close_btn");
     EXPECT_FALSE(IsShown("CardCollectionPanel")) << Panels();
+}
+
+// The album of a player who has reached the second mall: each mall's page, opened by its head,
+// lies in the album's column with every card inside it and its background ending at the page's
+// bottom, over no head below it; every piece of the album lies on the screen (a piece of the
+// column within the column), and a finger on each head around the open page, the column dragged
+// up to the ones below, reaches that head.
+TEST_F(RewardScreens, EachMallsAlbumPageFitsInTheColumnAndLeavesTheHeadsAroundItToTheFinger) {
+    using engine::ui::ScreenRect;
+    LoadFixture("chapter2_six_shops");
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+    TapAwayCards();
+    FollowLessonIfShown();
+    Press("MainMenuPanel", "Card_Btn");
+    Press("CardCollectionPanel", "album_btn");
+    engine::GameObject* root = engine::ui::UiDriver::FindPanel("CardCollectionPanel");
+    ASSERT_NE(root, nullptr) << Panels();
+    const std::string list = "album_obj/heads/Viewport/Content";
+    auto find = [&](const std::string& path) { return engine::ui::UiDriver::FindWidget(root, path); };
+    auto rectOf = [](engine::GameObject* g) {
+        auto* rt = g ? g->rectTransform() : nullptr;
+        return rt ? engine::ui::EventSystem::GetScreenRect(rt) : std::nullopt;
+    };
+    auto inside = [](const ScreenRect& a, const ScreenRect& b) {
+        constexpr float e = 0.5f;
+        return a.xMin >= b.xMin - e && a.yMin >= b.yMin - e && a.xMax <= b.xMax + e && a.yMax <= b.yMax + e;
+    };
+    auto text = [](const std::string& name, const ScreenRect& r) {
+        return name + " [" + std::to_string(static_cast<int>(r.xMin)) + "," + std::to_string(static_cast<int>(r.yMin)) + " - " +
+               std::to_string(static_cast<int>(r.xMax)) + "," + std::to_string(static_cast<int>(r.yMax)) + "]";
+    };
+    auto below = [](engine::GameObject* g, engine::GameObject* top) {
+        for (engine::Transform* t = g->transform()->parent(); t; t = t->parent())
+            if (t->gameObject() == top) return true;
+        return false;
+    };
+    const ScreenRect screen{0, 0, static_cast<float>(engine::Application::ScreenWidth()),
+                            static_cast<float>(engine::Application::ScreenHeight())};
+    // The open page of mall `c`: where each piece lies.
+    auto pageFits = [&](int c) {
+        engine::GameObject* content = find(list);
+        engine::GameObject* page = find(list + "/container_obj");
+        engine::GameObject* bg = find(list + "/container_obj/bg_obj");
+        ASSERT_TRUE(content && page && bg && page->activeInHierarchy()) << "mall " << c << "'s page is open\n" << Show("CardCollectionPanel");
+        const ScreenRect column = *rectOf(content), pageRect = *rectOf(page), bgRect = *rectOf(bg);
+        for (engine::RectTransform* rt : root->GetComponentsInChildren<engine::RectTransform>()) {
+            engine::GameObject* g = rt->gameObject();
+            auto r = rectOf(g);
+            if (g == content || !g->activeInHierarchy() || !r || r->size().x < 1 || r->size().y < 1) continue;
+            const std::string name = engine::ui::UiDriver::PathOf(root, g);
+            if (below(g, page) && g != bg) EXPECT_TRUE(inside(*r, pageRect)) << text(name, *r) << " leaves mall " << c << "'s page " << text("", pageRect);
+            else if (below(g, content)) EXPECT_TRUE(inside(*r, column)) << text(name, *r) << " leaves the column " << text("", column);
+            else EXPECT_TRUE(inside(*r, screen)) << text(name, *r) << " leaves the screen";
+        }
+        EXPECT_NEAR(bgRect.yMin, pageRect.yMin, 0.5f) << "the page's background ends with the page: " << text("bg", bgRect) << text(" page", pageRect);
+        for (int h = c + 1; h <= 4; ++h) {
+            const ScreenRect head = *rectOf(find(list + "/head" + std::to_string(h)));
+            EXPECT_TRUE(head.yMax <= bgRect.yMin + 0.5f || head.yMin >= bgRect.yMax - 0.5f)
+                << "the page's background lies over head" << h << ": " << text("bg", bgRect) << text(" head", head);
+        }
+    };
+    // A finger on the middle of head `h` (in view) meets that head.
+    auto reached = [&](int h) {
+        engine::GameObject* head = find(list + "/head" + std::to_string(h));
+        ASSERT_NE(head, nullptr);
+        ASSERT_TRUE(engine::ui::UiDriver::InView(head)) << "head" << h << " is in view\n" << Show("CardCollectionPanel");
+        const auto hits = engine::ui::EventSystem::RaycastAll(rectOf(head)->center());
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front() == head || below(hits.front(), head))
+            << "a finger on head" << h << " meets " << engine::ui::UiDriver::PathOf(root, hits.front());
+    };
+    // The album opens on the current mall, the second: the heads above its page take the finger,
+    // and the one below it too once the column is dragged up.
+    pageFits(2);
+    reached(1);
+    reached(2);
+    Run("drag CardCollectionPanel card20 head1");
+    reached(3);
+    // The first mall's page, from the top of the column: its heads, and the second mall's below.
+    Press("CardCollectionPanel", "close_btn");
+    Press("MainMenuPanel", "Card_Btn");
+    Press("CardCollectionPanel", "album_btn");
+    Press("CardCollectionPanel", "head2");
+    Press("CardCollectionPanel", "head1");
+    pageFits(1);
+    reached(1);
+    Run("drag CardCollectionPanel card20 head1");
+    reached(2);
+    // The second mall's head pressed there: its page opens under it, and fits as well.
+    Press("CardCollectionPanel", "head2");
+    pageFits(2);
 }
 
 // The battle team: chosen on the editor, reordered by dragging a card onto another on both

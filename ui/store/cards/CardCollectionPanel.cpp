@@ -300,8 +300,13 @@ void CardCollectionPanel::OpenChapter(int c) {
     }
     Active(container_obj, true);
     Active(containerBg_obj, true);
-    if (container_obj && c - 1 < static_cast<int>(heads.size()) && heads[static_cast<size_t>(c - 1)])
-        container_obj->transform()->SetSiblingIndex(heads[static_cast<size_t>(c - 1)]->transform()->GetSiblingIndex() + 1);
+    if (container_obj && c - 1 < static_cast<int>(heads.size()) && heads[static_cast<size_t>(c - 1)]) {
+        // Right after head c: a page standing above the head leaves its place first, so the
+        // head's index is then one less.
+        const int head = heads[static_cast<size_t>(c - 1)]->transform()->GetSiblingIndex();
+        const int page = container_obj->transform()->GetSiblingIndex();
+        container_obj->transform()->SetSiblingIndex(page < head ? head : head + 1);
+    }
     for (GameObject* a : boxAnims)
         if (a) a->transform()->setLocalRotation(engine::Quaternion::Identity());
     const auto& rows = PictorialBook_DataGetter::GetArray(c);
