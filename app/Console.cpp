@@ -107,6 +107,13 @@ void Describe(engine::GameObject* go, std::ostringstream& os, bool labelled, eng
     for (auto& child : go->children()) Describe(child.get(), os, labelled || ownsLabels, root);
 }
 
+// "PANEL WIDGET" for what a finger landed on (the widget alone when no panel holds it).
+std::string LandedOn(engine::GameObject* top) {
+    for (engine::Transform* t = top->transform()->parent(); t; t = t->parent())
+        if (t->gameObject()->GetComponent<UIBase>()) return t->gameObject()->name() + " " + top->name();
+    return top->name();
+}
+
 }  // namespace
 
 std::string Console::DescribeWidget(engine::GameObject* root, engine::GameObject* widget) {
@@ -171,12 +178,7 @@ Vantor::ConsoleResult Console::Tap(const std::string& name) {
     auto hits = onScreen ? engine::ui::EventSystem::RaycastAll(screen) : std::vector<engine::GameObject*>{};
     if (!hits.empty()) {
         engine::GameObject* top = hits.front();
-        std::string where = top->name();
-        for (engine::Transform* t = top->transform()->parent(); t; t = t->parent())
-            if (t->gameObject()->GetComponent<UIBase>()) {
-                where = t->gameObject()->name() + " " + where;
-                break;
-            }
+        const std::string where = LandedOn(top);
         engine::ui::PressResult r = engine::ui::UiDriver::Press(top);
         app_.Frame();
         // The finger met a panel, not the object: what it pressed is said, and the tap fails.
@@ -285,6 +287,15 @@ void Console::RegisterBuiltIns() {
                               if (std::string why = GameGuidePanel::Covering(ui::UiDriver::FindWidget(a[0], a[1]));
                                   !why.empty())
                                   return ConsoleResult::Fail(what + ": " + why);
+                              // A pop-up's backdrop over the widget (the new card over the main
+                              // menu) takes the finger: it is pressed instead, and the press fails.
+                              if (engine::GameObject* over = ui::UiDriver::BackdropOver(ui::UiDriver::FindWidget(a[0], a[1]))) {
+                                  const std::string where = LandedOn(over);
+                                  const ui::PressResult r = ui::UiDriver::Press(over);
+                                  app_.Frame();
+                                  const std::string result = r == ui::PressResult::Pressed ? " (pressed)" : std::string(": ") + ui::PressResultText(r);
+                                  return ConsoleResult::Fail(what + ": landed on the panel widget " + where + result + ", not on " + a[1]);
+                              }
                               ui::PressResult r = ui::UiDriver::Press(a[0], a[1]);
                               if (r == ui::PressResult::NoPanel)
                                   if (std::string closed = WokenPanel(a[0]); !closed.empty())

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
@@ -365,6 +366,33 @@ GameObject* UiDriver::CoveredBy(GameObject* w) {
         if (!first) first = cover;
     }
     return first;
+}
+
+GameObject* UiDriver::BackdropOver(GameObject* w) {
+    GameObject* panel = ShownPanelOf(w);
+    auto* rt = w ? w->rectTransform() : nullptr;
+    auto rect = rt ? EventSystem::GetScreenRect(rt) : std::nullopt;
+    if (!panel || !rect) return nullptr;
+    const std::vector<GameObject*> shown = AllShown();
+    GameObject* backdrop = nullptr;
+    for (Vector2 at : TouchSpots(*rect)) {
+        if (!ShowsThrough(w, at)) continue;
+        auto hits = EventSystem::RaycastAll(at);
+        if (hits.empty() || Inside(hits.front(), panel)) return nullptr;
+        GameObject* top = hits.front();
+        if (!std::any_of(shown.begin(), shown.end(), [&](GameObject* p) { return p && Inside(top, p); })) return nullptr;
+        // Only a button spread over the whole screen: the dimmed background of a pop-up, which
+        // takes every tap off what lies under it.
+        GameObject* taker = HandlerObject<IPointerClickHandler>(top);
+        auto* trt = taker ? taker->rectTransform() : nullptr;
+        auto r = trt ? EventSystem::GetScreenRect(trt) : std::nullopt;
+        constexpr float e = 1.0f;
+        if (!r || r->xMin > e || r->yMin > e || r->xMax < static_cast<float>(Application::ScreenWidth()) - e ||
+            r->yMax < static_cast<float>(Application::ScreenHeight()) - e)
+            return nullptr;
+        if (!backdrop) backdrop = taker;
+    }
+    return backdrop;
 }
 
 PressResult UiDriver::Press(GameObject* w) {

@@ -69,6 +69,10 @@ public:
     // and spots spread over it; at each the top hit is neither the widget, nor inside it, nor one
     // of its parents, and takes presses itself), or null. A finger meets that instead.
     static GameObject* CoveredBy(GameObject* widget);
+    // The backdrop of another shown panel that a finger meets instead of the widget wherever it
+    // touches it: a pop-up's screen-wide button over the panels under it (the new-card pop-up over
+    // the main menu), or null when some spot reaches the widget's own panel or something else.
+    static GameObject* BackdropOver(GameObject* widget);
     // The screen point a finger touches the widget at: its centre, or the first spot over it that
     // no other pressable of its panel covers; none when it is covered everywhere or has no rect.
     static std::optional<Vector2> TouchPoint(GameObject* widget);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiDriver.h"
 #include "tests/playthrough/PlayThrough.h"
 
 namespace {
@@ -87,6 +89,15 @@ TEST_F(PlayThrough, TheFirstCustomersCardShowsOnceTheTutorialIsOverAndThenLeaves
     EXPECT_FALSE(TryRun("tap ShopRoom0", tapped)) << "the shown card takes the tap";
     EXPECT_NE(tapped.find("landed on the panel widget UnlockCustomerPanel"), std::string::npos) << tapped;
     EXPECT_FALSE(IsShown("StoreRoomPanel")) << Panels();
+    // The main menu's card button under the card's dimmed backdrop: the finger meets the card,
+    // which flies off to that button; the album does not open.
+    Wait(2);
+    std::string pressed;
+    EXPECT_FALSE(TryRun("press MainMenuPanel Card_Btn", pressed)) << "the card takes the press";
+    EXPECT_NE(pressed.find("landed on the panel widget UnlockCustomerPanel bg_btn (pressed)"), std::string::npos) << pressed;
+    EXPECT_FALSE(IsShown("CardCollectionPanel")) << Panels();
+    engine::GameObject* flying = engine::ui::UiDriver::FindWidget("UnlockCustomerPanel", "effect_obj");
+    EXPECT_TRUE(flying && flying->activeInHierarchy()) << "the card flies to the album's button\n" << Panels();
     TapAwayCards();
     // The second shop's lesson may have come meanwhile: the player follows it first.
     FollowLessonIfShown();

@@ -58,8 +58,10 @@ protected:
         Wait(3);
     }
 
-    // The chapter map from the HUD; the press on mall N's enter button.
+    // The chapter map from the HUD (a new card in front of it tapped away first); the press on
+    // mall N's enter button.
     void EnterByMap(int chapter) {
+        TapAwayCards();
         Press("MainMenuPanel", "Map_btn");
         ASSERT_TRUE(IsShown("ChapterMapPanel")) << Panels();
         Press("ChapterMapPanel", "items/mapItem" + std::to_string(chapter - 1) + "/green_Btn");

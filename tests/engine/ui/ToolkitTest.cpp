@@ -387,4 +387,34 @@ TEST_F(Toolkit, DriverNamesEachOfSeveralLikeNamedWidgets) {
     EXPECT_EQ(UiDriver::Press("MapPanel", "item[1]/Go_btn"), PressResult::Pressed);
 }
 
+// A pop-up shown over another panel: its screen-wide backdrop button is what a finger meets on
+// the panel under it; a smaller widget of the pop-up over the button, or no backdrop, is not.
+TEST_F(Toolkit, APopUpsBackdropLiesOverTheWidgetsOfThePanelUnderIt) {
+    GameObject* menu = GameObject::Create("Menu", canvas->transform(), true);
+    GameObject* popup = GameObject::Create("Popup", canvas->transform(), true);
+    Handle<GameObject> hm(menu), hp(popup);
+    UiDriver::SetPanelLister([hm, hp] { return std::vector<GameObject*>{hm.get(), hp.get()}; });
+    auto stretch = [](GameObject* g) {
+        RectTransform* rt = g->rectTransform();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+    };
+    stretch(menu);
+    stretch(popup);
+    GameObject* card = Widget("Card_Btn", menu->transform());
+    card->AddComponent<Button>();
+    GameObject* bg = Widget("bg_btn", popup->transform());
+    bg->AddComponent<Button>();
+    stretch(bg);
+    EXPECT_EQ(UiDriver::BackdropOver(card), bg);
+    EXPECT_EQ(UiDriver::BackdropOver(bg), nullptr) << "the backdrop's own panel";
+    bg->SetActive(false);
+    GameObject* patch = Widget("patch_btn", popup->transform());
+    patch->AddComponent<Button>();
+    EXPECT_EQ(UiDriver::BackdropOver(card), nullptr) << "a button of the pop-up's size, not the screen's";
+    patch->SetActive(false);
+    EXPECT_EQ(UiDriver::BackdropOver(card), nullptr);
+}
+
 }  // namespace

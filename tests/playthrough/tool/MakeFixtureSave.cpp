@@ -91,6 +91,13 @@ public:
             std::string out;
             bool ok = true;
             console_.Execute("press StoreRoomPanel " + b, out, ok);
+            // A pop-up that came meanwhile (a new card, say) took the finger: the press went
+            // to its backdrop, as a player's would; once it has gone, the button again.
+            for (int i = 0; i < 10 && !ok && out.find("landed on the panel widget") != std::string::npos; ++i) {
+                app_.RunFor(2);
+                ok = true;
+                console_.Execute("press StoreRoomPanel " + b, out, ok);
+            }
         }
         Vantor::Served<IScreens>::Get().HideUI("StoreRoomPanel");
         app_.Frame();
