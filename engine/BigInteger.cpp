@@ -127,6 +127,25 @@ BigInteger BigInteger::FromWords(int32_t sign, const std::vector<uint32_t>& bits
     return r;
 }
 
+void BigInteger::AssignWords(int32_t sign, const uint8_t* words, size_t count) {
+    mpz_ptr z = v_.get_mpz_t();
+    if (count == 0) {
+        mpz_set_si(z, static_cast<long>(sign));
+        return;
+    }
+    if (count <= 2 && sizeof(unsigned long) == 8) {
+        auto word = [](const uint8_t* p) {
+            return static_cast<uint64_t>(p[0]) | static_cast<uint64_t>(p[1]) << 8 | static_cast<uint64_t>(p[2]) << 16 |
+                   static_cast<uint64_t>(p[3]) << 24;
+        };
+        const uint64_t mag = word(words) | (count == 2 ? word(words + 4) << 32 : 0);
+        mpz_set_ui(z, static_cast<unsigned long>(mag));
+    } else {
+        mpz_import(z, count, -1, sizeof(uint32_t), -1, 0, words);
+    }
+    if (sign < 0) mpz_neg(z, z);
+}
+
 BigInteger BigInteger::operator-() const {
     BigInteger r;
     r.v_ = -v_;

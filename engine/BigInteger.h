@@ -61,6 +61,9 @@ public:
     };
     Words ToWords() const;
     static BigInteger FromWords(int32_t sign, const std::vector<uint32_t>& bits);
+    // The same into this value, the magnitude as `count` little-endian 32-bit words at any
+    // address (a save's bytes); magnitudes of up to 64 bits are set without an import.
+    void AssignWords(int32_t sign, const uint8_t* words, size_t count);
 
     const mpz_class& Raw() const { return v_; }
 

@@ -105,18 +105,56 @@ void Codec<engine::BigInteger>::Write(NrbfWriter& w, const engine::BigInteger& v
 bool Codec<engine::BigInteger>::Read(ReadContext& c, const Value& v, engine::BigInteger& out) {
     const Node* n = c.Object(v);
     if (!n) return false;
-    if (!IsClassNamed(c, *n, "System.Numerics.BigInteger")) return Mismatch(c, "a big integer");
-    const Value* sign = FindMember(c, *n, "_sign");
-    const Value* bits = FindMember(c, *n, "_bits");
+    // Most saved numbers are big integers: where their two members are is one kept answer,
+    // the positions plus one in 16 bits each (0: absent; -1: not a big integer).
+    static constexpr std::string_view kShape = "System.Numerics.BigInteger members";
+    if (n->kind != Node::Kind::Class) return Mismatch(c, "a big integer");
+    const int32_t* known = c.Answer(n->meta, kShape);
+    int32_t shape = known ? *known : -2;
+    if (shape == -2) {
+        if (!IsClassNamed(c, *n, "System.Numerics.BigInteger")) {
+            shape = -1;
+        } else {
+            const auto names = c.Doc().MemberNames(c.Doc().Meta(*n));
+            int32_t at[2] = {0, 0};
+            for (size_t i = names.size(); i-- > 0;) {
+                if (names[i] == "_sign") at[0] = static_cast<int32_t>(i) + 1;
+                if (names[i] == "_bits") at[1] = static_cast<int32_t>(i) + 1;
+            }
+            shape = at[0] < 0x8000 && at[1] < 0x8000 ? at[0] | at[1] << 16 : -3;  // -3: not kept
+        }
+        if (shape != -3) c.KeepAnswer(n->meta, kShape, shape);
+    }
+    if (shape == -1) return Mismatch(c, "a big integer");
+    const Value* sign = nullptr;
+    const Value* bits = nullptr;
+    if (shape == -3) {
+        sign = FindMember(c, *n, "_sign");
+        bits = FindMember(c, *n, "_bits");
+    } else {
+        const Value* values = c.Doc().Values(*n).data();
+        if (shape & 0xffff) sign = values + (shape & 0xffff) - 1;
+        if (shape >> 16) bits = values + (shape >> 16) - 1;
+    }
     int32_t s = 0;
     if (!sign || !Codec<int32_t>::Read(c, *sign, s)) return c.Fail("big integer without sign");
-    // Reused from read to read: most saved numbers are big integers.
+    if (!bits || bits->kind == Value::Kind::Null) {
+        out.AssignWords(s, nullptr, 0);
+        return true;
+    }
+    const Node* array = c.Object(*bits);
+    if (!array) return false;
+    // The words as the runtime writes them, a uint[]: read from the stream's own bytes.
+    if (array->kind == Node::Kind::PrimitiveArray && array->single && array->prim == PrimType::UInt32) {
+        if (!c.Charge(size_t{array->length} * (sizeof(uint32_t) + 1) + 16)) return false;
+        if (array->length != 0 && s == 0) return c.Fail("big integer with words but no sign");
+        out.AssignWords(s, c.Doc().bytes.data() + array->first, array->length);
+        return true;
+    }
+    // Any other array shape the element reads accept (or refuse).
     thread_local std::vector<uint32_t> words;
     words.clear();
-    if (bits && bits->kind != Value::Kind::Null) {
-        const Node* array = c.Object(*bits);
-        if (!array || !ReadArrayElements(c, *array, array->length, words)) return false;
-    }
+    if (!ReadArrayElements(c, *array, array->length, words)) return false;
     if (!words.empty() && s == 0) return c.Fail("big integer with words but no sign");
     out = engine::BigInteger::FromWords(s, words);
     return true;

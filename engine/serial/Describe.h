@@ -17,7 +17,9 @@
 #include "engine/serial/Codec.h"
 
 #include <concepts>
-#include <functional>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <initializer_list>
 #include <mutex>
 #include <string>
@@ -31,9 +33,19 @@ template <class C>
 struct FieldDesc {
     std::string name;
     const TypeRef& (*type)();
-    std::function<void(NrbfWriter&, const C&)> write;
-    std::function<bool(ReadContext&, const Value&, C&)> read;
-    std::function<void(C&)> reset;
+    // Plain functions, not function objects: a read calls one per member. Each gets the
+    // member pointer back from `member` (stored there by the FieldDecl that knows its type).
+    void (*write)(NrbfWriter&, const C&, const FieldDesc&);
+    bool (*read)(ReadContext&, const Value&, C&, const FieldDesc&);
+    void (*reset)(C&, const FieldDesc&);
+    alignas(std::max_align_t) unsigned char member[sizeof(int C::*)];
+
+    template <class M>
+    M C::*Member() const {
+        M C::*m;
+        std::memcpy(&m, member, sizeof m);
+        return m;
+    }
 };
 
 // A field before it is tied to its class: a member of a base class (M B::*) then binds to the
@@ -46,10 +58,17 @@ struct FieldDecl {
     template <class C>
         requires std::derived_from<C, B>
     operator FieldDesc<C>() const {
-        M B::*m = member;
-        return FieldDesc<C>{name, &Cd::Type, [m](NrbfWriter& w, const C& o) { Cd::Write(w, o.*m); },
-                            [m](ReadContext& c, const Value& v, C& o) { return Cd::Read(c, v, o.*m); },
-                            [m](C& o) { o.*m = M{}; }};
+        using F = FieldDesc<C>;
+        F f{name,
+            &Cd::Type,
+            [](NrbfWriter& w, const C& o, const F& d) { Cd::Write(w, o.*d.template Member<M>()); },
+            [](ReadContext& c, const Value& v, C& o, const F& d) { return Cd::Read(c, v, o.*d.template Member<M>()); },
+            [](C& o, const F& d) { o.*d.template Member<M>() = M{}; },
+            {}};
+        M C::*m = member;
+        static_assert(sizeof m == sizeof f.member && std::is_trivially_copyable_v<decltype(m)>);
+        std::memcpy(f.member, &m, sizeof m);
+        return f;
     }
 };
 
@@ -96,7 +115,7 @@ public:
 
     void WriteObject(NrbfWriter& w, int32_t id, const C& obj) const {
         w.ClassHeader(Shape(), id);
-        for (const auto& f : fields_) f.write(w, obj);
+        for (const auto& f : fields_) f.write(w, obj, f);
     }
 
     // Binds a class node: members matched by name, unknown members skipped, absent members
@@ -118,12 +137,16 @@ public:
             // reset (listed after the member map: their count, then their indices).
             const size_t absentAt = static_cast<size_t>(map) + n.count;
             const auto absent = static_cast<size_t>(c.FieldOf(absentAt));
-            for (size_t k = 0; k < absent; ++k) fields_[static_cast<size_t>(c.FieldOf(absentAt + 1 + k))].reset(obj);
+            for (size_t k = 0; k < absent; ++k) {
+                const FieldDesc<C>& f = fields_[static_cast<size_t>(c.FieldOf(absentAt + 1 + k))];
+                f.reset(obj, f);
+            }
             const Value* values = doc.values.data() + n.first;
             for (uint32_t i = 0; i < n.count && ok; ++i) {
                 const int32_t field = c.FieldOf(static_cast<size_t>(map) + i);
                 if (field < 0) continue;
-                if (!fields_[static_cast<size_t>(field)].read(c, values[i], obj))
+                const FieldDesc<C>& f = fields_[static_cast<size_t>(field)];
+                if (!f.read(c, values[i], obj, f))
                     ok = c.Context(name_ + "." + std::string(doc.MemberNames(meta)[i]));
             }
         }
@@ -139,20 +162,23 @@ private:
         // Room for the largest form; the absent list is usually empty.
         const size_t first = c.AddMemberMap(this, metaIndex, names.size() + 1 + fields_.size());
         const size_t absentAt = first + names.size();
+        std::vector<uint8_t>& named = c.FieldMarks(fields_.size());
         for (size_t i = 0; i < names.size(); ++i) {
-            auto it = index_.find(names[i]);
-            int32_t field = it == index_.end() ? -1 : static_cast<int32_t>(it->second);
+            int32_t field = -1;
+            // Members come in declared order when this version wrote the stream: no lookup then.
+            if (i < fields_.size() && fields_[i].name == names[i]) {
+                field = static_cast<int32_t>(i);
+            } else if (auto it = index_.find(names[i]); it != index_.end()) {
+                field = static_cast<int32_t>(it->second);
+            }
             // A repeated name binds once.
-            for (size_t j = 0; field >= 0 && j < i; ++j)
-                if (c.FieldOf(first + j) == field) field = -1;
+            if (field >= 0 && named[static_cast<size_t>(field)]) field = -1;
+            if (field >= 0) named[static_cast<size_t>(field)] = 1;
             c.SetField(first + i, field);
         }
         int32_t absent = 0;
-        for (size_t f = 0; f < fields_.size(); ++f) {
-            bool named = false;
-            for (size_t i = 0; i < names.size() && !named; ++i) named = c.FieldOf(first + i) == static_cast<int32_t>(f);
-            if (!named) c.SetField(absentAt + 1 + static_cast<size_t>(absent++), static_cast<int32_t>(f));
-        }
+        for (size_t f = 0; f < fields_.size(); ++f)
+            if (!named[f]) c.SetField(absentAt + 1 + static_cast<size_t>(absent++), static_cast<int32_t>(f));
         c.SetField(absentAt, absent);
         return first;
     }

@@ -22,14 +22,16 @@ public:
         error_.clear();
         budget_ = doc.bytes.size() * 64 + (1u << 20);
         depth_ = 0;
-        nodes_.assign(doc.nodes.size(), NodeState{});
+        open_.assign(doc.nodes.size(), 0);
+        sharedAt_.assign(doc.nodes.size(), -1);
+        shared_.clear();
         bindings_.assign(doc.metas.size(), Binding{});
         fields_.clear();
         answers_.assign(doc.metas.size(), Answers{});
     }
     // Ends the pass: the objects built are let go.
     void End() {
-        nodes_.clear();
+        shared_.clear();
         doc_ = nullptr;
     }
 
@@ -67,22 +69,23 @@ public:
     // Guards one level of class nesting; cycles through by-value or owned members fail.
     bool Enter(const Node* n) {
         if (depth_ >= kMaxDepth) return Fail("graph nested too deeply");
-        uint8_t& open = nodes_[doc_->IndexOf(*n)].open;
+        uint8_t& open = open_[doc_->IndexOf(*n)];
         if (open) return Fail("cyclic reference to object " + std::to_string(n->id));
         open = 1;
         ++depth_;
         return true;
     }
     void Leave(const Node* n) {
-        nodes_[doc_->IndexOf(*n)].open = 0;
+        open_[doc_->IndexOf(*n)] = 0;
         --depth_;
     }
 
     // The object already built for a node, for shared references, with the declaration it was
     // built by: a damaged stream can make two members of different classes refer to one record,
     // and the object must never be handed out as the other class.
-    std::shared_ptr<void>& Shared(const Node* n) { return nodes_[doc_->IndexOf(*n)].shared; }
-    const void*& SharedDesc(const Node* n) { return nodes_[doc_->IndexOf(*n)].sharedDesc; }
+    // (Asked only for nodes that more than one value stands for: kept aside, few.)
+    std::shared_ptr<void>& Shared(const Node* n) { return SharedOf(n).object; }
+    const void*& SharedDesc(const Node* n) { return SharedOf(n).desc; }
 
     // Which declared field each member of class record `meta` binds to (-1: none), for the
     // declaration `desc`: the position of the first member's entry (see FieldOf), or -1 when
@@ -99,6 +102,11 @@ public:
         return first;
     }
     void SetField(size_t at, int32_t field) { fields_[at] = field; }
+    // A cleared mark per declared field, for making one member map.
+    std::vector<uint8_t>& FieldMarks(size_t count) {
+        marks_.assign(count, 0);
+        return marks_;
+    }
     int32_t FieldOf(size_t at) const { return fields_[at]; }
 
     // Answers about a class record's metadata that codecs ask with fixed texts (where a member
@@ -120,11 +128,18 @@ public:
 
 private:
     static constexpr int kMaxDepth = 200;
-    struct NodeState {
-        std::shared_ptr<void> shared;
-        const void* sharedDesc = nullptr;
-        uint8_t open = 0;
+    struct SharedObject {
+        std::shared_ptr<void> object;
+        const void* desc = nullptr;
     };
+    SharedObject& SharedOf(const Node* n) {
+        int32_t& at = sharedAt_[doc_->IndexOf(*n)];
+        if (at < 0) {
+            at = static_cast<int32_t>(shared_.size());
+            shared_.emplace_back();
+        }
+        return shared_[static_cast<size_t>(at)];
+    }
     struct Binding {
         const void* desc = nullptr;
         size_t first = 0;
@@ -133,9 +148,12 @@ private:
     std::string error_;
     size_t budget_ = 0;
     int depth_ = 0;
-    std::vector<NodeState> nodes_;
+    std::vector<uint8_t> open_;       // per node: being bound (a cycle when met again)
+    std::vector<int32_t> sharedAt_;   // per node: its entry in shared_, or -1
+    std::vector<SharedObject> shared_;
     std::vector<Binding> bindings_;
     std::vector<int32_t> fields_;
+    std::vector<uint8_t> marks_;
     struct Answers {
         static constexpr uint8_t kMax = 4;
         const char* key[kMax];
