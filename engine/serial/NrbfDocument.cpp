@@ -54,15 +54,20 @@ inline uint64_t LoadLE(const uint8_t* p, size_t n) {
     }
 }
 
-inline uint64_t SignExtend(uint64_t v, size_t n) {
-    if (n >= 8) return v;
-    const uint64_t sign = 1ull << (8 * n - 1);
-    return (v ^ sign) - sign;
-}
-
-inline bool IsSigned(PrimType t) {
-    return t == PrimType::SByte || t == PrimType::Int16 || t == PrimType::Int32 || t == PrimType::Int64 ||
-           t == PrimType::TimeSpan;
+// The bits of a fixed-size primitive of type `t` at `p` (signed types sign-extended); the
+// caller has checked that PrimitiveSize(t) bytes are there.
+inline uint64_t LoadPrimitive(PrimType t, const uint8_t* p) {
+    switch (t) {
+        case PrimType::SByte: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(p[0])));
+        case PrimType::Int16: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(LoadLE(p, 2))));
+        case PrimType::Int32: return static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(LoadLE(p, 4))));
+        case PrimType::Boolean:
+        case PrimType::Byte: return p[0];
+        case PrimType::UInt16: return LoadLE(p, 2);
+        case PrimType::UInt32:
+        case PrimType::Single: return LoadLE(p, 4);
+        default: return LoadLE(p, 8);  // Int64, UInt64, Double, TimeSpan, DateTime
+    }
 }
 
 class Parser {
@@ -83,16 +88,27 @@ public:
             if (type == static_cast<uint8_t>(RecordType::MessageEnd)) break;
             if (!Record(type, Slot{&topLevel_, 0}, 0, /*topLevel=*/true)) return false;
         }
+        Trim();
         if (!doc_.Find(doc_.rootId)) return Fail("root object missing");
         return true;
     }
 
     const std::string& Error() const { return error_; }
 
+    // Cuts the value and node tables to what the records took.
+    void Trim() {
+        doc_.values.resize(valuesUsed_);
+        doc_.nodes.resize(nodesUsed_);
+    }
+
 private:
-    bool Fail(std::string reason) {
+    [[gnu::cold, gnu::noinline]] bool Fail(std::string reason) {
         if (error_.empty()) error_ = std::move(reason) + " at offset " + std::to_string(pos_);
         return false;
+    }
+    // Failures with a number in the reason, kept out of the hot functions.
+    [[gnu::cold, gnu::noinline]] bool Fail(const char* reason, int64_t number) {
+        return Fail(reason + std::to_string(number));
     }
     size_t Left() const { return size_ - pos_; }
     bool Need(size_t n) { return n <= Left() ? true : Fail("unexpected end of stream"); }
@@ -115,17 +131,24 @@ private:
     // A length-prefixed string; the length is checked against the bytes left first.
     bool String(std::string_view& out) {
         uint32_t len = 0;
-        for (int shift = 0;; shift += 7) {
-            if (shift > 28) return Fail("bad string length");
-            uint8_t b = 0;
-            if (!U8(b)) return false;
-            len |= static_cast<uint32_t>(b & 0x7f) << shift;
-            if (!(b & 0x80)) break;
+        if (pos_ < size_ && data_[pos_] < 0x80) {
+            len = data_[pos_++];
+        } else {
+            if (!LongLength(len)) return false;
         }
         if (!Need(len)) return false;
         out = std::string_view(reinterpret_cast<const char*>(data_ + pos_), len);
         pos_ += len;
         return true;
+    }
+    bool LongLength(uint32_t& len) {
+        for (int shift = 0;; shift += 7) {
+            if (shift > 28) return Fail("bad string length");
+            uint8_t b = 0;
+            if (!U8(b)) return false;
+            len |= static_cast<uint32_t>(b & 0x7f) << shift;
+            if (!(b & 0x80)) return true;
+        }
     }
 
     // One char: a UTF-8 sequence. `units` is how many UTF-16 code units it stands for.
@@ -151,8 +174,7 @@ private:
         const size_t n = PrimitiveSize(t);
         if (n != 0) {
             if (!Need(n)) return false;
-            v.bits = LoadLE(data_ + pos_, n);
-            if (IsSigned(t)) v.bits = SignExtend(v.bits, n);
+            v.bits = LoadPrimitive(t, data_ + pos_);
             pos_ += n;
             return true;
         }
@@ -201,6 +223,23 @@ private:
         if (b > 7) return Fail("bad member type");
         t = static_cast<BinaryType>(b);
         return true;
+    }
+
+    // The value and node tables grow in steps, cut to what was taken at the end (Trim): the
+    // library's general growth path, taken for every record, cost more than reading most records.
+    // Entries taken are value-initialised, as the growth made them.
+    size_t TakeValues(size_t n) {
+        const size_t first = valuesUsed_;
+        const size_t size = doc_.values.size();
+        if (n > size - first) doc_.values.resize(std::max(size + size / 2 + 256, first + n));
+        valuesUsed_ = first + n;
+        return first;
+    }
+    size_t TakeNode() {
+        const size_t index = nodesUsed_;
+        if (index == doc_.nodes.size()) doc_.nodes.resize(index + index / 2 + 64);
+        nodesUsed_ = index + 1;
+        return index;
     }
 
     // The id's slot in the direct tables (grown on demand), or null when the id is too large.
@@ -263,7 +302,7 @@ private:
         } else {
             fresh = doc_.otherIds.emplace(n.id, static_cast<uint32_t>(index)).second;
         }
-        if (!fresh) return Fail("duplicate object id " + std::to_string(n.id));
+        if (!fresh) return Fail("duplicate object id ", n.id);
         return true;
     }
 
@@ -305,8 +344,8 @@ private:
                 int32_t id = 0;
                 std::string_view text;
                 if (!I32(id) || !String(text)) return false;
-                const size_t index = doc_.nodes.size();
-                Node& n = doc_.nodes.emplace_back();
+                const size_t index = TakeNode();
+                Node& n = doc_.nodes[index];
                 n.kind = Node::Kind::String;
                 n.id = id;
                 n.first = static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(text.data()) - data_);
@@ -356,7 +395,7 @@ private:
                 v.count = count;
                 return true;
             }
-            default: return Fail("unknown record type " + std::to_string(type));
+            default: return Fail("unknown record type ", type);
         }
     }
 
@@ -401,7 +440,7 @@ private:
             int32_t metaId = 0;
             if (!I32(metaId)) return false;
             metaIndex = MetaOf(metaId);
-            if (metaIndex < 0) return Fail("unknown metadata id " + std::to_string(metaId));
+            if (metaIndex < 0) return Fail("unknown metadata id ", metaId);
         } else {
             ClassMeta meta;
             int32_t count = 0;
@@ -438,29 +477,35 @@ private:
         const ClassMeta meta = doc_.metas[static_cast<size_t>(metaIndex)];
         // The node and its value slots are taken before the members are read: inline records
         // among them append their own after.
-        const size_t index = doc_.nodes.size();
-        const auto first = static_cast<uint32_t>(doc_.values.size());
+        const size_t index = TakeNode();
+        const auto first = static_cast<uint32_t>(TakeValues(meta.count));
         {
-            Node& n = doc_.nodes.emplace_back();
+            Node& n = doc_.nodes[index];
             n.kind = Node::Kind::Class;
             n.id = id;
             n.meta = metaIndex;
             n.first = first;
             n.count = meta.count;
         }
-        doc_.values.resize(first + meta.count);
         for (uint32_t i = 0; i < meta.count; ++i) {
             // Most members are fixed-size primitives: read straight into their slot.
             if (const auto prim = static_cast<PrimType>(doc_.memberPrims[meta.first + i]); prim != PrimType::None) {
                 const size_t size = PrimitiveSize(prim);
                 if (size > Left()) return Need(size);
-                uint64_t bits = LoadLE(data_ + pos_, size);
-                if (IsSigned(prim)) bits = SignExtend(bits, size);
+                const uint64_t bits = LoadPrimitive(prim, data_ + pos_);
                 pos_ += size;
                 Value& slot = doc_.values[first + i];
                 slot.kind = Value::Kind::Primitive;
                 slot.prim = prim;
                 slot.bits = bits;
+                continue;
+            }
+            // Then references and nulls, without the general record reader.
+            if (Left() >= 5 && data_[pos_] == static_cast<uint8_t>(RecordType::MemberReference)) {
+                const auto ref = static_cast<int32_t>(LoadLE(data_ + pos_ + 1, 4));
+                pos_ += 5;
+                SetObject(doc_.values[first + i], ref);
+                CountReference(ref);
                 continue;
             }
             if (meta.typed) {
@@ -529,9 +574,9 @@ private:
             }
         }
         const auto length = static_cast<uint32_t>(elements);
-        const size_t index = doc_.nodes.size();
+        const size_t index = TakeNode();
         {
-            Node& n = doc_.nodes.emplace_back();
+            Node& n = doc_.nodes[index];
             n.kind = Node::Kind::Array;
             n.id = id;
             n.single = single;
@@ -549,10 +594,10 @@ private:
             } else {
                 // Chars (UTF-8, one sequence per char) and decimals (texts): each element is read.
                 if (length > Left()) return Fail("array longer than the stream");
-                first = static_cast<uint32_t>(doc_.values.size());
+                first = static_cast<uint32_t>(valuesUsed_);
                 uint32_t filled = 0;
                 while (filled < length) {
-                    Value& v = doc_.values.emplace_back();
+                    Value& v = doc_.values[TakeValues(1)];
                     if (t == PrimType::Char) {
                         uint32_t cp = 0;
                         int units = 0;
@@ -567,7 +612,7 @@ private:
                         ++filled;
                     }
                 }
-                count = static_cast<uint32_t>(doc_.values.size()) - first;
+                count = static_cast<uint32_t>(valuesUsed_ - first);
             }
         } else {
             // Every element or null run takes at least one byte, so growth is bounded by the input.
@@ -586,9 +631,9 @@ private:
                     filled += 1;
                 }
             }
-            first = static_cast<uint32_t>(doc_.values.size());
             count = static_cast<uint32_t>(scratch_.size() - base);
-            doc_.values.insert(doc_.values.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end());
+            first = static_cast<uint32_t>(TakeValues(count));
+            std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end(), doc_.values.begin() + first);
             scratch_.resize(base);
         }
         Node& n = doc_.nodes[index];
@@ -602,6 +647,8 @@ private:
     const uint8_t* data_;
     size_t size_;
     size_t pos_ = 0;
+    size_t valuesUsed_ = 0;
+    size_t nodesUsed_ = 0;
     std::string error_;
     std::unordered_map<int32_t, uint32_t>& metaById_ = doc_.metaById;
     std::vector<Value>& scratch_ = doc_.scratch;
@@ -615,8 +662,7 @@ Value Document::PrimitiveElement(const Node& n, uint32_t i) const {
     v.kind = Value::Kind::Primitive;
     v.prim = n.prim;
     const size_t size = PrimitiveSize(n.prim);
-    v.bits = LoadLE(bytes.data() + n.first + size_t{i} * size, size);
-    if (IsSigned(n.prim)) v.bits = SignExtend(v.bits, size);
+    v.bits = LoadPrimitive(n.prim, bytes.data() + n.first + size_t{i} * size);
     return v;
 }
 
@@ -632,6 +678,7 @@ bool ParseNrbf(std::span<const uint8_t> bytes, Document& doc, std::string& error
     doc.values.reserve(bytes.size() / 4 + 4);
     Parser parser(doc);
     if (!parser.Run()) {
+        parser.Trim();
         error = parser.Error();
         return false;
     }
