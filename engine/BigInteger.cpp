@@ -133,17 +133,25 @@ void BigInteger::AssignWords(int32_t sign, const uint8_t* words, size_t count) {
         mpz_set_si(z, static_cast<long>(sign));
         return;
     }
-    if (count <= 2 && sizeof(unsigned long) == 8) {
-        auto word = [](const uint8_t* p) {
-            return static_cast<uint64_t>(p[0]) | static_cast<uint64_t>(p[1]) << 8 | static_cast<uint64_t>(p[2]) << 16 |
-                   static_cast<uint64_t>(p[3]) << 24;
-        };
-        const uint64_t mag = word(words) | (count == 2 ? word(words + 4) << 32 : 0);
-        mpz_set_ui(z, static_cast<unsigned long>(mag));
+    auto word = [words](size_t i) {
+        const uint8_t* p = words + 4 * i;
+        return static_cast<uint64_t>(p[0]) | static_cast<uint64_t>(p[1]) << 8 | static_cast<uint64_t>(p[2]) << 16 |
+               static_cast<uint64_t>(p[3]) << 24;
+    };
+    if constexpr (GMP_LIMB_BITS == 64 && GMP_NAIL_BITS == 0) {
+        // The limbs written directly, two words each (high zero limbs are dropped by the finish).
+        const size_t limbs = (count + 1) / 2;
+        mp_limb_t* d = mpz_limbs_write(z, static_cast<mp_size_t>(limbs));
+        for (size_t l = 0; l < limbs; ++l) {
+            const uint64_t hi = 2 * l + 1 < count ? word(2 * l + 1) : 0;
+            d[l] = static_cast<mp_limb_t>(word(2 * l) | hi << 32);
+        }
+        const auto size = static_cast<mp_size_t>(limbs);
+        mpz_limbs_finish(z, sign < 0 ? -size : size);
     } else {
         mpz_import(z, count, -1, sizeof(uint32_t), -1, 0, words);
+        if (sign < 0) mpz_neg(z, z);
     }
-    if (sign < 0) mpz_neg(z, z);
 }
 
 BigInteger BigInteger::operator-() const {

@@ -487,36 +487,53 @@ private:
             n.first = first;
             n.count = meta.count;
         }
-        for (uint32_t i = 0; i < meta.count; ++i) {
-            // Most members are fixed-size primitives: read straight into their slot.
-            if (const auto prim = static_cast<PrimType>(doc_.memberPrims[meta.first + i]); prim != PrimType::None) {
-                const size_t size = PrimitiveSize(prim);
-                if (size > Left()) return Need(size);
-                const uint64_t bits = LoadPrimitive(prim, data_ + pos_);
-                pos_ += size;
-                Value& slot = doc_.values[first + i];
-                slot.kind = Value::Kind::Primitive;
-                slot.prim = prim;
-                slot.bits = bits;
-                continue;
+        uint32_t i = 0;
+        while (i < meta.count) {
+            // Most members are fixed-size primitives: runs of them read straight into their
+            // slots, through local copies of the cursor and the tables (which a byte store could
+            // otherwise be changing, for all the compiler knows).
+            {
+                const uint8_t* prims = doc_.memberPrims.data() + meta.first;
+                Value* slots = doc_.values.data() + first;
+                const uint8_t* data = data_;
+                const size_t end = size_;
+                size_t pos = pos_;
+                for (; i < meta.count; ++i) {
+                    const auto prim = static_cast<PrimType>(prims[i]);
+                    if (prim == PrimType::None) break;
+                    const size_t size = PrimitiveSize(prim);
+                    if (size > end - pos) {
+                        pos_ = pos;
+                        return Need(size);
+                    }
+                    const uint64_t bits = LoadPrimitive(prim, data + pos);
+                    pos += size;
+                    Value& slot = slots[i];
+                    slot.kind = Value::Kind::Primitive;
+                    slot.prim = prim;
+                    slot.bits = bits;
+                }
+                pos_ = pos;
+                if (i == meta.count) break;
             }
-            // Then references and nulls, without the general record reader.
-            if (Left() >= 5 && data_[pos_] == static_cast<uint8_t>(RecordType::MemberReference)) {
-                const auto ref = static_cast<int32_t>(LoadLE(data_ + pos_ + 1, 4));
-                pos_ += 5;
-                SetObject(doc_.values[first + i], ref);
-                CountReference(ref);
-                continue;
-            }
+            const uint32_t at = first + i++;
             if (meta.typed) {
                 // A primitive of variable size (a char or a decimal).
-                const MemberType& type = doc_.memberTypes[meta.first + i];
+                const MemberType& type = doc_.memberTypes[meta.first + i - 1];
                 if (type.binary == BinaryType::Primitive) {
-                    if (!Primitive(type.prim, doc_.values[first + i])) return false;
+                    if (!Primitive(type.prim, doc_.values[at])) return false;
                     continue;
                 }
             }
-            if (!MemberValue(Slot{&doc_.values, first + i}, depth, false)) return false;
+            // Then references, without the general record reader.
+            if (Left() >= 5 && data_[pos_] == static_cast<uint8_t>(RecordType::MemberReference)) {
+                const auto ref = static_cast<int32_t>(LoadLE(data_ + pos_ + 1, 4));
+                pos_ += 5;
+                SetObject(doc_.values[at], ref);
+                CountReference(ref);
+                continue;
+            }
+            if (!MemberValue(Slot{&doc_.values, at}, depth, false)) return false;
         }
         SetObject(*out, id);
         return AddNode(index, depth);

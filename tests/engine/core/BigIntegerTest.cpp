@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using engine::BigInteger;
 
 TEST(BigInteger, ParsesAndPrintsLongValuesOfEitherSign) {
@@ -49,4 +51,27 @@ TEST(BigInteger, WordsMatchTheRuntimeLayout) {
     EXPECT_EQ(w.bits[2], 1u);
     EXPECT_EQ(BigInteger::FromWords(w.sign, w.bits), big);
     EXPECT_EQ(BigInteger::FromWords(-1, {0, 0, 1}).ToString(), "-18446744073709551616");
+}
+
+// A save's words are read in place, unaligned, into a value that held something before: the
+// same numbers as the runtime's form gives, at every size (none, one, two words, more, high
+// zero words, all zero) and either sign.
+TEST(BigInteger, AssignsTheRuntimesFormFromUnalignedLittleEndianBytes) {
+    struct Case {
+        int32_t sign;
+        std::vector<uint32_t> words;
+    };
+    const Case cases[] = {{-5, {}},           {0, {}},
+                          {1, {7}},           {-1, {0x80000000u}},
+                          {1, {0xdeadbeefu, 0x01234567u}},   {-1, {0, 1}},
+                          {1, {1, 2, 3}},     {-1, {0xffffffffu, 0xffffffffu, 0xffffffffu, 0xffffffffu, 5}},
+                          {1, {9, 0, 0}},     {-1, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes(1 + 4 * c.words.size());
+        for (size_t i = 0; i < c.words.size(); ++i)
+            for (int b = 0; b < 4; ++b) bytes[1 + 4 * i + static_cast<size_t>(b)] = static_cast<uint8_t>(c.words[i] >> (8 * b));
+        BigInteger v = BigInteger::Parse("-123456789012345678901234567890");
+        v.AssignWords(c.sign, bytes.data() + 1, c.words.size());
+        EXPECT_EQ(v, BigInteger::FromWords(c.sign, c.words)) << c.sign << " with " << c.words.size() << " words";
+    }
 }

@@ -133,6 +133,20 @@ TEST(Codec, SameGraphGivesSameBytesAndRoundTripsExactly) {
     EXPECT_EQ(back.value->ds, (std::vector<std::pair<std::string, int32_t>>{{"k", 3}, {"b", 4}}));
 }
 
+// A char member is written raw, as its UTF-8 bytes: one that reads as a record type (a
+// reference, a null, a null run) is still the char, and the members after it still line up.
+TEST(Codec, CharsThatLookLikeRecordTypesRoundTrip) {
+    for (const char16_t c : {u'\t', u'\n', u'\r', u'\x0e', u'\x05', u'\x09'}) {
+        Root r = vantor::SampleRoot();
+        r.c = c;
+        auto back = Read<Root>(Serialize(r));
+        ASSERT_TRUE(back.Ok()) << back.error << " for char " << static_cast<int>(c);
+        EXPECT_EQ(back.value->c, c);
+        EXPECT_EQ(back.value->by, r.by);
+        EXPECT_EQ(back.value->ul, r.ul);
+    }
+}
+
 TEST(Codec, AbsentMembersReadAsZeroAndUnknownMembersAreSkipped) {
     vantor::Inner older;
     older.x = 3;
