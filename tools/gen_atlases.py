@@ -26,7 +26,8 @@ Reads data/tables/*.json and writes data/Bundles/<Atlas>/<sprite>.texture.json f
   lotteryicon                      the lucky wheel's prizes (Turntable_N.IconAsset)
   StudentIcon, RoleImage           the cards' pictures (PictorialBook_N.BigIcon, portraitIcon and
                                    its grey "gray_" twin)
-  CardCollection                   the card frames by grade (frame_<gradeType>)
+  CardCollection                   the card frames by grade (frame_<gradeType>), the album's lock
+                                   (lock) and its progress chests (box_1..4)
   OpenBox                          the box's card backgrounds by grade (iconBg_0..3, clipBg_0..2)
   GoldIcon, StoreIcon              reward and quest coins (BattleReward.iconSmall/iconBig, money_3,
                                    money_big_1), the reward flight's icons (money_<CurrentMoney.ID>,
@@ -113,7 +114,8 @@ def atlases():
     out["lotteryicon"] = per_mall("Turntable", "IconAsset")
     out["StudentIcon"] = sorted({r["BigIcon"] for r in cards})
     out["RoleImage"] = sorted({r["portraitIcon"] for r in cards} | {"gray_" + r["portraitIcon"] for r in cards})
-    out["CardCollection"] = sorted({"frame_%d" % r["gradeType"] for r in cards})
+    # The album's own pictures besides the frames: the lock and the four progress chests.
+    out["CardCollection"] = sorted({"frame_%d" % r["gradeType"] for r in cards} | {"lock"} | {"box_%d" % i for i in range(1, 5)})
     out["OpenBox"] = sorted({"iconBg_0"} | {"iconBg_%d" % w["gradeType"] for w in workers} |
                             {"clipBg_%d" % (w["gradeType"] - 1) for w in workers})
     rewards = table("BattleReward")

@@ -18,6 +18,7 @@
 #include "ui/mall/ResItem.h"
 #include "ui/rooms/RoomsSprites.h"
 #include "ui/store/GetGoodsPanels.h"
+#include "ui/store/cards/CardCollectionPanel.h"
 
 namespace Vantor {
 
@@ -51,6 +52,9 @@ void Sprites(ResourceCatalog::List& out) {
                 out.push_back(R::Sprite("WorkerIcon", engine::Format("waiter_{0}", q.ConditionKey[1])));
         }
     }
+    // The album's locks and progress chests.
+    out.push_back(R::Sprite(CardCollectionPanel::kAtlas, CardCollectionPanel::kLock));
+    for (int i = 0; i < CardCollectionPanel::kBoxes; ++i) out.push_back(R::Sprite(CardCollectionPanel::kAtlas, CardCollectionPanel::BoxPicture(i)));
     out.push_back(R::Sprite("RoomIcon1", "build_icon13"));
     out.push_back(R::Sprite("RoomIcon1", "build_icon14"));
     out.push_back(R::Sprite("GoldIcon", "money_3"));

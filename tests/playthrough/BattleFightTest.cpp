@@ -13,21 +13,6 @@ namespace {
 
 using playthrough::PlayThrough;
 
-// The pictures of a shown panel that would draw as bare white rectangles: enabled images with no
-// sprite in the default white, neither tinted nor see-through (a plain button's own look aside).
-std::string BareWhitePictures(const std::string& panel) {
-    engine::GameObject* root = engine::ui::UiDriver::FindPanel(panel);
-    if (!root) return "no " + panel + " is shown";
-    std::string out;
-    for (engine::ui::Image* img : root->GetComponentsInChildren<engine::ui::Image>()) {
-        engine::GameObject* go = img->gameObject();
-        if (!go->activeInHierarchy() || !img->enabled() || img->sprite || go->GetComponent<engine::ui::Selectable>()) continue;
-        const engine::Color c = img->color;
-        if (c.a > 0.5f && c.r > 0.94f && c.g > 0.94f && c.b > 0.94f) out += "\n  " + engine::ui::UiDriver::PathOf(root, go);
-    }
-    return out;
-}
-
 // The sprite the image at `widget` of a shown panel shows ("" when it shows none).
 std::string Picture(const std::string& panel, const std::string& widget) {
     engine::GameObject* go = engine::ui::UiDriver::FindWidget(panel, widget);

@@ -12,6 +12,8 @@
 #include "engine/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiDriver.h"
 #include "framework/helpers/StringNameMgr.h"
 #include "tests/playthrough/Constants.h"
@@ -185,6 +187,19 @@ std::string PlayThrough::WidgetText(const std::string& shown, const std::string&
             return line.substr(b + widget.size() + 2);
     }
     return "";
+}
+
+std::string PlayThrough::BareWhitePictures(const std::string& panel) {
+    engine::GameObject* root = engine::ui::UiDriver::FindPanel(panel);
+    if (!root) return "no " + panel + " is shown";
+    std::string out;
+    for (engine::ui::Image* img : root->GetComponentsInChildren<engine::ui::Image>()) {
+        engine::GameObject* go = img->gameObject();
+        if (!go->activeInHierarchy() || !img->enabled() || img->sprite || go->GetComponent<engine::ui::Selectable>()) continue;
+        const engine::Color c = img->color;
+        if (c.a > 0.5f && c.r > 0.94f && c.g > 0.94f && c.b > 0.94f) out += "\n  " + engine::ui::UiDriver::PathOf(root, go);
+    }
+    return out;
 }
 
 double PlayThrough::Amount(const std::string& text) {

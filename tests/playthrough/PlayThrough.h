@@ -91,6 +91,10 @@ protected:
     static std::string WidgetText(const std::string& shown, const std::string& widget);
     // An amount as the game shows it ("50", "1.25K", "2.00T") in gold units.
     static double Amount(const std::string& text);
+    // The pictures of a shown panel that would draw as bare white rectangles: enabled images with
+    // no sprite in the default white, neither tinted nor see-through (a plain button's own look
+    // aside), one path a line; "" when there is none.
+    static std::string BareWhitePictures(const std::string& panel);
 
     // What the tutorial follower did, one line per action (for failure messages).
     std::vector<std::string> actions;

@@ -141,11 +141,12 @@ TEST_F(RewardScreens, ACardWonInTheMallShowsFirstInTheAlbumAndPaysItsGemsOnce) {
     ASSERT_TRUE(IsShown("UnlockCustomerPanel")) << "a special customer served wins a card\n" << Panels();
     TapAwayCards();
     FollowLessonIfShown();
-    // The album opens on the staff tab; its cards tab opens the current mall's page.
+    // The album opens on the staff tab; the staff list's own tab back to the cards (where the
+    // finger lands, over the album's) opens the current mall's page.
     Press("MainMenuPanel", "Card_Btn");
     ASSERT_TRUE(IsShown("CardCollectionPanel")) << Panels();
     EXPECT_TRUE(IsShown("WorkerPanel")) << Panels();
-    Press("CardCollectionPanel", "album_btn");
+    Press("WorkerPanel", "Title_btn");
     EXPECT_FALSE(IsShown("WorkerPanel")) << Panels();
     std::string album = Show("CardCollectionPanel");
     EXPECT_EQ(Count(album, "[button] card"), 20) << "a view per card of the first mall\n" << album;
@@ -182,10 +183,35 @@ TEST_F(RewardScreens, ACardWonInTheMallShowsFirstInTheAlbumAndPaysItsGemsOnce) {
     EXPECT_FALSE(Has(Show("CardCollectionPanel"), "award_Text")) << "a card not won has no detail";
     // Opened again, the album starts at its top.
     Press("CardCollectionPanel", "staff_btn");
-    Press("CardCollectionPanel", "album_btn");
+    Press("WorkerPanel", "Title_btn");
     EXPECT_TRUE(Has(Line(Show("CardCollectionPanel"), "[button] head4"), "out of view")) << Show("CardCollectionPanel");
     Press("CardCollectionPanel", "close_btn");
     EXPECT_FALSE(IsShown("CardCollectionPanel")) << Panels();
+}
+
+// The album's own pictures: each mall not reached shows its lock on its head, each card not won
+// its lock, each progress box its chest; nothing of the album, on the staff tab or the cards',
+// is a bare white square.
+TEST_F(RewardScreens, TheAlbumsLocksAndProgressChestsShowTheirPicturesAndNoBlankSquare) {
+    LoadFixture("four_shops");
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+    TapAwayCards();
+    FollowLessonIfShown();
+    Press("MainMenuPanel", "Card_Btn");
+    ASSERT_TRUE(IsShown("WorkerPanel")) << Panels();
+    EXPECT_EQ(BareWhitePictures("CardCollectionPanel"), "") << "the staff tab";
+    EXPECT_EQ(BareWhitePictures("WorkerPanel"), "") << "the staff list";
+    Press("WorkerPanel", "Title_btn");
+    EXPECT_EQ(BareWhitePictures("CardCollectionPanel"), "") << "the cards' tab\n" << Show("CardCollectionPanel");
+    auto picture = [](const std::string& widget) {
+        const engine::ui::WidgetLook look = engine::ui::UiDriver::Look("CardCollectionPanel", widget);
+        return look.activeInHierarchy ? look.sprite : std::string("hidden");
+    };
+    EXPECT_EQ(picture("head1/lock_obj"), "hidden") << "the mall reached";
+    EXPECT_EQ(picture("head2/lock_obj"), "lock") << "the second mall, not reached";
+    EXPECT_EQ(picture("card20/lock_obj"), "lock") << "a card not won\n" << Show("CardCollectionPanel");
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(picture("box" + std::to_string(i) + "/img"), "box_" + std::to_string(i));
 }
 
 // The album of a player who has reached the second mall: each mall's page, opened by its head,
@@ -200,7 +226,7 @@ TEST_F(RewardScreens, EachMallsAlbumPageFitsInTheColumnAndLeavesTheHeadsAroundIt
     TapAwayCards();
     FollowLessonIfShown();
     Press("MainMenuPanel", "Card_Btn");
-    Press("CardCollectionPanel", "album_btn");
+    Press("WorkerPanel", "Title_btn");
     engine::GameObject* root = engine::ui::UiDriver::FindPanel("CardCollectionPanel");
     ASSERT_NE(root, nullptr) << Panels();
     const std::string list = "album_obj/heads/Viewport/Content";
@@ -267,7 +293,7 @@ TEST_F(RewardScreens, EachMallsAlbumPageFitsInTheColumnAndLeavesTheHeadsAroundIt
     // The first mall's page, from the top of the column: its heads, and the second mall's below.
     Press("CardCollectionPanel", "close_btn");
     Press("MainMenuPanel", "Card_Btn");
-    Press("CardCollectionPanel", "album_btn");
+    Press("WorkerPanel", "Title_btn");
     Press("CardCollectionPanel", "head2");
     Press("CardCollectionPanel", "head1");
     pageFits(1);

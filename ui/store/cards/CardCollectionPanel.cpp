@@ -63,7 +63,7 @@ float PortraitScale(int id) { return id < 1100 ? 0.8f : id <= 1105 ? 0.32f : 0.6
 
 std::vector<Vantor::WidgetDecl> Card_Tab::Widgets() {
     using namespace Vantor;
-    return {Widget<Button>(""), Widget<Image>("portrait_img"), Widget<Text>("name_Text"), Node("lock_obj"), Node("red_obj"),
+    return {Widget<Button>(""), Widget<Image>("portrait_img"), Widget<Text>("name_Text"), Widget<Image>("lock_obj"), Node("red_obj"),
             Nodes("stars", 5)};
 }
 
@@ -74,6 +74,8 @@ void Card_Tab::Bind(CardCollectionPanel* p) {
     portrait_img = bind.Get<Image>("portrait_img");
     name_Text = bind.Get<Text>("name_Text");
     lock_obj = bind.Object("lock_obj");
+    if (Image* lock = lock_obj ? lock_obj->GetComponent<Image>() : nullptr)
+        lock->sprite = ResMgr::Inst()->LoadTexture(CardCollectionPanel::kAtlas, CardCollectionPanel::kLock);
     red_obj = bind.Object("red_obj");
     stars = bind.ChildObjects("stars");
     if (btn) btn->onClick().AddListener([this] {
@@ -115,6 +117,8 @@ void Card_Tab::Refresh() {
 
 // ---- CardCollectionPanel ---------------------------------------------------------------------
 
+std::string CardCollectionPanel::BoxPicture(int i) { return engine::Format("box_{0}", i + 1); }
+
 std::vector<Vantor::WidgetDecl> CardCollectionPanel::Widgets() {
     using namespace Vantor;
     using engine::ui::SkeletonGraphic;
@@ -140,7 +144,7 @@ std::vector<Vantor::WidgetDecl> CardCollectionPanel::Widgets() {
     for (int i = 1; i <= 4; ++i) {
         w.push_back(Widget<Button>(engine::Format(kList + "/head{0}", i)));
         w.push_back(Widget<Text>(engine::Format(kList + "/head{0}/name_Text", i)));
-        w.push_back(Node(engine::Format(kList + "/head{0}/lock_obj", i)));
+        w.push_back(Widget<Image>(engine::Format(kList + "/head{0}/lock_obj", i)));
     }
     for (auto& d : Under(kList + "/container_obj/cards/card1", Card_Tab::Widgets())) w.push_back(d);
     return w;
@@ -157,6 +161,8 @@ void CardCollectionPanel::OnInit() {
             if (Text* t = bind.Get<Text>(engine::Format(kList + "/head{0}/name_Text", i)); t && row.MapDisplayName.size() >= 2)
                 LanguageMgr::SetTranstionStr(t, row.MapDisplayName[0], row.MapDisplayName[1]);
         }
+        if (Image* lock = bind.Get<Image>(engine::Format(kList + "/head{0}/lock_obj", i)))
+            lock->sprite = ResMgr::Inst()->LoadTexture(kAtlas, kLock);
         if (auto* b = bind.Get<Button>(engine::Format(kList + "/head{0}", i)))
             b->onClick().AddListener([this, i] {
                 Sound(MusicEffType::M_Click);
@@ -176,6 +182,7 @@ void CardCollectionPanel::OnInit() {
         const std::string b = engine::Format("album_obj/progress/box{0}", i);
         boxBtns.push_back(bind.Get<Button>(b));
         boxImgs.push_back(bind.Get<Image>(b + "/img"));
+        if (boxImgs.back()) boxImgs.back()->sprite = ResMgr::Inst()->LoadTexture(kAtlas, BoxPicture(i - 1));
         boxAnims.push_back(bind.Object(b + "/anim_obj"));
         if (boxBtns.back()) boxBtns.back()->onClick().AddListener([this, i] { ClickBox(i - 1); });
     }

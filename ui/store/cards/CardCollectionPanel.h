@@ -2,6 +2,7 @@
 // The album of customer cards, one page per mall, with four collection-progress boxes that pay
 // gold or gems, each owned card's one-time gem reward in its detail view, and a tab to the staff
 // list. Card_Tab is one card of the album.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,6 +45,11 @@ public:
     CardCollectionPanel() { uiLevel = Vantor::UILevel::View; }
     static std::vector<Vantor::WidgetDecl> Widgets();
     static constexpr int kBoxes = 4;
+    // The album's own pictures: the lock over a mall not reached and over a card not won, and
+    // the progress boxes' chests (box_1..box_4).
+    static constexpr const char* kAtlas = "CardCollection";
+    static constexpr const char* kLock = "lock";
+    static std::string BoxPicture(int i);  // box i from 0
 
     // From the staff list: back to the album on the current mall.
     void ShowStudent();
