@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Collider.h"
@@ -103,6 +104,10 @@ void Describe(engine::GameObject* go, std::ostringstream& os, bool labelled, eng
         ownsLabels = true;
     } else if (auto* t = go->GetComponent<ui::Text>(); t && !labelled && !t->text.empty()) {
         os << "\n  " << go->name() << ": " << t->text;
+    } else if (auto* sk = go->GetComponent<ui::SkeletonGraphic>(); sk && sk->IsValid()) {
+        // A skeleton with its data: the skin it wears and the animation it plays.
+        os << "\n  [anim] " << name() << ": skin \"" << sk->skeleton().skinName << "\"";
+        if (auto track = sk->animationState().GetCurrent(0)) os << ", \"" << track->animationName << "\"";
     }
     for (auto& child : go->children()) Describe(child.get(), os, labelled || ownsLabels, root);
 }
@@ -118,8 +123,14 @@ std::string LandedOn(engine::GameObject* top) {
 
 std::string Console::DescribeWidget(engine::GameObject* root, engine::GameObject* widget) {
     std::ostringstream os;
-    os << root->name() << " " << engine::ui::UiDriver::PathOf(root, widget) << ":";
+    const std::string path = engine::ui::UiDriver::PathOf(root, widget);
+    os << root->name() << " " << path << ":";
+    if (!widget->activeInHierarchy()) return os.str() + " hidden";
+    const auto before = os.tellp();
     Describe(widget, os, false, root);
+    // A picture alone (an icon) has no line of its own in the panel's list: say it is shown.
+    if (os.tellp() == before)
+        if (auto* g = widget->GetComponent<engine::ui::Image>()) os << "\n  [image] " << path << (g->sprite ? " " + g->sprite.name : std::string());
     return os.str();
 }
 

@@ -11,6 +11,10 @@ loader builds (engine/core/SceneLoader.h):
     out: ModulesAssets/LogPanel   a built-in resource: data/Resources/ModulesAssets/LogPanel.json
 --check writes nothing and exits 1 when a written file differs from what it would write.
 
+A bundle panel may also carry the skeletons its widgets play (skins, animations with their
+length and timed events), each written beside the template as the skeleton asset the code loads:
+data/Bundles/<Panel>/<Name>_SkeletonData.asset.skeleton.json.
+
 A description (see data/panels/README.md for the whole list):
 
     panel: TipsPanel          # the panel's class: the root object's component type (and name)
@@ -383,7 +387,8 @@ class Builder:
     def build(self):
         d = self.desc
         for k in d:
-            if k not in ("panel", "name", "out", "fields", "canvas", "level", "widgets", "components", "reference"):
+            if k not in ("panel", "name", "out", "fields", "canvas", "level", "widgets", "components", "reference",
+                         "skeletons"):
                 raise Fail("%s: unknown key '%s'" % (self.where, k))
         ref = d.get("reference", REFERENCE)
         comps = []
@@ -400,6 +405,58 @@ class Builder:
                     "anchoredPosition": [0, 0]}
         root = obj(self.root, rect, comps, self.widgets(d.get("widgets"), "/" + self.root, self.root))
         return {"object": root}
+
+
+def skeleton(name, d, where):
+    """A 2D skeleton asset: one bone, the named skins, each animation a bone key at its start and
+    end (its length) and its events at their times, which must fall within the animation."""
+    where = "%s/skeletons/%s" % (where, name)
+    if not re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", str(name)):
+        raise Fail("%s: a skeleton is named as its asset (letters, digits, _)" % where)
+    if not isinstance(d, dict) or set(d) - {"skins", "animations"}:
+        raise Fail("%s: a skeleton takes skins and animations" % where)
+    skins = [str(s) for s in d.get("skins") or []]
+    if not skins or len(set(skins)) != len(skins):
+        raise Fail("%s: skins must be a list of distinct names" % where)
+    anims = d.get("animations")
+    if not isinstance(anims, dict) or not anims:
+        raise Fail("%s: animations must map names to {duration, events}" % where)
+    out = {}
+    for a, spec in anims.items():
+        if not isinstance(spec, dict) or set(spec) - {"duration", "events"} or "duration" not in spec:
+            raise Fail("%s/%s: an animation takes duration (seconds) and events {NAME: time}" % (where, a))
+        length = float(spec["duration"])
+        if length <= 0:
+            raise Fail("%s/%s: duration must be above 0" % (where, a))
+        anim = {"bones": {"root": {"scale": [{"time": 0}, {"time": num(length)}]}}}
+        events = spec.get("events") or {}
+        if not isinstance(events, dict):
+            raise Fail("%s/%s: events map names to times" % (where, a))
+        for ev, t in events.items():
+            t = float(t)
+            if not 0 < t <= length:
+                raise Fail("%s/%s: event %s at %ss falls outside the animation (0, %s]" % (where, a, ev, t, length))
+        if events:
+            anim["events"] = [{"time": num(t), "name": str(ev)} for ev, t in sorted(events.items(), key=lambda e: float(e[1]))]
+        out[str(a)] = anim
+    names = sorted({str(ev) for spec in anims.values() for ev in (spec.get("events") or {})})
+    doc = {"skeleton": {"spine": "generated"}, "bones": [{"name": "root"}], "skins": [{"name": s} for s in skins],
+           "events": {n: {} for n in names}, "animations": out}
+    return json.dumps(doc, ensure_ascii=False, indent=1) + "\n"
+
+
+def skeleton_files(root, desc, where):
+    """(path, text) of each skeleton the panel carries, beside its template."""
+    sk = desc.get("skeletons") or {}
+    if not sk:
+        return []
+    if not isinstance(sk, dict):
+        raise Fail("%s: skeletons map names to {skins, animations}" % where)
+    if desc.get("out", "bundle") != "bundle":
+        raise Fail("%s: only a bundle panel carries skeletons" % where)
+    folder = os.path.join(root, "data", "Bundles", desc["panel"])
+    return [(os.path.join(folder, str(n) + "_SkeletonData.asset.skeleton.json"), skeleton(n, d, where))
+            for n, d in sk.items()]
 
 
 def out_path(root, desc):
@@ -446,9 +503,12 @@ def main():
         files = [os.path.join(folder, f) for f in sorted(os.listdir(folder)) if f.endswith(".yaml")]
     stale = []
     try:
+        outputs = []
         for path in files:
             desc, text = generate(path)
-            target = out_path(a.root, desc)
+            outputs.append((out_path(a.root, desc), text))
+            outputs += skeleton_files(a.root, desc, os.path.basename(path))
+        for target, text in outputs:
             try:
                 with open(target, encoding="utf-8") as f:
                     current = f.read()

@@ -16,6 +16,7 @@
 #include "ui/mall/AddResAnim.h"
 #include "ui/mall/ComTipsTrans.h"
 #include "ui/mall/ResItem.h"
+#include "ui/rewards/pack/Choice3PackPanel.h"
 #include "ui/rooms/RoomsSprites.h"
 #include "ui/store/GetGoodsPanels.h"
 #include "ui/store/cards/CardCollectionPanel.h"
@@ -78,8 +79,11 @@ void Sprites(ResourceCatalog::List& out) {
     }
 }
 
-// The portraits: a manager's by its spine name, a card's by its own.
+// The portraits: a manager's by its spine name, a card's by its own; the wish-house gift cards
+// with the skins and reveals they play.
 void Skeletons(ResourceCatalog::List& out) {
+    out.push_back(R::Skeleton(GiftItem::kSkeletonBundle, GiftItem::kSkeleton, {GiftItem::kChosenSkin, GiftItem::kOtherSkin},
+                              {{GiftItem::kChosenAnimation, {GiftItem::kBoom}}, {GiftItem::kOtherAnimation, {GiftItem::kBoom}}}));
     for (const auto& w : Worker_DataGetter::GetArray()) out.push_back(R::Skeleton(w.spineName, w.spineName));
     for (int ch : {1, 2})
         for (const auto& r : PictorialBook_DataGetter::GetArray(ch)) out.push_back(R::Skeleton(r.spineName, r.spineName));

@@ -10,6 +10,7 @@
 #include "engine/FileRead.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "framework/helpers/EncryptHelpTools.h"
 #include "framework/resources/PlatformLoadPath.h"
 #include "framework/taps/TapTargets.h"
@@ -91,6 +92,33 @@ void CheckTemplate(const std::string& what, const std::string& name, const std::
         out.push_back("resources: " + what + ": " + path + " has a tapped tag and no collider");
 }
 
+// A skeleton's text holds what the code plays on it.
+void CheckSkeleton(const ResourceName& n, const std::string& text, std::vector<std::string>& out) {
+    auto data = engine::ui::SkeletonDataAsset::FromJson(n.asset, text);
+    if (!data) {
+        out.push_back("resources: " + n.Text() + " is not a skeleton's JSON");
+        return;
+    }
+    for (const std::string& skin : n.skins)
+        if (std::find(data->skins.begin(), data->skins.end(), skin) == data->skins.end())
+            out.push_back("resources: " + n.Text() + " has no skin \"" + skin + "\"");
+    for (const auto& [name, events] : n.animations) {
+        const engine::ui::SkeletonAnimationInfo* a = data->FindAnimation(name);
+        if (!a) {
+            out.push_back("resources: " + n.Text() + " has no animation \"" + name + "\"");
+            continue;
+        }
+        for (const std::string& ev : events) {
+            auto at = std::find_if(a->events.begin(), a->events.end(), [&](const auto& e) { return e.second == ev; });
+            if (at == a->events.end())
+                out.push_back("resources: " + n.Text() + ": animation \"" + name + "\" raises no \"" + ev + "\"");
+            else if (at->first <= 0 || at->first > a->duration)
+                out.push_back("resources: " + n.Text() + ": animation \"" + name + "\" raises \"" + ev + "\" at " +
+                              std::to_string(at->first) + " s, outside its " + std::to_string(a->duration) + " s");
+        }
+    }
+}
+
 }  // namespace
 
 std::string ResourceName::Text() const {
@@ -107,10 +135,20 @@ ResourceCatalog::List ResourceCatalog::Read() {
     List all;
     for (const Declared& d : S().declared)
         if (d.lister) d.lister(all);
+    // One entry per name; what several owners need of one skeleton adds up.
     List out;
-    std::set<ResourceName> seen;
-    for (auto& n : all)
-        if (!n.asset.empty() && seen.insert(n).second) out.push_back(std::move(n));
+    std::map<ResourceName, size_t> seen;
+    for (auto& n : all) {
+        if (n.asset.empty()) continue;
+        if (auto it = seen.find(n); it != seen.end()) {
+            ResourceName& kept = out[it->second];
+            kept.skins.insert(kept.skins.end(), n.skins.begin(), n.skins.end());
+            kept.animations.insert(kept.animations.end(), n.animations.begin(), n.animations.end());
+            continue;
+        }
+        seen.emplace(n, out.size());
+        out.push_back(std::move(n));
+    }
     return out;
 }
 
@@ -158,6 +196,8 @@ std::vector<std::string> ResourceCatalog::ValidateDataFolder(const std::string& 
         }
         if (n.kind == ResourceName::Kind::Template)
             if (auto text = it->second->Read(*entry)) CheckTemplate(n.Text(), n.asset, *text, out);
+        if (n.kind == ResourceName::Kind::Skeleton && (!n.skins.empty() || !n.animations.empty()))
+            if (auto text = it->second->Read(*entry)) CheckSkeleton(n, *text, out);
     }
     return out;
 }

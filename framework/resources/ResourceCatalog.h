@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ResourceName {
@@ -24,12 +25,26 @@ struct ResourceName {
     Kind kind = Kind::Template;
     std::string bundle;  // logical bundle name (any case); the group for an agent
     std::string asset;
+    ResourceName(Kind k = Kind::Template, std::string b = {}, std::string a = {})
+        : kind(k), bundle(std::move(b)), asset(std::move(a)) {}
+    // A skeleton the code plays by name: the skins it puts on and the animations it plays, each
+    // with the events it waits for (raised within the animation). Not part of the name.
+    using Animation = std::pair<std::string, std::vector<std::string>>;
+    std::vector<std::string> skins;
+    std::vector<Animation> animations;
 
     static ResourceName Sprite(std::string atlas, std::string name) { return {Kind::Sprite, std::move(atlas), std::move(name)}; }
     static ResourceName Template(const std::string& name) { return {Kind::Template, name, name}; }
     // A portrait by its spine name: bundle and asset as SpineHelp_SkeletonGraphic loads them.
     static ResourceName Skeleton(const std::string& bundle, const std::string& spineName) {
         return {Kind::Skeleton, bundle, spineName + "_SkeletonData.asset"};
+    }
+    static ResourceName Skeleton(const std::string& bundle, const std::string& spineName, std::vector<std::string> skins,
+                                 std::vector<Animation> animations) {
+        ResourceName n = Skeleton(bundle, spineName);
+        n.skins = std::move(skins);
+        n.animations = std::move(animations);
+        return n;
     }
     static ResourceName Audio(const std::string& clip) { return {Kind::Audio, clip, clip}; }
     static ResourceName Agent(std::string group, std::string name) { return {Kind::Agent, std::move(group), std::move(name)}; }
@@ -53,7 +68,8 @@ public:
     static List ReadDataFolder(const std::string& dataDir);
     // The declared names checked against a built data folder (tables read from it): one finding
     // per bundle that is missing and per asset a bundle lacks, and per template that does not
-    // parse or has a tap target without a collider.
+    // parse or has a tap target without a collider, and per skin, animation or event a skeleton
+    // lacks (or an event it raises outside its animation).
     static std::vector<std::string> ValidateDataFolder(const std::string& dataDir);
 
     // What the running game asked the loaders for, while recording is on (tests).

@@ -1,7 +1,8 @@
 // The reward screens as a player reaches them: the ranking's reward list and the reward claimed
 // from the ranking list, its marker on the HUD after days in the background, the card album's
 // pages scrolled and a card's gems, the thief caught in the mall and paid, the wish house's three
-// gifts with one chosen and collected, the battle team reordered by dragging.
+// gifts with one chosen (its card revealed in skin "1", each icon on its reveal's "Boom") and
+// collected, the battle team reordered by dragging.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -345,7 +346,7 @@ TEST_F(RewardScreens, TheBattleTeamChosenAndReorderedByDragKeepsItsOrder) {
     EXPECT_TRUE(IsShown("StoreManagerInfoPanel")) << Panels();
 }
 
-TEST_F(RewardScreens, TheWishHouseTappedOffersThreeGiftsAndPaysTheOneChosen) {
+TEST_F(RewardScreens, TheWishHouseTappedOffersThreeGiftsRevealsThemAndPaysTheOneChosen) {
     LoadFixture("four_shops");
     // The fixture's wish was made as it was written: the house opens once its cooldown passes.
     Wait(610);
@@ -365,6 +366,23 @@ TEST_F(RewardScreens, TheWishHouseTappedOffersThreeGiftsAndPaysTheOneChosen) {
     Press("Choice3PackPanel", "card2");
     shown = Show("Choice3PackPanel");
     EXPECT_FALSE(Has(shown, "[button] card1")) << shown;
+    // The chosen card wears skin "1" and plays its reveal, the others skin "2" and theirs; each
+    // gift's icon comes with its reveal's "Boom", the chosen one's first.
+    EXPECT_TRUE(Has(shown, "[anim] gift2/card_anim: skin \"1\", \"chosen\"")) << shown;
+    for (const char* other : {"gift1", "gift3"})
+        EXPECT_TRUE(Has(shown, std::string("[anim] ") + other + "/card_anim: skin \"2\", \"notChosen\"")) << shown;
+    auto iconShown = [this](int card) {
+        const std::string icon = Run("show Choice3PackPanel gift" + std::to_string(card) + "/icon_obj");
+        EXPECT_TRUE(Has(icon, "hidden") || Has(icon, "[image]")) << icon;
+        return Has(icon, "[image]");
+    };
+    for (int card : {1, 2, 3}) EXPECT_FALSE(iconShown(card)) << "gift " << card << " before its reveal's Boom";
+    Wait(0.6);
+    EXPECT_TRUE(iconShown(2)) << "the chosen gift after its Boom";
+    EXPECT_FALSE(iconShown(1)) << "the others reveal later";
+    Wait(0.4);
+    for (int card : {1, 2, 3}) EXPECT_TRUE(iconShown(card)) << "gift " << card << " after its reveal's Boom";
+    shown = Show("Choice3PackPanel");
     std::vector<std::string> amounts;
     std::istringstream in(shown);
     for (std::string line; std::getline(in, line);)

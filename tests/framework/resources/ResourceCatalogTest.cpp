@@ -120,6 +120,42 @@ TEST_F(ResourceCatalogTest, ATappedTemplateWithoutItsColliderIsRefused) {
     fs::remove_all(dir);
 }
 
+// A skeleton the code plays by its skins, animations and events must hold them, each event
+// raised after its animation starts: the wish-house card stripped of a skin and an animation,
+// its reveal's "Boom" moved to the start, is refused on each.
+TEST_F(ResourceCatalogTest, ASkeletonLackingASkinAnAnimationOrAnEventInTimeIsRefused) {
+    const auto dir = test_support::FreshTestDir("resourcecatalog-skeleton");
+    const fs::path data = dir / "data";
+    fs::copy(Shipped(), data, fs::copy_options::recursive);
+    const fs::path bundle = BundleDir(data) / "choice3packpanel.ab";
+    const std::string entry = "Choice3Card_SkeletonData.asset.skeleton.json";
+    const uint64_t offset = static_cast<uint64_t>(Vantor::EncryptHelpTools::GetKey());
+    std::vector<std::pair<std::string, std::string>> entries;
+    {
+        auto archive = engine::BundleArchive::Open(bundle.string(), offset);
+        ASSERT_TRUE(archive);
+        for (const auto& name : archive->EntryNames()) entries.emplace_back(name, *archive->Read(name));
+    }
+    bool found = false;
+    for (auto& [name, text] : entries) {
+        if (name != entry) continue;
+        found = true;
+        auto doc = nlohmann::json::parse(text);
+        doc["skins"] = nlohmann::json::array({{{"name", "1"}}});
+        doc["animations"].erase("notChosen");
+        doc["animations"]["chosen"]["events"][0]["time"] = 0;  // at the start: a track never crosses it
+        text = doc.dump();
+    }
+    ASSERT_TRUE(found) << entry;
+    ASSERT_TRUE(engine::BundleArchive::Write(bundle.string(), offset, entries));
+    const std::string text = Joined(ResourceCatalog::ValidateDataFolder(data.string()));
+    const std::string card = "skeleton Choice3PackPanel/Choice3Card_SkeletonData.asset";
+    for (const std::string& part : {card + " has no skin \"2\"", card + " has no animation \"notChosen\"",
+                                    card + ": animation \"chosen\" raises \"Boom\" at 0"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    fs::remove_all(dir);
+}
+
 // What a busy mall loads in play is all declared: a name built in code that nobody declared
 // would escape the validator.
 class ResourceCatalogRunTest : public test_support::BootedGame {};

@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UiDriver.h"
 #include "framework/helpers/EncryptHelpTools.h"
 #include "framework/resources/PanelTemplateFiles.h"
@@ -246,6 +247,27 @@ TEST_F(PanelLayout, TheGeneratedTemplatesAreCurrentAndBadDescriptionsAreRefused)
     ASSERT_EQ(rows["object"]["children"].size(), 3u);
     EXPECT_EQ(rows["object"]["children"][2]["name"], "row3");
     EXPECT_EQ(rows["object"]["children"][2]["rectTransform"]["anchoredPosition"], json::array({0, -110}));
+    // A skeleton a panel carries is written beside its template, as the code loads it; an event
+    // after its animation's end is refused.
+    std::ofstream(dir / "Cards.yaml") << "panel: Cards\nskeletons:\n  Card:\n    skins: [\"1\", \"2\"]\n"
+                                         "    animations:\n      flip: {duration: 1, events: {Boom: 0.5}}\n";
+    out = test_support::Shell("python3 \"" + kSource + "/tools/gen_panels.py\" --root \"" + dir.string() + "\" \"" +
+                                  (dir / "Cards.yaml").string() + "\"",
+                              status);
+    ASSERT_EQ(status, 0) << out;
+    auto card = engine::ui::SkeletonDataAsset::FromJson("Card", ReadFile(dir / "data/Bundles/Cards/Card_SkeletonData.asset.skeleton.json"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->skins, (std::vector<std::string>{"1", "2"}));
+    ASSERT_TRUE(card->FindAnimation("flip"));
+    EXPECT_FLOAT_EQ(card->FindAnimation("flip")->duration, 1.0f);
+    EXPECT_EQ(card->FindAnimation("flip")->events, (std::vector<std::pair<float, std::string>>{{0.5f, "Boom"}}));
+    std::ofstream(dir / "Late.yaml") << "panel: Late\nskeletons:\n  Card:\n    skins: [\"1\"]\n"
+                                        "    animations:\n      flip: {duration: 1, events: {Boom: 1.5}}\n";
+    out = test_support::Shell("python3 \"" + kSource + "/tools/gen_panels.py\" --root \"" + dir.string() + "\" \"" +
+                                  (dir / "Late.yaml").string() + "\"",
+                              status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("event Boom at 1.5s falls outside the animation"), std::string::npos) << out;
     fs::remove_all(dir);
 }
 

@@ -75,7 +75,8 @@ TEST_F(Choice3PackTest, OneChosenGiftOrAllThreeAfterAnAdvertAndTheCooldownStarts
 }
 
 // The chosen card wears skin "1" and its chosen animation, the others skin "2"; each card's icon
-// waits for its animation's "Boom", and shows at once on a card whose skeleton has none.
+// waits for its animation's "Boom", and shows at once on a card whose skeleton raises none. The
+// third card plays the shipped skeleton.
 TEST_F(Choice3PackTest, TheChosenCardTakesTheChosenSkinAndEachIconComesWithItsCardsBoom) {
     Choice3PackPanel* p = Open<Choice3PackPanel>();
     ASSERT_NE(p, nullptr);
@@ -86,15 +87,20 @@ TEST_F(Choice3PackTest, TheChosenCardTakesTheChosenSkinAndEachIconComesWithItsCa
         cards.push_back(go->GetComponent<GiftItem>());
         ASSERT_NE(cards.back(), nullptr);
     }
-    // The first card's skeleton raises "Boom" half a second in; the others have no data.
-    auto* first = cards[0]->transform()->Find("card_anim")->gameObject()->GetComponent<engine::ui::SkeletonGraphic>();
-    ASSERT_NE(first, nullptr);
-    first->skeletonDataAsset = engine::ui::SkeletonDataAsset::FromJson(
+    auto anim = [&](int i) { return cards[static_cast<size_t>(i)]->transform()->Find("card_anim")->gameObject()->GetComponent<engine::ui::SkeletonGraphic>(); };
+    // The first card's skeleton raises "Boom" half a second in; the second's raises nothing.
+    ASSERT_NE(anim(0), nullptr);
+    anim(0)->skeletonDataAsset = engine::ui::SkeletonDataAsset::FromJson(
         "wishcard", R"({"skins": ["1", "2"], "animations": {"chosen": {"events": [{"time": 0.5, "name": "Boom"}], "bones": {"root": {"rotate": [{"time": 1.0}]}}},
                                                               "notChosen": {"events": [{"time": 0.5, "name": "Boom"}], "bones": {"root": {"rotate": [{"time": 1.0}]}}}}})");
-    first->Initialize(true);
+    anim(0)->Initialize(true);
+    anim(1)->skeletonDataAsset = engine::ui::SkeletonDataAsset::FromJson(
+        "quietcard", R"({"skins": ["1", "2"], "animations": {"chosen": {"bones": {"root": {"rotate": [{"time": 1.0}]}}}}})");
+    anim(1)->Initialize(true);
     EXPECT_TRUE(Press("Choice3PackPanel", "card2"));
     ASSERT_EQ(p->chosen, 1);
+    ASSERT_TRUE(anim(2)->skeletonDataAsset) << "the shipped card";
+    EXPECT_EQ(anim(2)->skeletonDataAsset->name, std::string(GiftItem::kSkeleton) + "_SkeletonData.asset");
     for (size_t i = 0; i < cards.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_NE(cards[i]->card_anim.get(), nullptr);
@@ -105,8 +111,10 @@ TEST_F(Choice3PackTest, TheChosenCardTakesTheChosenSkinAndEachIconComesWithItsCa
     }
     EXPECT_FALSE(PanelUi::Shown(cards[0]->icon_obj)) << "before its Boom";
     EXPECT_TRUE(PanelUi::Shown(cards[1]->icon_obj)) << "no Boom to wait for";
+    EXPECT_FALSE(PanelUi::Shown(cards[2]->icon_obj)) << "before the shipped reveal's Boom";
     Run(1);
     EXPECT_TRUE(PanelUi::Shown(cards[0]->icon_obj)) << "after its Boom";
+    EXPECT_TRUE(PanelUi::Shown(cards[2]->icon_obj)) << "after the shipped reveal's Boom";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/SkeletonGraphic.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/globalmethod/GlobalMethod.h"
+#include "framework/ui/IScreenServices.h"
 #include "framework/language/LanguageMgr.h"
 #include "mall/scene/WishHouseOpenBtn.h"
 #include "player/PlayerDataMgr.h"
@@ -42,6 +43,11 @@ void GiftItem::Bind() {
     if (auto* c = t->Find("count_text")) count_text = TextH(c->gameObject()->GetComponent<ui::Text>());
     if (auto* c = t->Find("icon_obj")) icon_obj = ObjectH(c->gameObject());
     if (auto* c = t->Find("card_anim")) card_anim = engine::Handle<ui::SkeletonGraphic>(c->gameObject()->GetComponent<ui::SkeletonGraphic>());
+    if (ui::SkeletonGraphic* anim = card_anim.get(); anim && !anim->skeletonDataAsset) {
+        anim->skeletonDataAsset =
+            Vantor::Served<ISkeletonDataSource>::Get().Load(kSkeletonBundle, std::string(kSkeleton) + "_SkeletonData.asset");
+        anim->Initialize(true);
+    }
 }
 
 void GiftItem::Begin(const Choice3PackGift& gift, bool isChosen, float bonus) {
@@ -67,19 +73,19 @@ void GiftItem::Begin(const Choice3PackGift& gift, bool isChosen, float bonus) {
         return;
     }
     const char* clip = isChosen ? kChosenAnimation : kOtherAnimation;
-    anim->skeleton().SetSkin(isChosen ? "1" : "2");
+    anim->skeleton().SetSkin(isChosen ? kChosenSkin : kOtherSkin);
     auto entry = anim->animationState().SetAnimation(0, clip, false);
     const ui::SkeletonAnimationInfo* info = anim->skeletonDataAsset ? anim->skeletonDataAsset->FindAnimation(clip) : nullptr;
     bool booms = false;
     if (info)
-        for (const auto& [at, name] : info->events) booms |= name == "Boom";
+        for (const auto& [at, name] : info->events) booms |= name == kBoom;
     if (!booms || !entry) {
         Active(icon_obj, true);
         return;
     }
     ObjectH icon = icon_obj;
     entry->Event = [icon](ui::TrackEntry&, const std::string& name) {
-        if (name == "Boom") Active(icon, true);
+        if (name == kBoom) Active(icon, true);
     };
 }
 

@@ -31,8 +31,14 @@ class SkeletonGraphic;
 class GiftItem : public engine::Component {
 public:
     GiftItem() { SetFrameHooks(false, false, false); }
+    // The card's skeleton, shipped in the panel's own bundle.
+    static constexpr const char* kSkeletonBundle = "Choice3PackPanel";
+    static constexpr const char* kSkeleton = "Choice3Card";
+    static constexpr const char* kChosenSkin = "1";
+    static constexpr const char* kOtherSkin = "2";
     static constexpr const char* kChosenAnimation = "chosen";
     static constexpr const char* kOtherAnimation = "notChosen";
+    static constexpr const char* kBoom = "Boom";
     PanelUi::TextH count_text;
     PanelUi::ObjectH icon_obj;
     engine::Handle<engine::ui::SkeletonGraphic> card_anim;
