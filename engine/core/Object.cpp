@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <queue>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +23,9 @@ std::atomic<uint64_t> g_nextId{1};
 // Never destroyed: objects die during the process's exit too.
 struct LifeSlots {
     std::vector<uint32_t> generations;
-    std::vector<uint32_t> free;  // reused last-freed first: a new object takes a warm slot
+    // Freed slots, lowest first: objects made together (a figure and its parts) take slots
+    // side by side when the freed ones lie in runs, so checking their handles reads few lines.
+    std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<uint32_t>> free;
 };
 LifeSlots& Slots() {
     static LifeSlots* slots = new LifeSlots();
@@ -37,8 +41,8 @@ Object::Object() : id_(g_nextId++) {
         s.generations.push_back(1);
         detail::g_lifeGenerations = s.generations.data();
     } else {
-        lifeSlot_ = s.free.back();
-        s.free.pop_back();
+        lifeSlot_ = s.free.top();
+        s.free.pop();
     }
     lifeGeneration_ = s.generations[lifeSlot_];
 }
@@ -49,7 +53,7 @@ void Object::Kill() {
     uint32_t& g = detail::g_lifeGenerations[lifeSlot_];
     if (g != lifeGeneration_) return;  // already dead
     ++g;
-    Slots().free.push_back(lifeSlot_);
+    Slots().free.push(lifeSlot_);
 }
 
 uint32_t DenseTypeIndex(const std::type_info& info) {
