@@ -22,10 +22,25 @@ public:
     static constexpr int kBars = 7;
     AiBubble();
 
+    // Run-time state, with the parts each frame touches, first: side by side, few cache lines.
+    bool m_CDing = false;
+    bool bubbleShow = false;
+    bool beginSales = false;
+    bool tryCloth = false;
+    bool lazy = false;
+    CdFillType curCDFill = CdFillType::storll;
+    float m_TimeCD = 0;
+    float Cur_CDDownTime = 0;
+    float Wait5s = 5;
+    engine::Handle<engine::Transform> pos;
+    engine::Handle<Ai_Move> aiLogic;
+    engine::Handle<engine::ui::Button> cdFill_btn;
+    std::vector<engine::Handle<engine::ui::Image>> CDFilled;
+    AiAction finishCDAction;
+
     // Widget parts, bound by name from the template.
     std::vector<engine::Handle<engine::GameObject>> CDFilled_BG;
     engine::Handle<engine::GameObject> CDFilled_BGParent;
-    std::vector<engine::Handle<engine::ui::Image>> CDFilled;
     std::vector<engine::ui::Sprite> fillIcon_arr;
     engine::Handle<engine::GameObject> bubble_obj;
     engine::Handle<engine::ui::Text> bubble_text;
@@ -33,21 +48,7 @@ public:
     std::vector<engine::ui::Sprite> Emoticons_arr;
     std::vector<engine::ui::Sprite> Emoticons2_arr;
     std::string comCD_BGLook = "normal";  // "normal" or "yellow" (the eating bar outside chapter 1)
-    engine::Handle<engine::ui::Button> cdFill_btn;
 
-    // Run-time state.
-    engine::Handle<engine::Transform> pos;
-    engine::Handle<Ai_Move> aiLogic;
-    CdFillType curCDFill = CdFillType::storll;
-    float m_TimeCD = 0;
-    float Cur_CDDownTime = 0;
-    AiAction finishCDAction;
-    bool m_CDing = false;
-    bool bubbleShow = false;
-    bool beginSales = false;
-    bool tryCloth = false;
-    bool lazy = false;
-    float Wait5s = 5;
 
     // Binds the widget parts by name; true when every part the bubble reads is there.
     bool BindParts();

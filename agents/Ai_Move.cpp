@@ -398,9 +398,9 @@ void Ai_Move::WatchForStuck() {
     const int state = static_cast<int>(aiState) * 16 + (s ? static_cast<int>(s->storllState) : 0);
     const AiBase_Col* col = aiBaseCol.get();
     // A parked passenger waits out of sight (below the mall) until the car park sends it on.
-    const bool hidden = transform()->position().y <= -99;
+    // Cheapest tests first: most agents are walking or on a timer.
     const bool busy = !targetLineList_vect3.empty() || pendingEmptyArrival_ || elevator || (col && col->TimerRunning()) ||
-                      (s && s->StayCounting()) || hidden;
+                      (s && s->StayCounting()) || transform()->position().y <= -99;
     if (busy || state != lastWatchState_) {
         lastWatchState_ = state;
         idleTime_ = 0;

@@ -25,17 +25,36 @@ class CarAi;
 class YogaCol;
 
 class Ai_Move : public engine::Component, public AiRouteState, public AiShopState {
+    // What the frame reads of every agent, side by side at the front so that it spans few cache
+    // lines (a mall holds hundreds of agents); the rest of the members follow.
 public:
+    AiState aiState = AiState::stop;
+    WorkerType aiType = WorkerType::client;
+    int m_curIndex = 0;
+    AiDir _aiDir = AiDir::None;
+    bool elevator = false;
+    bool _beginStorll = false;
+
+private:
+    bool pendingEmptyArrival_ = false;
+    bool stuckLogged_ = false;
+    int lastWatchState_ = -1;
+    float idleTime_ = 0;
+
+public:
+    engine::Vector3 m_nextPoint{};
+    engine::Handle<Ai_Rest> ai_Rest;
+    engine::Handle<AiStorll> aiStorll;
+    engine::Handle<AiBase_Col> aiBaseCol;
+    std::vector<engine::Vector3> targetLineList_vect3;
+    std::vector<engine::Handle<engine::Transform>> targetLineList_trans;  // empty: no node list held
+
     Ai_Move();
 
     // Identity and parts.
-    WorkerType aiType = WorkerType::client;
     bool isMen = false;
     engine::Handle<engine::Transform> m_modelTrans;
     engine::Handle<engine::Transform> uiPos;
-    engine::Handle<AiBase_Col> aiBaseCol;
-    engine::Handle<Ai_Rest> ai_Rest;
-    engine::Handle<AiStorll> aiStorll;
     engine::Handle<YogaCol> yujia;
     CarAi* carAi = nullptr;  // only stored and copied here
     engine::Handle<AiLazyUI> aiLazyUI;
@@ -43,22 +62,14 @@ public:
     std::vector<engine::Handle<engine::GameObject>> caffe;
 
     // Movement.
-    std::vector<engine::Vector3> targetLineList_vect3;
-    std::vector<engine::Handle<engine::Transform>> targetLineList_trans;  // empty: no node list held
-    int m_curIndex = 0;
-    engine::Vector3 m_nextPoint{};
-    AiState aiState = AiState::stop;
     AiAction arrivedAction;
-    bool _beginStorll = false;
     bool g_beginStorll() const { return _beginStorll; }
 
     // Facing.
-    AiDir _aiDir = AiDir::None;
     engine::Handle<engine::GameObject> dirUpObj, dirRightObj, dirDownObj, dirLeftObj;
     engine::Handle<engine::Animation> walkUpAnim, walkRightAnim, walkDownAnim, walkLeftAnim, curAni;
 
     // Escalators.
-    bool elevator = false;
     engine::Handle<engine::Transform> elevator_pos;
     engine::Vector3 elevator_dic{};
     int elevatorIndex = -1;
@@ -139,12 +150,8 @@ protected:
     void ForgetRoute();
 
 private:
-    bool pendingEmptyArrival_ = false;
     void WatchForStuck();
     unsigned routeGen_ = 0;
-    float idleTime_ = 0;
-    bool stuckLogged_ = false;
-    int lastWatchState_ = -1;
 };
 
 // The resting companion; nothing in the game sets it.

@@ -56,7 +56,10 @@ void Component::SetFrameHooks(bool update, bool lateUpdate, bool fixedUpdate) {
                                        (fixedUpdate ? kFixedHook : 0));
 }
 
-void Component::RegisterMethod(const std::string& name, std::function<void()> fn) { methods_[name] = std::move(fn); }
+void Component::RegisterMethod(const std::string& name, std::function<void()> fn) {
+    if (!methods_) methods_ = std::make_unique<std::map<std::string, std::function<void()>>>();
+    (*methods_)[name] = std::move(fn);
+}
 
 void Component::Invoke(const std::string& method, float delay) {
     World::Get().scheduler().Invoke(this, method, delay, 0, false);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -100,9 +101,12 @@ private:
     uint8_t frameHooks_ = kUpdateHook | kLateHook | kFixedHook;
     uint8_t walkedHooks_ = 0;  // the hooks the world walks it for, fixed when it is attached
     uint32_t typeIndex_ = kNoTypeIndex;
-    size_t worldIndex_ = static_cast<size_t>(-1);
+    static constexpr uint32_t kNotInWorld = static_cast<uint32_t>(-1);
+    uint32_t worldIndex_ = kNotInWorld;
     uint64_t order_ = 0;  // creation order: the order of every walk
-    std::map<std::string, std::function<void()>> methods_;
+    // Methods reachable by name; most components register none, so the frame's data (everything
+    // above, one cache line) is not spread by an empty map.
+    std::unique_ptr<std::map<std::string, std::function<void()>>> methods_;
 };
 
 namespace detail {

@@ -37,6 +37,9 @@ public:
             const Entry e = fromAdded && (!fromItems || added_[lateNext_].order < items_[cursor_].order)
                                 ? added_[lateNext_++]
                                 : items_[cursor_++];
+            // The members lie apart in the heap and the walk reads each one cold: ask for a
+            // member a few places ahead (its first lines) while this one runs.
+            if (cursor_ + kAhead < items_.size()) Prefetch(items_[cursor_ + kAhead].c);
             if (!e.c) continue;
             current_ = e.order;
             f(e.c);
@@ -45,6 +48,12 @@ public:
     }
 
 private:
+    static constexpr size_t kAhead = 4;
+    static void Prefetch(const Component* c) {
+        const char* p = reinterpret_cast<const char*>(c);
+        if (!p) return;
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(p + 64 * line);
+    }
     struct Entry {
         uint64_t order;
         Component* c;  // null: removed, dropped later

@@ -144,20 +144,21 @@ private:
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
 
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // What frames read (transform, active flags, children) first, names after.
+    Transform* transform_ = nullptr;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
     bool building_ = false;  // being built from a scene file: life cycle waits
-    GameObject* parent_ = nullptr;
-    Scene* scene_ = nullptr;  // for roots
-    Transform* transform_ = nullptr;
-    RectTransform* rect_ = nullptr;  // the transform, when it is a rect transform
+    int layer_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
+    GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<uint32_t> types_;  // the components' type numbers, in the same order
+    Scene* scene_ = nullptr;  // for roots
+    RectTransform* rect_ = nullptr;  // the transform, when it is a rect transform
+    std::string name_;
+    std::string tag_ = "Untagged";
 };
 
 }  // namespace engine

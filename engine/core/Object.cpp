@@ -4,19 +4,57 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <queue>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/TypeIndex.h"
 
 namespace engine {
-namespace {
-std::atomic<uint64_t> g_nextId{1};
+namespace detail {
+uint32_t* g_lifeGenerations = nullptr;
 }
 
-Object::Object() : token_(std::make_shared<LifeToken>()), id_(g_nextId++) { token_->target = this; }
+namespace {
+std::atomic<uint64_t> g_nextId{1};
 
-Object::~Object() { token_->target = nullptr; }
+// Never destroyed: objects die during the process's exit too.
+struct LifeSlots {
+    std::vector<uint32_t> generations;
+    // Freed slots, lowest first: objects made together (a figure and its parts) take slots
+    // side by side when the freed ones lie in runs, so checking their handles reads few lines.
+    std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<uint32_t>> free;
+};
+LifeSlots& Slots() {
+    static LifeSlots* slots = new LifeSlots();
+    return *slots;
+}
+
+}  // namespace
+
+Object::Object() : id_(g_nextId++) {
+    LifeSlots& s = Slots();
+    if (s.free.empty()) {
+        lifeSlot_ = static_cast<uint32_t>(s.generations.size());
+        s.generations.push_back(1);
+        detail::g_lifeGenerations = s.generations.data();
+    } else {
+        lifeSlot_ = s.free.top();
+        s.free.pop();
+    }
+    lifeGeneration_ = s.generations[lifeSlot_];
+}
+
+Object::~Object() { Kill(); }
+
+void Object::Kill() {
+    uint32_t& g = detail::g_lifeGenerations[lifeSlot_];
+    if (g != lifeGeneration_) return;  // already dead
+    ++g;
+    Slots().free.push(lifeSlot_);
+}
 
 uint32_t DenseTypeIndex(const std::type_info& info) {
     static std::unordered_map<std::type_index, uint32_t> known;

@@ -3,6 +3,7 @@
 // its target is destroyed. Every reference kept across frames is a Handle.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <typeinfo>
 
@@ -10,10 +11,14 @@ namespace engine {
 
 class Object;
 
-// Shared between an object and every handle to it; cleared when the object is destroyed.
-struct LifeToken {
-    Object* target = nullptr;
-};
+namespace detail {
+// Liveness of every object, by slot: the generation the slot's object was given. A slot's
+// generation moves on when its object dies, so a handle to it reads as none from then on, even
+// once the slot serves a newer object. The slots lie side by side (four bytes each) and are
+// reused, so checking a handle reads a dense table rather than a separately allocated token.
+// Objects live on the game's thread only.
+extern uint32_t* g_lifeGenerations;
+}  // namespace detail
 
 class Object {
 public:
@@ -22,17 +27,19 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::shared_ptr<LifeToken>& Token() const { return token_; }
     // Unique for the life of the process; ordering follows creation.
     uint64_t InstanceId() const { return id_; }
 
 protected:
     // Called by the owner just before the memory goes: handles read as none from here on.
-    void Kill() { token_->target = nullptr; }
+    void Kill();
 
 private:
-    std::shared_ptr<LifeToken> token_;
+    template <class T>
+    friend class Handle;
     uint64_t id_;
+    uint32_t lifeSlot_;
+    uint32_t lifeGeneration_;
 };
 
 template <class T>
@@ -40,18 +47,24 @@ class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(T* p) : token_(p ? p->Token() : nullptr), ptr_(p) {}
+    Handle(T* p) : ptr_(p) {
+        if (p) {
+            const Object* o = p;
+            slot_ = o->lifeSlot_;
+            generation_ = o->lifeGeneration_;
+        }
+    }
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Handle(const Handle<U>& o) : token_(o.token_), ptr_(o.get()) {}
+    Handle(const Handle<U>& o) : ptr_(o.ptr_), slot_(o.slot_), generation_(o.generation_) {}
 
-    T* get() const { return token_ && token_->target ? ptr_ : nullptr; }
+    T* get() const { return ptr_ && detail::g_lifeGenerations[slot_] == generation_ ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool IsAlive() const { return get() != nullptr; }
     void reset() {
-        token_.reset();
         ptr_ = nullptr;
+        slot_ = generation_ = 0;
     }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }
@@ -68,8 +81,9 @@ public:
 private:
     template <class U>
     friend class Handle;
-    std::shared_ptr<LifeToken> token_;
     T* ptr_ = nullptr;
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
 };
 
 // The type's name without namespaces, as the runtime's Type.Name gives it ("UIMgr").

@@ -11,7 +11,7 @@ namespace engine {
 
 void Scheduler::Invoke(Component* owner, const std::string& method, float delay, float period, bool repeating) {
     if (!owner) return;
-    if (!owner->methods_.count(method)) {
+    if (!owner->methods_ || !owner->methods_->count(method)) {
         Log::Error("Trying to Invoke method: " + TypeNameOf(typeid(*owner)) + "." + method + " couldn't be called.");
         return;
     }
@@ -117,10 +117,12 @@ void Scheduler::Tick() {
             if (e.repeating && e.period > 0) e.next += e.period;
             else if (e.repeating) e.next = now + 1e-9;  // zero period: once per frame
             else e.cancelled = true;
-            auto it = owner->methods_.find(invokes_[i].method);
-            if (it != owner->methods_.end()) {
-                auto fn = it->second;
-                fn();
+            if (owner->methods_) {
+                auto it = owner->methods_->find(invokes_[i].method);
+                if (it != owner->methods_->end()) {
+                    auto fn = it->second;
+                    fn();
+                }
             }
             if (!invokes_[i].repeating) break;
             if (invokes_[i].period <= 0) break;

@@ -24,6 +24,7 @@ void Transform::Place() const {
     // The same products, in the same order, as composing the chain on every read.
     if (const Transform* p = parent()) {
         if (p->dirty_) p->Place();
+        p->childrenMarked_ = false;
         worldRotation_ = p->worldRotation_ * localRotation_;
         worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
         worldPosition_ = p->worldRotation_ * Vector3::Scale(p->worldScale_, localPosition_) + p->worldPosition_;
@@ -37,6 +38,8 @@ void Transform::Place() const {
 
 void Transform::MarkSubtree() {
     dirty_ = true;
+    if (childrenMarked_) return;
+    childrenMarked_ = true;
     if (GameObject* go = gameObject())
         for (auto& ch : go->children()) ch->transform()->Changed();
 }

@@ -69,21 +69,23 @@ public:
 private:
     friend class GameObject;
     // A placed transform's parent is placed too, so a transform already marked has its whole
-    // subtree marked: marking stops there.
+    // subtree marked: marking stops there. A moving object marks itself every frame; its children
+    // are visited only when one of them was placed since (a walker's model, read by nobody, is not).
     void Changed() {
         if (!dirty_) MarkSubtree();
     }
     void MarkSubtree();
     void Place() const;  // the world placement from the parent's and the local one
 
+    Transform* parent_ = nullptr;  // the parent object's transform, kept with the object's parent
+    mutable bool dirty_ = true;
+    mutable bool childrenMarked_ = false;  // every child is marked (cleared when one is placed)
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::One();
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
     mutable Vector3 worldScale_ = Vector3::One();
-    mutable bool dirty_ = true;
-    Transform* parent_ = nullptr;  // the parent object's transform, kept with the object's parent
 };
 
 // A canvas element's rectangle, relative to its parent's rectangle.

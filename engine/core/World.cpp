@@ -150,7 +150,7 @@ void World::Register(Component* c) {
         c->started_ = true;
         return;
     }
-    c->worldIndex_ = components_.size();
+    c->worldIndex_ = static_cast<uint32_t>(components_.size());
     c->order_ = nextOrder_++;
     c->walkedHooks_ = c->frameHooks_;
     components_.push_back(c);
@@ -161,7 +161,7 @@ void World::Unregister(Component* c) {
         components_[c->worldIndex_] = nullptr;
         ++freeSlots_;
     }
-    c->worldIndex_ = static_cast<size_t>(-1);
+    c->worldIndex_ = Component::kNotInWorld;
     if (c->queued_) starts_.Remove(c, c->order_);
     c->queued_ = false;
     if (c->listed_) {
@@ -173,7 +173,7 @@ void World::Unregister(Component* c) {
 }
 
 void World::Refresh(Component* c) {
-    if (c->worldIndex_ == static_cast<size_t>(-1)) return;  // a transform, or gone
+    if (c->worldIndex_ == Component::kNotInWorld) return;  // a transform, or gone
     const GameObject* g = c->owner_;
     const bool live = c->enabled_ && g->activeInHierarchy_;
     // One that cannot start yet is parked: it leaves the queue at the next run of the starts
@@ -211,7 +211,7 @@ void World::Compact() {
     size_t w = 0;
     for (size_t r = 0; r < components_.size(); ++r) {
         if (Component* c = components_[r]) {
-            c->worldIndex_ = w;
+            c->worldIndex_ = static_cast<uint32_t>(w);
             components_[w++] = c;
         }
     }

@@ -25,7 +25,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetTarget(const Object* target) {
     hasTarget_ = target != nullptr;
-    target_ = target ? target->Token() : nullptr;
+    target_ = Handle<const Object>(target);
     return *this;
 }
 

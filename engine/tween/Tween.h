@@ -67,8 +67,8 @@ public:
     // Time played in the current loop (delay excluded).
     float Elapsed() const { return static_cast<float>(position_); }
     const std::string& Id() const { return id_; }
-    bool TargetIs(const Object* o) const { return o && target_ && target_->target == o; }
-    bool TargetAlive() const { return !hasTarget_ || (target_ && target_->target); }
+    bool TargetIs(const Object* o) const { return o && target_.get() == o; }
+    bool TargetAlive() const { return !hasTarget_ || target_; }
     bool IsSequenced() const { return sequenced_; }
     Ease GetEase() const { return ease_; }
 
@@ -98,7 +98,7 @@ protected:
     bool unscaled_ = false;
     bool autoKill_ = true;
     bool hasTarget_ = false;
-    std::shared_ptr<LifeToken> target_;
+    Handle<const Object> target_;
     std::string id_;
     Callback onComplete_, onStepComplete_, onUpdate_, onKill_;
 

@@ -202,6 +202,7 @@ TEST_F(Spawner, TheMallBeingLeftMakesNoCustomerInItsLastFrame) {
     Step(3);
     ASSERT_FALSE(ActiveCustomers().empty()) << "the mall has its customers";
     AIGenerator* g = Gen();
+    engine::Handle<AIGenerator> left(g);
     g->m_generaAI_Time_prepol = -1;
     g->m_generaAI_Time_car = -1;
     Vantor::PoolMgr::Inst()->DespawnAll();
@@ -212,8 +213,10 @@ TEST_F(Spawner, TheMallBeingLeftMakesNoCustomerInItsLastFrame) {
     EXPECT_EQ(g->SpawnCar(0), nullptr);
     Step(1.0f / 60);
     ASSERT_EQ(engine::World::Get().ActiveScene()->name(), "Chapter_2");
+    // By handle: the new mall's generator may well take the memory of the one that went.
+    EXPECT_FALSE(left) << "the generator of the mall left went with its scene";
     AIGenerator* next = Gen();
-    ASSERT_NE(next, g);
+    ASSERT_NE(next, nullptr);
     next->CreateAi = false;
     std::set<Ai_Move*> ofTheNewMall;
     for (auto& h : next->allAi) ofTheNewMall.insert(h.get());

@@ -88,6 +88,63 @@ TEST_F(ObjectLife, HandlesReadNoneAfterDestruction) {
     EXPECT_FALSE(hk);
 }
 
+TEST_F(ObjectLife, AHandleStaysNoneWhenItsObjectsPlaceIsTakenAgain) {
+    // Liveness is kept by reusable slots: objects made after a death take the freed places, and
+    // a handle to the dead one must not read the newcomer.
+    std::vector<Handle<GameObject>> dead;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* go = GameObject::Create("gone" + std::to_string(i));
+        dead.emplace_back(go);
+        go->AddComponent<Counter>();
+    }
+    std::vector<Handle<Counter>> deadCounters;
+    for (auto& h : dead) deadCounters.emplace_back(h->GetComponent<Counter>());
+    for (auto& h : dead) world().DestroyImmediate(h.get());
+    std::vector<Handle<GameObject>> fresh;
+    for (int i = 0; i < 16; ++i) fresh.emplace_back(GameObject::Create("new" + std::to_string(i)));
+    for (size_t i = 0; i < dead.size(); ++i) {
+        EXPECT_FALSE(dead[i]) << i;
+        EXPECT_FALSE(deadCounters[i]) << i;
+    }
+    for (auto& h : fresh) EXPECT_TRUE(h);
+    Handle<GameObject> copy = fresh.front();
+    world().DestroyImmediate(fresh.front().get());
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(fresh.back());
+}
+
+TEST_F(ObjectLife, CachedPlacementsFollowAMovingParentWhateverWasReadBetweenMoves) {
+    // A moving object marks its children only when one was placed since its last move; every
+    // read in between must still see the latest placement.
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", child->transform());
+    child->transform()->setLocalPosition({1, 0, 0});
+    leaf->transform()->setLocalPosition({0, 1, 0});
+    GameObject* late = GameObject::Create("late");
+    late->transform()->setPosition({0, 0, 5});
+    struct Step {
+        float rootX;
+        int read;  // 0 nothing, 1 the child, 2 the leaf, 3 reparent "late" under the root first
+    };
+    const Step steps[] = {{1, 2}, {2, 0}, {3, 1}, {4, 2}, {5, 0}, {6, 3}, {7, 0}, {8, 1}, {9, 2}};
+    for (const Step& s : steps) {
+        if (s.read == 3) late->transform()->SetParent(root->transform(), true);
+        root->transform()->setPosition({s.rootX, 0, 0});
+        if (s.read == 1) {
+            EXPECT_NEAR(child->transform()->position().x, s.rootX + 1, 1e-4) << s.rootX;
+        } else if (s.read == 2) {
+            EXPECT_NEAR(leaf->transform()->position().x, s.rootX + 1, 1e-4) << s.rootX;
+        }
+    }
+    EXPECT_NEAR(child->transform()->position().x, 10, 1e-4);
+    EXPECT_NEAR(leaf->transform()->position().x, 10, 1e-4);
+    EXPECT_NEAR(leaf->transform()->position().y, 1, 1e-4);
+    // Put under the root (then at 5) where it stood, at x 0: it moved with the root from there.
+    EXPECT_NEAR(late->transform()->position().x, 4, 1e-4);
+    EXPECT_NEAR(late->transform()->position().z, 5, 1e-4);
+}
+
 TEST_F(ObjectLife, DestroyingDuringUpdateIsSafe) {
     struct Killer : Component {
         Handle<GameObject> victim;
