@@ -153,6 +153,8 @@ public:
     bool CheckUpRevenue(int chapterID);
     bool CheckAddSpeed(int chapterID) const;
     engine::BigInteger _GetShoppingMallRevenue(bool haveBueff, int chapterId);
+    // One shop room's term of the revenue per minute, before the mall-wide factor.
+    engine::BigInteger ShopRoomRevenueTerm(const ClassRoomSave& room, bool haveBueff, int chapterId);
     engine::BigInteger GetShoppingMallRevenue_NotBuff(int chapterId);
     engine::BigInteger CalculatingTuitionBenefits(int chapterId);
     engine::BigInteger RenderUIRevenue(int chapterId);

@@ -120,6 +120,24 @@ bool PlayerDataMgr::CheckAddSpeed(int chapterID) const {
 
 // ---- revenue per minute ----------------------------------------------------------------------------
 
+engine::BigInteger PlayerDataMgr::ShopRoomRevenueTerm(const ClassRoomSave& room, bool haveBueff, int chapterId) {
+    const int ch = ResolveChapter(chapterId);
+    SkillBonusMgr* rules = SkillBonusMgr::Inst();
+    const engine::BigInteger E = haveBueff ? rules->GetShopRoomRevenue_chapter(room.id, ch) : room.curRoomEarning;
+    const float prob = rules->GetShoppingProb(room.id, ch);
+    const float time = haveBueff ? rules->GetShopRoomTime(room) : room.CurTime;
+    const int customers = room.customersNum;
+    const int repeat = rules->GetRepeatPurchases(room);
+    // A browse time of -4 s or less has no rate (it would divide by zero or turn negative).
+    if (!(time + 4.0f > 0.0f)) return engine::BigInteger(0);
+    const float a = prob / 100.0f;
+    const float b = 60.0f / (time + 4.0f);
+    const float c = b * static_cast<float>(customers);
+    const float e = (static_cast<float>(repeat) / 100.0f) * 0.75f + 1.0f;
+    const float factor = (a * c) * e;
+    return SaveMath::Multiplication(E, factor);
+}
+
 engine::BigInteger PlayerDataMgr::_GetShoppingMallRevenue(bool haveBueff, int chapterId) {
     const int ch = ResolveChapter(chapterId);
     auto mall = GetChapterData(ch);
@@ -129,22 +147,8 @@ engine::BigInteger PlayerDataMgr::_GetShoppingMallRevenue(bool haveBueff, int ch
     const SkillBonusMgr::ManagerMemo memo;
     const auto& consts = Const_DataGetter::Data();
     engine::BigInteger total(0);
-    for (const auto& room : mall->classRoomSave) {
-        if (!room) continue;
-        const engine::BigInteger E = haveBueff ? rules->GetShopRoomRevenue_chapter(room->id, ch) : room->curRoomEarning;
-        const float prob = rules->GetShoppingProb(room->id, ch);
-        const float time = haveBueff ? rules->GetShopRoomTime(*room) : room->CurTime;
-        const int customers = room->customersNum;
-        const int repeat = rules->GetRepeatPurchases(*room);
-        // A browse time of -4 s or less has no rate (it would divide by zero or turn negative).
-        if (!(time + 4.0f > 0.0f)) continue;
-        const float a = prob / 100.0f;
-        const float b = 60.0f / (time + 4.0f);
-        const float c = b * static_cast<float>(customers);
-        const float e = (static_cast<float>(repeat) / 100.0f) * 0.75f + 1.0f;
-        const float factor = (a * c) * e;
-        total += SaveMath::Multiplication(E, factor);
-    }
+    for (const auto& room : mall->classRoomSave)
+        if (room) total += ShopRoomRevenueTerm(*room, haveBueff, ch);
     if (auto canteen = GetCanteenRoomData(ch)) {
         const engine::BigInteger E = haveBueff ? rules->GetCanteenRevenue_chapter(ch) : canteen->curRoomEarning;
         const int seats = canteen->CurSitCount;

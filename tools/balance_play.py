@@ -4,6 +4,8 @@
 Usage: python3 tools/balance_play.py [--check] [--check-ratio] [--hours H] [--binary PATH]
                                      [--plot] [--write] [--trace] [--save PlayerData.data]
                                      [--table FILE] [--csv FILE] [--keep-save FILE]
+       python3 tools/balance_play.py --check-fixtures [--write] [--binary PATH] [--fixtures DIR]
+                                     [--jobs N] [--seed N] [--only NAME,...]
 
 tools/balance.py plays a model of the tables; this plays the game itself: build/release/idlemall
 --headless with its play console on stdin, from a new save, as the curve's player of
@@ -49,6 +51,15 @@ income on) for a closer look.
 --keep-save FILE copies the save where the play stopped to FILE.
 --trace prints every purchase; --save starts from that save file instead of a new save (to look
 at a later stage; the milestones then count from there).
+
+--check-fixtures plays the play-through suite's fixture saves instead (the stages of the mall the
+curve passes: after the tutorial, 4, 7 and 10 shops, the finished first mall, 6 and 8 shops of the
+second), each in its own game process (--jobs at a time, default 4), untouched: two game minutes
+for the tour to run, then twelve more; earned over shown is the gold gained a minute over the
+revenue per minute `map` shows. It prints each shop's purchases, customers turned away and time a
+visit takes, and exits 1 when a fixture's ratio leaves 0.75..1.25; with --write it also rewrites the
+fixture table of data/BALANCE.md (between its markers). --fixtures DIR: where the saves are
+(default build/release/playthrough/fixtures, written by the release build).
 """
 import os
 import re
@@ -57,6 +68,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
@@ -807,6 +819,146 @@ def write_md(md, results, ratios, limit_h, wall):
     print("wrote %s" % os.path.relpath(md, ROOT))
 
 
+# ---- the fixture saves --------------------------------------------------------------------------
+# The stages the economy is measured at, in the order a player meets them: (fixture, what it stands for).
+FIXTURES = [
+    ("two_shops", "after the tutorial, 2 shops"),
+    ("four_shops", "4 shops"),
+    ("seven_shops", "7 shops and restrooms"),
+    ("ten_shops", "10 shops and facilities, the busy save"),
+    ("chapter2_affordable", "mall 1 finished"),
+    ("chapter2_six_shops", "mall 2, 6 shops"),
+    ("chapter2_eight_shops", "mall 2, 8 shops and restrooms"),
+]
+SETTLE_MIN = 2.0
+MEASURE_MIN = 12.0
+SHOP_LINE = re.compile(r"^(\d+)\s+ShopRoom\s+open\s+(\d+)\s+customers (\d+)/(\d+) queue (\d+) served (\d+) takings (\d+)"
+                       r" turned away (\d+) failed (\d+) left the till (\d+) time (\S+) shows/min (\d+)")
+
+
+def read_map(text):
+    head = re.search(r"mall (\d+) \(\S+\) gold (-?\d+) revenue/min (\d+)", text)
+    shops = {}
+    for line in text.splitlines():
+        m = SHOP_LINE.match(line)
+        if m:
+            g = m.groups()
+            shops[int(g[0])] = {"level": int(g[1]), "in": int(g[2]), "cap": int(g[3]), "served": int(g[5]),
+                                "takings": int(g[6]), "away": int(g[7]), "failed": int(g[8]),
+                                "till": int(g[9]), "time": float(g[10]), "shows": int(g[11])}
+    if not head:
+        return None
+    return {"mall": int(head.group(1)), "gold": int(head.group(2)), "shown": int(head.group(3)), "shops": shops}
+
+
+def play_fixture(binary, fixtures, name, seed):
+    """One fixture played untouched: the mall's gold and its shops before and after the measured
+    minutes, and the customers in each shop once a minute (how full it runs)."""
+    src = os.path.join(fixtures, name, "PlayerData.data")
+    if not os.path.exists(src):
+        return name, None, "no fixture save at %s: build the release build first (scripts/build release)" % src
+    save = tempfile.mkdtemp(prefix="idlemall-fixture-")
+    try:
+        shutil.copy(src, os.path.join(save, "PlayerData.data"))
+        steps = int(round(MEASURE_MIN))
+        cmds = ["wait %g" % (SETTLE_MIN * 60), "map"] + ["wait %g" % (MEASURE_MIN * 60 / steps), "map"] * steps + ["quit"]
+        with open(os.path.join(save, "stderr.log"), "w") as err:
+            p = subprocess.run([binary, "--headless", "--awake", "--no-analytics", "--seed", str(seed), "--save-dir", save],
+                               input="\n".join(cmds) + "\n", stdout=subprocess.PIPE, stderr=err, text=True, timeout=900)
+        maps = [read_map(m) for m in re.split(r"(?=^mall \d+ \()", p.stdout, flags=re.M) if m.startswith("mall ")]
+        maps = [m for m in maps if m]
+        if len(maps) != steps + 1:
+            return name, None, "the game answered %d maps of %d (exit %s)" % (len(maps), steps + 1, p.returncode)
+        return name, maps, None
+    except subprocess.TimeoutExpired:
+        return name, None, "the game did not finish within 15 minutes"
+    finally:
+        shutil.rmtree(save, ignore_errors=True)
+
+
+def fixture_result(maps):
+    a, b = maps[0], maps[-1]
+    earned = (b["gold"] - a["gold"]) / MEASURE_MIN
+    shops = []
+    for k in sorted(b["shops"]):
+        x, y = a["shops"].get(k), b["shops"][k]
+        if not x:
+            continue
+        served = (y["served"] - x["served"]) / MEASURE_MIN
+        inside = sum(m["shops"][k]["in"] for m in maps[1:] if k in m["shops"]) / len(maps[1:])
+        shops.append({"shop": k, "cap": y["cap"], "time": y["time"], "served": served,
+                      "away": (y["away"] - x["away"]) / MEASURE_MIN, "failed": (y["failed"] - x["failed"]) / MEASURE_MIN,
+                      "full": inside / y["cap"] if y["cap"] else 0.0, "visit": 60.0 * inside / served if served else 0.0,
+                      "earned": (y["takings"] - x["takings"]) / MEASURE_MIN, "shows": y["shows"]})
+    return {"mall": b["mall"], "shown": a["shown"], "earned": earned, "ratio": earned / a["shown"] if a["shown"] else 0.0,
+            "shops": shops}
+
+
+FIX_BEGIN = "<!-- fixtures measured by tools/balance_play.py: begin -->"
+FIX_END = "<!-- fixtures measured by tools/balance_play.py: end -->"
+
+
+def write_fixture_md(md, rows, seed):
+    lines = [FIX_BEGIN, "", "| stage (fixture) | shown / min | earned / min | earned / shown | last shop full | last shop: s a visit |",
+             "|---|---|---|---|---|---|"]
+    for name, what, r in rows:
+        last = r["shops"][-1] if r["shops"] else None
+        lines.append("| %s (%s) | %.3g | %.3g | %.2f | %s | %s |" % (
+            what, name, r["shown"], r["earned"], r["ratio"], "%d%%" % round(100 * last["full"]) if last else "-",
+            "%.1f" % last["visit"] if last else "-"))
+    lines += ["", "Seed %d; two game minutes from the load, then twelve measured (`--awake`)." % seed, "", FIX_END]
+    with open(md, encoding="utf-8") as f:
+        text = f.read()
+    block = "\n".join(lines)
+    if FIX_BEGIN in text and FIX_END in text:
+        text = text[:text.index(FIX_BEGIN)] + block + text[text.index(FIX_END) + len(FIX_END):]
+    else:
+        text = text.rstrip("\n") + "\n\n" + block + "\n"
+    with open(md, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote %s" % os.path.relpath(md, ROOT))
+
+
+def check_fixtures(args, opt):
+    binary = opt("--binary", os.path.join(ROOT, "build", "release", "idlemall"))
+    fixtures = opt("--fixtures", os.path.join(os.path.dirname(binary), "playthrough", "fixtures"))
+    jobs = max(1, int(opt("--jobs", "4")))
+    seed = int(opt("--seed", "2"))
+    only = set(opt("--only", "").split(",")) - {""}
+    todo = [(n, w) for n, w in FIXTURES if not only or n in only]
+    if not os.path.exists(binary):
+        print("no game at %s: build it first (scripts/build release)" % binary)
+        return 2
+    t0 = time.time()
+    with ThreadPoolExecutor(max_workers=jobs) as pool:
+        played = list(pool.map(lambda nw: play_fixture(binary, fixtures, nw[0], seed), todo))
+    rows, bad, broken = [], 0, 0
+    for (name, what), (_, maps, error) in zip(todo, played):
+        if error:
+            print("%-22s could not be measured: %s" % (name, error))
+            broken += 1
+            continue
+        r = fixture_result(maps)
+        ok = 0.75 <= r["ratio"] <= 1.25
+        bad += 0 if ok else 1
+        rows.append((name, what, r))
+        print("%s %-22s mall %d  shown %10.4g/min  earned %10.4g/min  earned/shown %.2f%s" % (
+            "ok  " if ok else "MISS", name, r["mall"], r["shown"], r["earned"], r["ratio"],
+            "" if ok else "  (outside 0.75..1.25)"))
+        print("       shop cap  time  bought/min  turned away/min  no sale/min  full   s a visit  earned/shows")
+        for s in r["shops"]:
+            print("       %4d %3d %5.2f %11.2f %16.2f %12.2f %5.0f%% %10.1f %13.2f" % (
+                s["shop"], s["cap"], s["time"], s["served"], s["away"], s["failed"], 100 * s["full"], s["visit"],
+                s["earned"] / s["shows"] if s["shows"] else 0.0))
+    print("%d fixtures in %.0f s of wall time (%d at a time), %d outside 0.75..1.25%s" % (
+        len(todo), time.time() - t0, jobs, bad, ", %d not measured" % broken if broken else ""))
+    if "--write" in args and rows and not broken:
+        write_fixture_md(os.path.join(ROOT, "data", "BALANCE.md"), rows, seed)
+    if broken:
+        return 2
+    return 1 if bad else 0
+
+
 def main():
     global TRACE
     args = sys.argv[1:]
@@ -815,6 +967,8 @@ def main():
         return args[args.index(name) + 1] if name in args else default
 
     TRACE = "--trace" in args
+    if "--check-fixtures" in args:
+        return check_fixtures(args, opt)
     rows = intended(opt("--table", os.path.join(ROOT, "data", "BALANCE.md")))
     # Long enough for the last milestone's latest allowed minute.
     latest = max([minutes * (1 + tol / 100) for _, minutes, tol in rows] or [600.0])

@@ -46,6 +46,9 @@
 #include "mall/scene/WordUIMgr.h"
 #include "player/MallRoomRecords.h"
 #include "player/PlayerDataMgr.h"
+#include "player/SaveMath.h"
+#include "player/SkillBonusMgr.h"
+#include "tables/AllTables.h"
 #include "tutorial/IGuideMgr.h"
 
 namespace {
@@ -105,6 +108,16 @@ std::string DescribeMallMap() {
             line += "  customers " + std::to_string(path ? path->CurAiCount : 0) + "/" +
                     std::to_string(shop->curMaxSit()) + " queue " + std::to_string(queue) + " served " +
                     std::to_string(shop->served) + " takings " + shop->takings.ToString();
+            // Who went without (a full queue, no sale), and what the revenue per minute counts
+            // for this shop: its browse time and its share of the mall's figure.
+            const Vantor::ClassRoomSave& save = *shop->shopRoomSave;
+            char time[32];
+            std::snprintf(time, sizeof time, "%.2f", Vantor::SkillBonusMgr::Inst()->GetShopRoomTime(save));
+            line += " turned away " + std::to_string(shop->turnedAway) + " failed " + std::to_string(shop->failed) +
+                    " left the till " + std::to_string(shop->leftTill) +
+                    " time " + time + " shows/min " +
+                    Vantor::SaveMath::Multiplication(mgr->ShopRoomRevenueTerm(save, true, -1),
+                                             Const_DataGetter::Data().MallIncomeCoe).ToString();
         } else if (shop && shop->waitOpen) {
             line += "  build sign: " + SignText(*shop->waitOpen);
         }

@@ -261,7 +261,10 @@ void CheckoutQueue::GiveUp(Ai_Move* ai) {
         if (!q) return;
         if (RoomChance(Const_DataGetter::Data().queueAngerEmo)) Customer().ShowEmo(a, 2);
         ShopRoom* shop = q->classRoom();
-        if (shop) shop->CountWaster(true);
+        if (shop) {
+            shop->CountWaster(true);
+            ++shop->leftTill;
+        }
         RoomBase* r = q->room.get();
         const AiShopState& s = Customer().Shop(a);
         switch (r ? r->id : 0) {

@@ -312,6 +312,7 @@ void ShopRoom::EndofCD_shop(Ai_Move* ai) {
                 path->ExitStroll(a);
                 if (!r->QueueAtCheckout(a)) r->EndCD_CheckCash(a);
             } else {
+                ++r->failed;
                 if (!Customer().beginSales(a)) Customer().VisitedAllStoresFaill(a);
                 path->ExitDoor(a, false);
             }

@@ -41,6 +41,11 @@ public:
     // What the shop has booked into the player's gold since the scene began, and its purchases.
     engine::BigInteger takings;
     int served = 0;
+    // Customers who found the queue full, visits that ended without a sale, and buyers who left
+    // a full checkout line without paying (`map`).
+    int turnedAway = 0;
+    int failed = 0;
+    int leftTill = 0;
 
     ShopRoomLvCol* shopLevelCol() const;
     ShopRoomPath* ShopRoomPath_() const { return roomPath.get(); }

@@ -29,7 +29,10 @@ void ShopRoomQueue::ToCheckPos(Ai_Move* aiLogic) {
         if (!q) return;
         if (q->GetVacancyCount() <= 0) {
             ShopRoom* shop = q->classRoom();
-            if (shop) shop->CountWaster(false);
+            if (shop) {
+                shop->CountWaster(false);
+                ++shop->turnedAway;
+            }
             if (RoomBase* r = q->room.get()) Vantor::Served<IRoomMgrController>::Get().QuqueIsFull(r->roomType, r->index, ai);
             IAiCustomer& c = Vantor::Served<IAiCustomer>::Get();
             c.VisitedAllStoresFaill(ai);

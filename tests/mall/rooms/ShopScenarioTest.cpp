@@ -92,6 +92,17 @@ TEST(ShopScenario, TenMinutesOfBuiltShopsEarnWhatTheShopsBook) {
     EXPECT_GT(rose, 0);
     EXPECT_GE(rose, 10 * maps[0].second * 3 / 4) << out;
     EXPECT_LE(rose, 10 * maps[0].second * 3 / 2) << out;
+    // Each shop's row shows its part of the figure: with no facility built, the parts add up to
+    // it (each part rounded down on its own).
+    const std::string last = out.substr(out.rfind("mall 1 (Chapter_1)"));
+    const std::regex part("\\n\\d+ +ShopRoom [^\\n]* turned away \\d+ failed \\d+ left the till \\d+ time [0-9.]+ shows/min (\\d+)");
+    long long parts = 0;
+    int rows = 0;
+    for (auto it = std::sregex_iterator(last.begin(), last.end(), part); it != std::sregex_iterator(); ++it, ++rows)
+        parts += std::stoll((*it)[1]);
+    EXPECT_EQ(rows, 2) << last;
+    EXPECT_LE(parts, maps[1].second) << last;
+    EXPECT_GE(parts, maps[1].second - rows) << last;
     std::filesystem::remove_all(dir);
 }
 

@@ -78,6 +78,20 @@ public:
         return true;
     }
 
+    // A press on a shown panel. A pop-up that came meanwhile (a new card, say) takes the finger:
+    // the press goes to its backdrop, as a player's would; once it has gone, the widget again.
+    bool PressThrough(const std::string& panel, const std::string& widget) {
+        std::string out;
+        bool ok = true;
+        console_.Execute("press " + panel + " " + widget, out, ok);
+        for (int i = 0; i < 10 && !ok && out.find("landed on the panel widget") != std::string::npos; ++i) {
+            app_.RunFor(2);
+            ok = true;
+            console_.Execute("press " + panel + " " + widget, out, ok);
+        }
+        return ok;
+    }
+
     // One level of the shop (and, with `extras`, its next capacity and shopping-time steps where
     // its level allows them), pressed on its panel. True when anything was bought.
     bool TryUpgrade(int index, bool level, bool extras) {
@@ -87,18 +101,7 @@ public:
         std::vector<std::string> buttons;
         if (level) buttons.push_back("UpRoom_Nbtn");
         if (extras) buttons.insert(buttons.end(), {"customersNum_Nbtn", "TimeUp_Nbtn"});
-        for (const auto& b : buttons) {
-            std::string out;
-            bool ok = true;
-            console_.Execute("press StoreRoomPanel " + b, out, ok);
-            // A pop-up that came meanwhile (a new card, say) took the finger: the press went
-            // to its backdrop, as a player's would; once it has gone, the button again.
-            for (int i = 0; i < 10 && !ok && out.find("landed on the panel widget") != std::string::npos; ++i) {
-                app_.RunFor(2);
-                ok = true;
-                console_.Execute("press StoreRoomPanel " + b, out, ok);
-            }
-        }
+        for (const auto& b : buttons) PressThrough("StoreRoomPanel", b);
         Vantor::Served<IScreens>::Get().HideUI("StoreRoomPanel");
         app_.Frame();
         return room->roomLevel + room->customersLv + room->CurTimeLv > before;
@@ -106,8 +109,8 @@ public:
 
     void HireManager(int index) {
         Run("open StoreRoomPanel index=" + std::to_string(index));
-        Run("press StoreRoomPanel ClickWorker_btn");
-        Run("press StoreManagerInfoPanel GotoStore_btn");
+        if (!PressThrough("StoreRoomPanel", "ClickWorker_btn")) Fail("shop " + std::to_string(index + 1) + "'s manager slot did not open");
+        PressThrough("StoreManagerInfoPanel", "GotoStore_btn");
         auto& screens = Vantor::Served<IScreens>::Get();
         screens.HideUI("StoreManagerInfoPanel");
         screens.HideUI("StoreRoomPanel");
