@@ -307,6 +307,12 @@ void Console::RegisterBuiltIns() {
                                   const std::string result = r == ui::PressResult::Pressed ? " (pressed)" : std::string(": ") + ui::PressResultText(r);
                                   return ConsoleResult::Fail(what + ": landed on the panel widget " + where + result + ", not on " + a[1]);
                               }
+                              // Another shown panel lying over the widget wherever a finger
+                              // may touch it: the finger meets that panel, and the press fails
+                              // naming what it met.
+                              if (engine::GameObject* w = ui::UiDriver::FindWidget(a[0], a[1]); w && w->activeInHierarchy())
+                                  if (engine::GameObject* over = ui::UiDriver::PanelOver(w))
+                                      return ConsoleResult::Fail(what + ": covered by the panel widget " + LandedOn(over) + ", not " + a[1]);
                               ui::PressResult r = ui::UiDriver::Press(a[0], a[1]);
                               if (r == ui::PressResult::NoPanel)
                                   if (std::string closed = WokenPanel(a[0]); !closed.empty())

@@ -395,6 +395,20 @@ GameObject* UiDriver::BackdropOver(GameObject* w) {
     return backdrop;
 }
 
+GameObject* UiDriver::PanelOver(GameObject* w) {
+    GameObject* panel = ShownPanelOf(w);
+    const std::optional<Vector2> at = TouchPoint(w);
+    if (!panel || !at) return nullptr;
+    auto hits = EventSystem::RaycastAll(*at);
+    if (hits.empty() || Inside(hits.front(), panel)) return nullptr;
+    GameObject* top = hits.front();
+    const std::vector<GameObject*> shown = AllShown();
+    if (!std::any_of(shown.begin(), shown.end(), [&](GameObject* p) { return p && Inside(top, p); })) return nullptr;
+    GameObject* taker = HandlerObject<IPointerClickHandler>(top);
+    if (!taker) taker = HandlerObject<IPointerDownHandler>(top);
+    return taker ? taker : top;
+}
+
 PressResult UiDriver::Press(GameObject* w) {
     PointerEventData e;
     Handle<GameObject> down;

@@ -73,6 +73,10 @@ public:
     // touches it: a pop-up's screen-wide button over the panels under it (the new-card pop-up over
     // the main menu), or null when some spot reaches the widget's own panel or something else.
     static GameObject* BackdropOver(GameObject* widget);
+    // What of another shown panel lies on top where a finger touches the widget (its touch
+    // point: the centre, unless that is clipped or covered within its own panel), or null. The
+    // top hit's pressable object when it has one, else the top hit itself.
+    static GameObject* PanelOver(GameObject* widget);
     // The screen point a finger touches the widget at: its centre, or the first spot over it that
     // no other pressable of its panel covers; none when it is covered everywhere or has no rect.
     static std::optional<Vector2> TouchPoint(GameObject* widget);

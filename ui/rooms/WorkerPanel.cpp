@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/helpers/ImageExtension.h"
@@ -21,7 +22,9 @@ using namespace RoomsUi;
 namespace ui = engine::ui;
 
 namespace {
-std::string RowPath(int i) { return "Content_trans/ItemParent1_trans/item" + std::to_string(i); }
+// The lists scroll inside the staff column.
+const std::string kList = "Content_trans/Viewport/Content";
+std::string RowPath(int i) { return kList + "/ItemParent1_trans/item" + std::to_string(i); }
 void Reparent(const ObjectH& row, const ObjectH& parent) {
     if (row && parent) row->transform()->SetParent(parent->transform(), false);
 }
@@ -138,11 +141,10 @@ std::vector<Vantor::WidgetDecl> WorkerPanel::Widgets() {
     using Vantor::Widget;
     std::vector<Vantor::WidgetDecl> w{Widget<ui::Button>("Title_btn"), Widget<ui::Text>("Title_btn/Title_Text"),
                                       Widget<ui::Text>("Title1_Text"), Node("carTips_obj"), Node("item_"),
-                                      Node("Content_trans"), Widget<ui::Text>("Content_trans/ItemHead1_text"),
-                                      Vantor::Nodes("Content_trans/ItemParent1_trans", kRows), Node("Content_trans/ItemParent1_trans"),
-                                      Node("Content_trans/ItemHead2_trans"),
-                                      Widget<ui::Text>("Content_trans/ItemHead2_trans/ItemHead2_text"),
-                                      Node("Content_trans/ItemParent2_trans"), Node("ItemHead3_obj"),
+                                      Widget<ui::ScrollRect>("Content_trans"), Node(kList), Widget<ui::Text>(kList + "/ItemHead1_text"),
+                                      Vantor::Nodes(kList + "/ItemParent1_trans", kRows), Node(kList + "/ItemParent1_trans"),
+                                      Node(kList + "/ItemHead2_trans"), Widget<ui::Text>(kList + "/ItemHead2_trans/ItemHead2_text"),
+                                      Node(kList + "/ItemParent2_trans"), Node("ItemHead3_obj"),
                                       Widget<ui::Text>("ItemHead3_obj/ItemHead3_text")};
     for (int i = 0; i < kRows; ++i) {
         const std::string p = RowPath(i);
@@ -164,15 +166,15 @@ std::vector<Vantor::WidgetDecl> WorkerPanel::Widgets() {
 
 void WorkerPanel::OnInit() {
     Vantor::PanelBinder b(*this, Widgets());
-    SetLang(TextH(b.Get<ui::Text>("Content_trans/ItemHead1_text")), 25, 35);
-    SetLang(TextH(b.Get<ui::Text>("Content_trans/ItemHead2_trans/ItemHead2_text")), 25, 36);
+    SetLang(TextH(b.Get<ui::Text>(kList + "/ItemHead1_text")), 25, 35);
+    SetLang(TextH(b.Get<ui::Text>(kList + "/ItemHead2_trans/ItemHead2_text")), 25, 36);
     SetLang(TextH(b.Get<ui::Text>("ItemHead3_obj/ItemHead3_text")), 25, 36);
     SetLang(TextH(b.Get<ui::Text>("Title1_Text")), 25, 13);
     SetLang(TextH(b.Get<ui::Text>("Title_btn/Title_Text")), 56, 1);
-    Content_trans = ObjectH(b.Object("Content_trans"));
-    ItemParent1_trans = ObjectH(b.Object("Content_trans/ItemParent1_trans"));
-    ItemParent2_trans = ObjectH(b.Object("Content_trans/ItemParent2_trans"));
-    ItemHead2_trans = ObjectH(b.Object("Content_trans/ItemHead2_trans"));
+    Content_trans = ObjectH(b.Object(kList));
+    ItemParent1_trans = ObjectH(b.Object(kList + "/ItemParent1_trans"));
+    ItemParent2_trans = ObjectH(b.Object(kList + "/ItemParent2_trans"));
+    ItemHead2_trans = ObjectH(b.Object(kList + "/ItemHead2_trans"));
     ItemHead3_obj = ObjectH(b.Object("ItemHead3_obj"));
     carTips_obj = ObjectH(b.Object("carTips_obj"));
     item_ = ObjectH(b.Object("item_"));
@@ -236,9 +238,34 @@ void WorkerPanel::RefreshItem() {
     });
     for (size_t k = 0; k < hired.size(); ++k)
         if (hired[k]->root) hired[k]->root->transform()->SetSiblingIndex(static_cast<int>(k));
+    FitLists();
+    // Each fill starts the list at its top.
     if (engine::GameObject* c = Content_trans.get())
-        if (auto* rt = dynamic_cast<engine::RectTransform*>(c->transform())) rt->setAnchoredPosition({rt->anchoredPosition().x, 0});
+        if (auto* rt = c->rectTransform()) rt->setAnchoredPosition({rt->anchoredPosition().x, 0});
     Display(item_, false);
+}
+
+void WorkerPanel::FitLists() {
+    auto stacked = [](engine::GameObject* g) {
+        float h = 0, gap = 0;
+        if (auto* v = g->GetComponent<ui::VerticalLayoutGroup>()) {
+            gap = v->spacing;
+            h = static_cast<float>(v->padding.top + v->padding.bottom);
+        }
+        int shown = 0;
+        for (auto& ch : g->children())
+            if (ch->activeSelf() && !ch->PendingDestroy())
+                if (engine::RectTransform* rt = ch->rectTransform()) h += rt->sizeDelta.y + (shown++ > 0 ? gap : 0.f);
+        return h;
+    };
+    for (const ObjectH& list : {ItemParent1_trans, ItemParent2_trans})
+        if (engine::GameObject* g = list.get())
+            if (engine::RectTransform* rt = g->rectTransform()) rt->sizeDelta.y = stacked(g);
+    if (engine::GameObject* c = Content_trans.get())
+        if (engine::RectTransform* rt = c->rectTransform()) {
+            rt->sizeDelta.y = stacked(c);
+            ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        }
 }
 
 std::vector<int> WorkerPanel::ShownOrder() const {

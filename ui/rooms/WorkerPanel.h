@@ -69,5 +69,7 @@ protected:
     void Update() override;
 
 private:
+    // Each list as tall as its rows, the scroll content as tall as what it stacks.
+    void FitLists();
     RoomsUi::ObjectH Content_trans, ItemParent1_trans, ItemParent2_trans, ItemHead2_trans, ItemHead3_obj, carTips_obj, item_;
 };

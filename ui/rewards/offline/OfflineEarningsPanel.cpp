@@ -34,7 +34,9 @@ bool StoreOn() {
 }
 }  // namespace
 
-OfflineEarningsPanel::OfflineEarningsPanel() { uiLevel = Vantor::UILevel::Dialog; }
+// In the store's layer: the store its offer opens comes to the front over it, and this panel
+// comes back to the front when the store closes (pop-ups of the store stay above both).
+OfflineEarningsPanel::OfflineEarningsPanel() { uiLevel = Vantor::UILevel::View; }
 
 std::vector<Vantor::WidgetDecl> OfflineEarningsPanel::Widgets() {
     using Vantor::Widget;
