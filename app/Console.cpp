@@ -307,11 +307,11 @@ void Console::RegisterBuiltIns() {
                                   const std::string result = r == ui::PressResult::Pressed ? " (pressed)" : std::string(": ") + ui::PressResultText(r);
                                   return ConsoleResult::Fail(what + ": landed on the panel widget " + where + result + ", not on " + a[1]);
                               }
-                              // Another shown panel lying over the widget wherever a finger
-                              // may touch it: the finger meets that panel, and the press fails
-                              // naming what it met.
+                              // A pressable widget of another shown panel lying where the finger
+                              // touches the widget: the finger meets that, and the press fails
+                              // naming it. (A plain picture of another panel over it is let be.)
                               if (engine::GameObject* w = ui::UiDriver::FindWidget(a[0], a[1]); w && w->activeInHierarchy())
-                                  if (engine::GameObject* over = ui::UiDriver::PanelOver(w))
+                                  if (engine::GameObject* over = ui::UiDriver::PanelOver(w); over && ui::UiDriver::Pressable(over))
                                       return ConsoleResult::Fail(what + ": covered by the panel widget " + LandedOn(over) + ", not " + a[1]);
                               ui::PressResult r = ui::UiDriver::Press(a[0], a[1]);
                               if (r == ui::PressResult::NoPanel)

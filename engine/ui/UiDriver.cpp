@@ -409,6 +409,10 @@ GameObject* UiDriver::PanelOver(GameObject* w) {
     return taker ? taker : top;
 }
 
+bool UiDriver::Pressable(GameObject* w) {
+    return w && (!HandlersOn<IPointerClickHandler>(w).empty() || !HandlersOn<IPointerDownHandler>(w).empty());
+}
+
 PressResult UiDriver::Press(GameObject* w) {
     PointerEventData e;
     Handle<GameObject> down;

@@ -77,6 +77,8 @@ public:
     // point: the centre, unless that is clipped or covered within its own panel), or null. The
     // top hit's pressable object when it has one, else the top hit itself.
     static GameObject* PanelOver(GameObject* widget);
+    // Whether the object takes a press or a pointer down itself.
+    static bool Pressable(GameObject* widget);
     // The screen point a finger touches the widget at: its centre, or the first spot over it that
     // no other pressable of its panel covers; none when it is covered everywhere or has no rect.
     static std::optional<Vector2> TouchPoint(GameObject* widget);

@@ -190,6 +190,29 @@ TEST_F(RewardScreens, ACardWonInTheMallShowsFirstInTheAlbumAndPaysItsGemsOnce) {
     EXPECT_FALSE(IsShown("CardCollectionPanel")) << Panels();
 }
 
+// The staff list scrolls inside its column: the rows below it are out of view until the player
+// drags the list up, and none of them lies over the album's close button or, once the album is
+// closed, over the main menu.
+TEST_F(RewardScreens, TheStaffListScrollsInsideItsColumnAndLeavesTheAlbumsCloseButtonFree) {
+    LoadFixture("four_shops");
+    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+    TapAwayCards();
+    FollowLessonIfShown();
+    Press("MainMenuPanel", "Card_Btn");
+    ASSERT_TRUE(IsShown("WorkerPanel")) << Panels();
+    const std::string shown = Show("WorkerPanel");
+    ASSERT_TRUE(Has(shown, "[button] item0/UnlockBtn")) << shown;
+    // The rows follow the finger: the list is a scroll view (a plain list cannot be dragged).
+    Run("drag WorkerPanel item0/UnlockBtn Title1_Text");
+    // The album closes where the finger lands on its button (no row over it), the staff list
+    // with it, and no row is left over the main menu.
+    Press("CardCollectionPanel", "close_btn");
+    EXPECT_FALSE(IsShown("CardCollectionPanel")) << Panels();
+    EXPECT_FALSE(IsShown("WorkerPanel")) << Panels();
+    Press("MainMenuPanel", "Setting_Btn");
+    EXPECT_TRUE(IsShown("SettingPanel")) << Panels();
+}
+
 // The album's own pictures: each mall not reached shows its lock on its head, each card not won
 // its lock, each progress box its chest; nothing of the album, on the staff tab or the cards',
 // is a bare white square.

@@ -97,6 +97,32 @@ TEST_F(StoreOffers, AnAdvertWatchedOnTheWelcomeBackScreenDoesNotOutliveAVisitToT
     EXPECT_NEAR(Collect(), offered, offered * 0.02) << shown;
 }
 
+// The welcome-back screen's manager offer opens the store over the screen: the offer is bought
+// where a finger lands on it, the goods taken, the store closed; the screen is back in front,
+// shows the manager owned, and pays at the manager's rate.
+TEST_F(StoreOffers, TheManagerBoughtFromTheWelcomeBackScreensOfferShowsOwnedOnItWhenTheStoreCloses) {
+    LoadFixture("four_shops");
+    ASSERT_GT(ComeBackAfterAnHour(), 0);
+    ASSERT_TRUE(Has(Show("OfflineEarningsPanel"), "Buy_Nbtn")) << Show("OfflineEarningsPanel");
+    Press("OfflineEarningsPanel", "NotBuyBG_obj/Buy_Nbtn");
+    ASSERT_TRUE(IsShown("StorePanel")) << Panels();
+    std::string answer;
+    EXPECT_FALSE(TryRun("press OfflineEarningsPanel Continue_btn", answer)) << "the store lies over the screen\n" << answer;
+    Run("billing complete");
+    Press("StorePanel", "Store1_obj/Buy2_Nbtn");
+    Wait(1);
+    ASSERT_TRUE(IsShown("StorePanel_GetGoods")) << Panels();
+    Press("StorePanel_GetGoods", "Buy_btn");
+    Wait(1);
+    Press("StorePanel", "Close_btn");
+    Wait(0.1);
+    EXPECT_FALSE(IsShown("StorePanel")) << Panels();
+    const std::string shown = Show("OfflineEarningsPanel");
+    EXPECT_TRUE(Has(shown, "BuyMax_Text")) << "the manager owned on the screen\n" << shown;
+    EXPECT_TRUE(Has(shown, "] Jewel_Nbtn ")) << "the manager's gem button\n" << shown;
+    EXPECT_GT(Collect(), 0);
+}
+
 // The lesson that stood aside for the welcome-back screen still comes back after a look at the
 // store from it.
 TEST_F(StoreOffers, ALessonSetAsideForTheWelcomeBackScreenComesBackAfterAVisitToTheStore) {
