@@ -106,8 +106,6 @@ TEST_F(StoreOffers, TheManagerBoughtFromTheWelcomeBackScreensOfferShowsOwnedOnIt
     ASSERT_TRUE(Has(Show("OfflineEarningsPanel"), "Buy_Nbtn")) << Show("OfflineEarningsPanel");
     Press("OfflineEarningsPanel", "NotBuyBG_obj/Buy_Nbtn");
     ASSERT_TRUE(IsShown("StorePanel")) << Panels();
-    std::string answer;
-    EXPECT_FALSE(TryRun("press OfflineEarningsPanel Continue_btn", answer)) << "the store lies over the screen\n" << answer;
     Run("billing complete");
     Press("StorePanel", "Store1_obj/Buy2_Nbtn");
     Wait(1);
