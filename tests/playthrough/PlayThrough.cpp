@@ -226,6 +226,10 @@ void PlayThrough::BuyTheOfflineManager() {
     Wait(1);  // the store settles on the offer
     engine::GameObject* offer = engine::ui::UiDriver::FindWidget("StorePanel", "Store1_obj/offline_obj");
     ASSERT_TRUE(offer && offer->activeInHierarchy()) << "the manager's own offer\n" << Show("StorePanel");
+    PayForTheOfflineManagersOffer();
+}
+
+void PlayThrough::PayForTheOfflineManagersOffer() {
     Run("billing complete");
     Press("StorePanel", "Store1_obj/Buy2_Nbtn");
     Wait(1);

@@ -75,6 +75,8 @@ protected:
     // taken from the pop-up; the store is back on its list. Fatal failures: call it under
     // ASSERT_NO_FATAL_FAILURE.
     void BuyTheOfflineManager();
+    // Pays for the offline manager's offer the store shows and takes the goods.
+    void PayForTheOfflineManagersOffer();
     // A lesson that came meanwhile (the second shop's, once its price is in the purse) followed
     // to its end, and what it leaves open closed: the quest list, the shop panel, the cards.
     void FollowLessonIfShown();

@@ -36,6 +36,16 @@ protected:
         for (size_t at = shown.find(part); at != std::string::npos; at = shown.find(part, at + 1)) ++n;
         return n;
     }
+    // The four-shop mall settled (quests, cards and a due lesson out of the way) and the album
+    // opened from the main menu on its staff tab.
+    void OpenTheAlbumOnFourShops() {
+        LoadFixture("four_shops");
+        if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
+        TapAwayCards();
+        FollowLessonIfShown();
+        Press("MainMenuPanel", "Card_Btn");
+        ASSERT_TRUE(IsShown("WorkerPanel")) << Panels();
+    }
 };
 
 TEST_F(RewardScreens, TheRankingRewardListShowsEveryBandAndTheRewardOnceDueIsClaimedFromTheList) {
@@ -194,12 +204,7 @@ TEST_F(RewardScreens, ACardWonInTheMallShowsFirstInTheAlbumAndPaysItsGemsOnce) {
 // drags the list up, and none of them lies over the album's close button or, once the album is
 // closed, over the main menu.
 TEST_F(RewardScreens, TheStaffListScrollsInsideItsColumnAndLeavesTheAlbumsCloseButtonFree) {
-    LoadFixture("four_shops");
-    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
-    TapAwayCards();
-    FollowLessonIfShown();
-    Press("MainMenuPanel", "Card_Btn");
-    ASSERT_TRUE(IsShown("WorkerPanel")) << Panels();
+    ASSERT_NO_FATAL_FAILURE(OpenTheAlbumOnFourShops());
     const std::string shown = Show("WorkerPanel");
     ASSERT_TRUE(Has(shown, "[button] item0/UnlockBtn")) << shown;
     // The rows follow the finger: the list is a scroll view (a plain list cannot be dragged).
@@ -217,12 +222,7 @@ TEST_F(RewardScreens, TheStaffListScrollsInsideItsColumnAndLeavesTheAlbumsCloseB
 // its lock, each progress box its chest; nothing of the album, on the staff tab or the cards',
 // is a bare white square.
 TEST_F(RewardScreens, TheAlbumsLocksAndProgressChestsShowTheirPicturesAndNoBlankSquare) {
-    LoadFixture("four_shops");
-    if (IsShown("QuestPanel")) Press("QuestPanel", "Close_btn");
-    TapAwayCards();
-    FollowLessonIfShown();
-    Press("MainMenuPanel", "Card_Btn");
-    ASSERT_TRUE(IsShown("WorkerPanel")) << Panels();
+    ASSERT_NO_FATAL_FAILURE(OpenTheAlbumOnFourShops());
     EXPECT_EQ(BareWhitePictures("CardCollectionPanel"), "") << "the staff tab";
     EXPECT_EQ(BareWhitePictures("WorkerPanel"), "") << "the staff list";
     Press("WorkerPanel", "Title_btn");

@@ -106,12 +106,7 @@ TEST_F(StoreOffers, TheManagerBoughtFromTheWelcomeBackScreensOfferShowsOwnedOnIt
     ASSERT_TRUE(Has(Show("OfflineEarningsPanel"), "Buy_Nbtn")) << Show("OfflineEarningsPanel");
     Press("OfflineEarningsPanel", "NotBuyBG_obj/Buy_Nbtn");
     ASSERT_TRUE(IsShown("StorePanel")) << Panels();
-    Run("billing complete");
-    Press("StorePanel", "Store1_obj/Buy2_Nbtn");
-    Wait(1);
-    ASSERT_TRUE(IsShown("StorePanel_GetGoods")) << Panels();
-    Press("StorePanel_GetGoods", "Buy_btn");
-    Wait(1);
+    PayForTheOfflineManagersOffer();
     Press("StorePanel", "Close_btn");
     Wait(0.1);
     EXPECT_FALSE(IsShown("StorePanel")) << Panels();
