@@ -422,14 +422,14 @@ def skeleton(name, d, where):
     if not isinstance(anims, dict) or not anims:
         raise Fail("%s: animations must map names to {duration, events}" % where)
     out = {}
-    for a, spec in anims.items():
-        if not isinstance(spec, dict) or set(spec) - {"duration", "events"} or "duration" not in spec:
+    for a, desc in anims.items():
+        if not isinstance(desc, dict) or set(desc) - {"duration", "events"} or "duration" not in desc:
             raise Fail("%s/%s: an animation takes duration (seconds) and events {NAME: time}" % (where, a))
-        length = float(spec["duration"])
+        length = float(desc["duration"])
         if length <= 0:
             raise Fail("%s/%s: duration must be above 0" % (where, a))
         anim = {"bones": {"root": {"scale": [{"time": 0}, {"time": num(length)}]}}}
-        events = spec.get("events") or {}
+        events = desc.get("events") or {}
         if not isinstance(events, dict):
             raise Fail("%s/%s: events map names to times" % (where, a))
         for ev, t in events.items():
@@ -439,7 +439,7 @@ def skeleton(name, d, where):
         if events:
             anim["events"] = [{"time": num(t), "name": str(ev)} for ev, t in sorted(events.items(), key=lambda e: float(e[1]))]
         out[str(a)] = anim
-    names = sorted({str(ev) for spec in anims.values() for ev in (spec.get("events") or {})})
+    names = sorted({str(ev) for desc in anims.values() for ev in (desc.get("events") or {})})
     doc = {"skeleton": {"spine": "generated"}, "bones": [{"name": "root"}], "skins": [{"name": s} for s in skins],
            "events": {n: {} for n in names}, "animations": out}
     return json.dumps(doc, ensure_ascii=False, indent=1) + "\n"
